@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the tests and the screenshot tools need.
+# Quick when everything is present: apt-get update runs only when something is missing.
+set -euo pipefail
+
+build_pkgs=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libsimpleini-dev
+            libgtest-dev libbenchmark-dev fonts-liberation2 libgl-dev)
+test_pkgs=(xvfb xauth xdotool imagemagick trayer unrtf poppler-utils)
+
+want=("${build_pkgs[@]}")
+[ "${1:-}" = "--all" ] && want+=("${test_pkgs[@]}")
+[ "${1:-}" = "--test" ] && want+=(poppler-utils unrtf)
+
+missing=()
+for p in "${want[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

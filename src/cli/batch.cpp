@@ -1,0 +1,168 @@
+#include "cli/batch.h"
+
+#include "run/calculation.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sp {
+
+namespace {
+
+constexpr std::array<std::string_view, 6> kColumns = {"bfc", "tfc", "hw", "tw", "bft", "tft"};
+
+std::string_view Trim(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+void SplitFields(std::string_view line, std::vector<std::string_view> &fields)
+{
+    fields.clear();
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = line.find(',', start);
+        fields.push_back(Trim(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
+        if (comma == std::string_view::npos)
+            return;
+        start = comma + 1;
+    }
+}
+
+class Output {
+public:
+    explicit Output(std::FILE *file) : m_file(file) { m_buffer.reserve(kFlushAt + 4096); }
+    ~Output() { Flush(); }
+    std::string &Buffer() { return m_buffer; }
+    void MaybeFlush()
+    {
+        if (m_buffer.size() >= kFlushAt)
+            Flush();
+    }
+    void Flush()
+    {
+        if (!m_buffer.empty())
+            std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file);
+        m_buffer.clear();
+    }
+
+private:
+    static constexpr std::size_t kFlushAt = 1 << 16;
+    std::FILE *m_file;
+    std::string m_buffer;
+};
+
+} // namespace
+
+int RunBatch(std::istream &in, std::FILE *out, std::FILE *err)
+{
+    std::string line;
+    std::vector<std::string_view> fields;
+    long long lineNumber = 0;
+
+    // Header: the six columns in any order, optionally "depth".
+    std::array<int, 6> index{};
+    int depthIndex = -1;
+    std::size_t columnCount = 0;
+    for (;;) {
+        if (!std::getline(in, line)) {
+            std::fprintf(err, "line %lld: no header line (expected bfc,tfc,hw,tw,bft,tft)\n", lineNumber + 1);
+            return 1;
+        }
+        ++lineNumber;
+        if (!Trim(line).empty())
+            break;
+    }
+    SplitFields(line, fields);
+    columnCount = fields.size();
+    index.fill(-1);
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        bool known = false;
+        for (std::size_t c = 0; c < kColumns.size(); ++c) {
+            if (fields[k] == kColumns[c] && index[c] < 0) {
+                index[c] = static_cast<int>(k);
+                known = true;
+            }
+        }
+        if (fields[k] == "depth" && depthIndex < 0) {
+            depthIndex = static_cast<int>(k);
+            known = true;
+        }
+        if (!known) {
+            std::fprintf(err, "line %lld: unknown or repeated column '%.*s' (expected bfc,tfc,hw,tw,bft,tft and optionally depth)\n",
+                         lineNumber, static_cast<int>(fields[k].size()), fields[k].data());
+            return 1;
+        }
+    }
+    for (std::size_t c = 0; c < kColumns.size(); ++c) {
+        if (index[c] < 0) {
+            std::fprintf(err, "line %lld: the header lacks the column %s\n", lineNumber, kColumns[c].data());
+            return 1;
+        }
+    }
+
+    Output output(out);
+    std::string &buf = output.Buffer();
+    buf += "line";
+    ForEachField(TSection{}, [&](const char *name, auto) {
+        buf += ',';
+        buf += name;
+    });
+    buf += '\n';
+
+    const TNumberFormat pointFormat{".", ""};
+    TCalcInputs inputs;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        if (Trim(line).empty())
+            continue;
+        SplitFields(line, fields);
+        if (fields.size() != columnCount) {
+            std::fprintf(err, "line %lld: expected %zu fields, found %zu\n", lineNumber, columnCount, fields.size());
+            continue;
+        }
+        inputs.BfcText.assign(fields[index[0]]);
+        inputs.TfcText.assign(fields[index[1]]);
+        inputs.WebText.assign(fields[index[2]]);
+        inputs.TwText.assign(fields[index[3]]);
+        inputs.BftText.assign(fields[index[4]]);
+        inputs.TftText.assign(fields[index[5]]);
+        inputs.UseBeamDepth = false;
+        if (depthIndex >= 0) {
+            const std::string_view depth = fields[depthIndex];
+            if (depth == "1") {
+                inputs.UseBeamDepth = true;
+            } else if (depth != "0") {
+                std::fprintf(err, "line %lld: depth must be 0 or 1 (it is '%.*s')\n", lineNumber,
+                             static_cast<int>(depth.size()), depth.data());
+                continue;
+            }
+        }
+        const TCalcResult result = CalculateSection(inputs, pointFormat);
+        if (!result.Ok()) {
+            std::fprintf(err, "line %lld: %s\n", lineNumber, result.Error.c_str());
+            continue;
+        }
+        buf += std::to_string(lineNumber);
+        ForEachField(*result.Section, [&](const char *, auto value) {
+            buf += ',';
+            if constexpr (std::is_same_v<decltype(value), double>)
+                AppendShortest(buf, value);
+            else if constexpr (std::is_same_v<decltype(value), bool>)
+                buf += value ? "true" : "false";
+            else
+                buf += PNALocationName(value);
+        });
+        buf += '\n';
+        output.MaybeFlush();
+    }
+    return 0;
+}
+
+} // namespace sp

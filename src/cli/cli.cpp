@@ -1,0 +1,208 @@
+#include "cli/cli.h"
+
+#include "cli/batch.h"
+#include "run/calculation.h"
+#include "run/report.h"
+
+#include <QDate>
+#include <QLocale>
+
+#include <fstream>
+#include <optional>
+
+namespace sp {
+
+const char *const kCliUsage =
+    "usage: sectionprops-cli [OPTIONS] --bfc T --tfc T --hw T --tw T --bft T --tft T\n"
+    "       sectionprops-cli [OPTIONS] FILE.input\n"
+    "       sectionprops-cli --batch [FILE.csv | -]\n"
+    "\n"
+    "  --depth              the --hw text is the overall beam depth d; hw = d - tft - tfc\n"
+    "  --format report|json|rtf  the output (default report)\n"
+    "  --design-by TEXT     designer's initials or name for the report head\n"
+    "  --no-design-by       the report head has the run-date line instead of the Design By block\n"
+    "  --comments TEXT      comment lines for the report head (a newline separates lines)\n"
+    "  --date YYYY-MM-DD    the run date (default: today)\n"
+    "  --locale NAME        number and date format, e.g. en_US, de_DE, C (default: the system's)\n"
+    "  --force              read a FILE.input that fails the identity check anyway\n"
+    "\n"
+    "Batch: CSV with the header bfc,tfc,hw,tw,bft,tft (optional column depth, 0/1), point as\n"
+    "decimal separator; writes a CSV row of every section property per good row and reports\n"
+    "bad rows on stderr as 'line N: MESSAGE'.\n"
+    "Exit status: 0 done, 1 an input was rejected, 2 wrong usage.\n";
+
+namespace {
+
+struct Options {
+    std::optional<std::string> bfc, tfc, hw, tw, bft, tft;
+    bool depth = false;
+    std::string format = "report";
+    std::optional<std::string> designBy;
+    bool noDesignBy = false;
+    std::optional<std::string> comments;
+    std::optional<std::string> date;
+    std::optional<std::string> locale;
+    bool force = false;
+    bool batch = false;
+    std::optional<std::string> batchFile;
+    std::optional<std::string> inputFile;
+};
+
+int Usage(std::FILE *err, const std::string &problem)
+{
+    std::fprintf(err, "sectionprops-cli: %s\n%s", problem.c_str(), kCliUsage);
+    return 2;
+}
+
+void PrintJson(std::FILE *out, const TSection &S)
+{
+    std::string text = "{";
+    bool first = true;
+    ForEachField(S, [&](const char *name, auto value) {
+        text += first ? "\n  \"" : ",\n  \"";
+        first = false;
+        text += name;
+        text += "\": ";
+        if constexpr (std::is_same_v<decltype(value), double>) {
+            if (std::isfinite(value))
+                AppendShortest(text, value);
+            else
+                text += "null";
+        } else if constexpr (std::is_same_v<decltype(value), bool>) {
+            text += value ? "true" : "false";
+        } else {
+            text += '"';
+            text += PNALocationName(value);
+            text += '"';
+        }
+    });
+    text += "\n}\n";
+    std::fputs(text.c_str(), out);
+}
+
+// Message texts carry carriage returns for the window's dialogs; a terminal wants newlines.
+std::string ForTerminal(std::string text)
+{
+    for (char &c : text)
+        if (c == '\r')
+            c = '\n';
+    return text;
+}
+
+} // namespace
+
+int RunCli(const std::vector<std::string> &args, std::istream &in, std::FILE *out, std::FILE *err)
+{
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string &a = args[i];
+        auto value = [&](std::optional<std::string> &target) -> bool {
+            if (i + 1 >= args.size())
+                return false;
+            target = args[++i];
+            return true;
+        };
+        bool ok = true;
+        if (a == "--bfc") ok = value(o.bfc);
+        else if (a == "--tfc") ok = value(o.tfc);
+        else if (a == "--hw") ok = value(o.hw);
+        else if (a == "--tw") ok = value(o.tw);
+        else if (a == "--bft") ok = value(o.bft);
+        else if (a == "--tft") ok = value(o.tft);
+        else if (a == "--depth") o.depth = true;
+        else if (a == "--format") {
+            std::optional<std::string> f;
+            ok = value(f);
+            if (ok)
+                o.format = *f;
+        } else if (a == "--design-by") ok = value(o.designBy);
+        else if (a == "--no-design-by") o.noDesignBy = true;
+        else if (a == "--comments") ok = value(o.comments);
+        else if (a == "--date") ok = value(o.date);
+        else if (a == "--locale") ok = value(o.locale);
+        else if (a == "--force") o.force = true;
+        else if (a == "--batch") {
+            o.batch = true;
+            if (i + 1 < args.size() && (args[i + 1] == "-" || args[i + 1].rfind("--", 0) != 0))
+                o.batchFile = args[++i];
+        } else if (a == "-h" || a == "--help") {
+            std::fputs(kCliUsage, out);
+            return 0;
+        } else if (a.rfind("--", 0) == 0) {
+            return Usage(err, "unknown option " + a);
+        } else if (!o.inputFile) {
+            o.inputFile = a;
+        } else {
+            return Usage(err, "more than one input file given");
+        }
+        if (!ok)
+            return Usage(err, "option " + a + " needs a value");
+    }
+
+    const bool anyDimension = o.bfc || o.tfc || o.hw || o.tw || o.bft || o.tft;
+    if (o.batch) {
+        if (anyDimension || o.inputFile)
+            return Usage(err, "--batch takes no dimensions and no input file");
+        if (!o.batchFile || *o.batchFile == "-")
+            return RunBatch(in, out, err);
+        std::ifstream file(*o.batchFile, std::ios::binary);
+        if (!file)
+            return Usage(err, "cannot open " + *o.batchFile);
+        return RunBatch(file, out, err);
+    }
+    if (o.format != "report" && o.format != "json" && o.format != "rtf")
+        return Usage(err, "--format must be report, json or rtf");
+
+    const QLocale locale = o.locale ? QLocale(QString::fromStdString(*o.locale)) : QLocale::system();
+    const TNumberFormat numberFormat{locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
+    QDate runDate = QDate::currentDate();
+    if (o.date) {
+        runDate = QDate::fromString(QString::fromStdString(*o.date), Qt::ISODate);
+        if (!runDate.isValid())
+            return Usage(err, "--date needs a date as YYYY-MM-DD");
+    }
+
+    TCalcInputs inputs;
+    TReportHeader header;
+    if (o.inputFile) {
+        return Usage(err, "reading an input file is not supported by this build");
+    } else {
+        if (!(o.bfc && o.tfc && o.hw && o.tw && o.bft && o.tft))
+            return Usage(err, "give all six of --bfc --tfc --hw --tw --bft --tft, or an input file");
+        inputs.BfcText = *o.bfc;
+        inputs.TfcText = *o.tfc;
+        inputs.WebText = *o.hw;
+        inputs.TwText = *o.tw;
+        inputs.BftText = *o.bft;
+        inputs.TftText = *o.tft;
+        inputs.UseBeamDepth = o.depth;
+    }
+    if (o.designBy)
+        header.DesignBy = *o.designBy;
+    if (o.comments)
+        header.Comments = *o.comments;
+    header.AddDesignBy = !o.noDesignBy;
+    header.RunDate = locale.toString(runDate, QLocale::ShortFormat).toStdString();
+
+    const TCalcResult result = CalculateSection(inputs, numberFormat);
+    if (!result.Ok()) {
+        std::fprintf(err, "%s\n", ForTerminal(BuildConversionWarning(result.Error)).c_str());
+        return 1;
+    }
+    if (o.format == "json") {
+        PrintJson(out, *result.Section);
+        return 0;
+    }
+    const auto lines = ReportPaneLines(BuildReportLines(*result.Section, header, numberFormat));
+    if (o.format == "rtf")
+        return Usage(err, "--format rtf is not supported by this build");
+    std::string text;
+    for (const std::string &line : lines) {
+        text += line;
+        text += '\n';
+    }
+    std::fputs(text.c_str(), out);
+    return 0;
+}
+
+} // namespace sp

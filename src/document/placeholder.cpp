@@ -1,0 +1,1 @@
+// The document layer: input files, rich text and the document commands.

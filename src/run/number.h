@@ -1,0 +1,40 @@
+// Number texts in and out, under regional separators passed in as plain values.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace sp {
+
+/// Separators of the user's regional settings (UTF-8; the thousands separator may be empty).
+struct TNumberFormat {
+    std::string DecimalSeparator = ".";
+    std::string ThousandsSeparator = ",";
+};
+
+struct TParseResult {
+    bool Ok = false;
+    double Value = 0;
+    std::string Error;  ///< e.g. "'abc' is not a valid floating point value"
+};
+
+/// Strict text to number: blanks around are ignored; an optional sign, digits with at most
+/// one decimal separator, an optional exponent (E or e, optional sign, digits). No thousands
+/// separators; an empty text is not a number. A magnitude beyond the double range gives an
+/// infinity (or zero when too small) rather than an error: the caller judges the value.
+TParseResult ParseFloat(std::string_view text, const TNumberFormat &format);
+
+/// The report's number text: thousands groups, exactly `decimals` decimals, rounded once at
+/// the fewer of `decimals` and the 10th significant digit, exact halves away from zero; an
+/// integer part of more than 10 digits switches to a scientific form (1.234567891E+15).
+/// A value that rounds to zero never carries a minus sign.
+std::string FormatNumber(double value, int decimals, const TNumberFormat &format);
+
+/// The shortest text that reads back to the same double ("0.645", "1e+300"); non-finite
+/// values give "inf", "-inf" or "nan".
+std::string ShortestText(double value);
+
+/// Appends ShortestText(value) to out without allocating beyond out's growth.
+void AppendShortest(std::string &out, double value);
+
+} // namespace sp
