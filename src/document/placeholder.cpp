@@ -1,1 +1,0 @@
-// The document layer: input files, rich text and the document commands.
