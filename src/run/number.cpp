@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
+#include <cstring>
+
+#include <fmt/format.h>
 
 namespace sp {
 
@@ -257,15 +260,94 @@ std::string FormatNumber(double value, int decimals, const TNumberFormat &format
     return out;
 }
 
+namespace {
+
+constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                               "8081828384858687888990919293949596979899";
+
+// Writes the decimal digits of m so that they end just before `end`; returns their start.
+char *WriteDigitsBackwards(char *end, std::uint64_t m)
+{
+    while (m >= 100) {
+        const std::uint64_t q = m / 100;
+        end -= 2;
+        std::memcpy(end, kDigitPairs + 2 * (m - q * 100), 2);
+        m = q;
+    }
+    if (m >= 10) {
+        end -= 2;
+        std::memcpy(end, kDigitPairs + 2 * m, 2);
+    } else {
+        *--end = static_cast<char>('0' + m);
+    }
+    return end;
+}
+
+} // namespace
+
 void AppendShortest(std::string &out, double value)
 {
-    if (std::isnan(value)) {
-        out += "nan";
+    if (!std::isfinite(value)) {
+        out += std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
         return;
     }
-    std::array<char, 32> buffer{};
-    const auto [ptr, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    out.append(buffer.data(), ec == std::errc() ? ptr : buffer.data());
+    // Dragonbox gives the shortest digits that read back to the same double; laying them out
+    // by hand is several times faster than std::to_chars, which --batch feels.
+    char text[48];
+    char *p = text;
+    if (std::signbit(value))
+        *p++ = '-';
+    if (value == 0) {
+        *p++ = '0';
+        out.append(text, static_cast<std::size_t>(p - text));
+        return;
+    }
+    const auto decimal = fmt::detail::dragonbox::to_decimal(std::fabs(value));
+    char digitBuffer[24];
+    char *const digitsEnd = digitBuffer + sizeof digitBuffer;
+    const char *digits = WriteDigitsBackwards(digitsEnd, decimal.significand);
+    const int n = static_cast<int>(digitsEnd - digits);
+    const int point = n + decimal.exponent;  // digits before the decimal point
+    if (point > 0 && point <= 17) {
+        if (decimal.exponent >= 0) {
+            std::memcpy(p, digits, n);
+            p += n;
+            std::memset(p, '0', decimal.exponent);
+            p += decimal.exponent;
+        } else {
+            std::memcpy(p, digits, point);
+            p += point;
+            *p++ = '.';
+            std::memcpy(p, digits + point, n - point);
+            p += n - point;
+        }
+    } else if (point <= 0 && point > -5) {
+        *p++ = '0';
+        *p++ = '.';
+        std::memset(p, '0', -point);
+        p += -point;
+        std::memcpy(p, digits, n);
+        p += n;
+    } else {
+        *p++ = digits[0];
+        if (n > 1) {
+            *p++ = '.';
+            std::memcpy(p, digits + 1, n - 1);
+            p += n - 1;
+        }
+        const int exponent = point - 1;
+        *p++ = 'e';
+        *p++ = exponent < 0 ? '-' : '+';
+        char expBuffer[8];
+        char *const expEnd = expBuffer + sizeof expBuffer;
+        const char *expDigits = WriteDigitsBackwards(expEnd, static_cast<std::uint64_t>(std::abs(exponent)));
+        if (expEnd - expDigits < 2)
+            *p++ = '0';
+        std::memcpy(p, expDigits, expEnd - expDigits);
+        p += expEnd - expDigits;
+    }
+    out.append(text, static_cast<std::size_t>(p - text));
 }
 
 std::string ShortestText(double value)

@@ -1,1 +1,152 @@
+#include "run/calculation.h"
+
 #include <gtest/gtest.h>
+
+using sp::CalculateSection;
+using sp::TCalcInputs;
+using sp::TNumberFormat;
+
+namespace {
+
+const TNumberFormat kUS{".", ","};
+
+TCalcInputs Example()
+{
+    TCalcInputs in;
+    in.BfcText = "14.7";
+    in.TfcText = "1.03";
+    in.WebText = "14.7";
+    in.TwText = "0.645";
+    in.BftText = "12";
+    in.TftText = "0.75";
+    return in;
+}
+
+} // namespace
+
+TEST(CalculateSection, ComputesTheExampleSection)
+{
+    const auto r = CalculateSection(Example(), kUS);
+    ASSERT_TRUE(r.Ok()) << r.Error;
+    EXPECT_TRUE(r.Error.empty());
+    EXPECT_NEAR(r.Section->Ix, 1573.1256, 5e-5);
+    EXPECT_NEAR(r.Section->lamda_web, 18.2202, 5e-5);  // the second pass ran
+    EXPECT_EQ(r.Section->hw, 14.7);
+}
+
+TEST(CalculateSection, ReportsOnlyTheFirstFailureInConversionOrder)
+{
+    const struct {
+        const char *name;
+        void (*edit)(TCalcInputs &);
+        const char *error;
+    } cases[] = {
+        {"all empty", [](TCalcInputs &in) { in = TCalcInputs{}; }, "'' is not a valid floating point value"},
+        {"bfc abc, tft empty", [](TCalcInputs &in) { in.BfcText = "abc"; in.TftText = ""; },
+         "'abc' is not a valid floating point value"},
+        {"web before tw", [](TCalcInputs &in) { in.TwText = "x"; in.WebText = "y"; },
+         "'y' is not a valid floating point value"},
+        {"tfc before bft", [](TCalcInputs &in) { in.BftText = "b"; in.TfcText = "t"; },
+         "'t' is not a valid floating point value"},
+        {"thousands separator", [](TCalcInputs &in) { in.BftText = "1,000"; },
+         "'1,000' is not a valid floating point value"},
+        {"conversion before range", [](TCalcInputs &in) { in.WebText = "0"; in.TftText = "q"; },
+         "'q' is not a valid floating point value"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TCalcInputs in = Example();
+        c.edit(in);
+        const auto r = CalculateSection(in, kUS);
+        EXPECT_FALSE(r.Ok());
+        EXPECT_EQ(r.Error, c.error);
+    }
+}
+
+TEST(CalculateSection, RejectsDimensionsThatDescribeNoSection)
+{
+    const struct {
+        const char *name;
+        void (*edit)(TCalcInputs &);
+        const char *error;
+    } cases[] = {
+        {"zero bfc", [](TCalcInputs &in) { in.BfcText = "0"; },
+         "The compression flange width bfc must be greater than zero (it is 0 in.)"},
+        {"negative tw", [](TCalcInputs &in) { in.TwText = "-0.25"; },
+         "The web thickness tw must be greater than zero (it is -0.25 in.)"},
+        {"negative zero tft", [](TCalcInputs &in) { in.TftText = "-0"; },
+         "The tension flange thickness tft must be greater than zero (it is 0 in.)"},
+        {"depth smaller than the flanges",
+         [](TCalcInputs &in) { in.UseBeamDepth = true; in.WebText = "2"; in.TfcText = "1.5"; in.TftText = "1"; },
+         "The web height hw must be greater than zero (it is -0.5 in.)"},
+        {"overflowing text", [](TCalcInputs &in) { in.BftText = "1e400"; },
+         "The tension flange width bft must be a finite number greater than zero (it is too large)"},
+        {"underflowing text", [](TCalcInputs &in) { in.TfcText = "1e-400"; },
+         "The compression flange thickness tfc must be greater than zero (it is 0 in.)"},
+        {"web checked first", [](TCalcInputs &in) { in.BfcText = "0"; in.WebText = "-1"; },
+         "The web height hw must be greater than zero (it is -1 in.)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TCalcInputs in = Example();
+        c.edit(in);
+        const auto r = CalculateSection(in, kUS);
+        EXPECT_FALSE(r.Ok());
+        EXPECT_EQ(r.Error, c.error);
+    }
+}
+
+TEST(CalculateSection, ValuesInMessagesUseTheRegionalSeparator)
+{
+    TCalcInputs in = Example();
+    in.TwText = "-0,25";
+    in.WebText = "14,7";
+    in.BfcText = "14,7";
+    in.TfcText = "1,03";
+    in.TftText = "0,75";
+    const auto r = CalculateSection(in, TNumberFormat{",", "."});
+    EXPECT_EQ(r.Error, "The web thickness tw must be greater than zero (it is -0,25 in.)");
+}
+
+TEST(CalculateSection, RejectsResultsThatOverflow)
+{
+    TCalcInputs in = Example();
+    in.BfcText = "1e80";
+    in.BftText = "1e80";
+    const auto r = CalculateSection(in, kUS);
+    EXPECT_FALSE(r.Ok());
+    EXPECT_EQ(r.Error, "The section cannot be computed: rts is not a finite number "
+                       "(the dimensions are too large or too small)");
+}
+
+TEST(CalculateSection, DerivesTheWebHeightFromTheDepth)
+{
+    TCalcInputs in = Example();
+    in.UseBeamDepth = true;
+    in.WebText = "30";
+    in.TftText = "1";
+    in.TfcText = "1.5";
+    const auto r = CalculateSection(in, kUS);
+    ASSERT_TRUE(r.Ok()) << r.Error;
+    EXPECT_EQ(r.Section->hw, 27.5);
+    EXPECT_EQ(r.Section->d, 30);
+}
+
+TEST(CalculateSection, ReadsTheFieldsAsTheyStand)
+{
+    TCalcInputs in = Example();
+    in.BfcText = "  14.7 ";
+    in.TwText = "6.45e-1";
+    const auto r = CalculateSection(in, kUS);
+    ASSERT_TRUE(r.Ok());
+    EXPECT_EQ(r.Section->bfc, 14.7);
+    EXPECT_EQ(r.Section->tw, 0.645);
+    EXPECT_EQ(r.Section->bft, 12);  // the tension flange fields, never the compression ones
+}
+
+TEST(BuildConversionWarning, ExactText)
+{
+    EXPECT_EQ(sp::BuildConversionWarning("'abc' is not a valid floating point value"),
+              "Tavrik says, ''I'm uncertain about this!'' \r \r'abc' is not a valid floating point value"
+              ". \r \r Please make Tavrik happy by fixing the noted error.");
+}

@@ -1,1 +1,170 @@
+#include "run/number.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+using sp::FormatNumber;
+using sp::ParseFloat;
+using sp::TNumberFormat;
+
+namespace {
+const TNumberFormat kUS{".", ","};
+const TNumberFormat kDE{",", "."};
+} // namespace
+
+TEST(ParseFloat, AcceptsTheStrictForm)
+{
+    const struct {
+        const char *text;
+        double value;
+    } cases[] = {
+        {"14.7", 14.7},      {"  12.5  ", 12.5}, {"\t3\t", 3},    {"1.5e1", 15},    {"1.5E+1", 15},
+        {"15e-1", 1.5},      {"-0.5", -0.5},     {"+.5", 0.5},    {"5.", 5},        {"0", 0},
+        {"007", 7},          {"1e400", HUGE_VAL}, {"-1e400", -HUGE_VAL}, {"1e-400", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto r = ParseFloat(c.text, kUS);
+        ASSERT_TRUE(r.Ok) << r.Error;
+        EXPECT_EQ(r.Value, c.value);
+    }
+}
+
+TEST(ParseFloat, RejectsEverythingElseNamingTheText)
+{
+    const char *bad[] = {"", "   ", "abc", "1,000", "1.2.3", ".", "-", "+", "1e", "1e+",
+                         "e5", "1 2", "0x10", "inf", "nan", "12.5in", "１２", "1.5e1.0", "--1"};
+    for (const char *text : bad) {
+        SCOPED_TRACE(text);
+        const auto r = ParseFloat(text, kUS);
+        EXPECT_FALSE(r.Ok);
+        EXPECT_EQ(r.Error, std::string("'") + text + "' is not a valid floating point value");
+    }
+}
+
+TEST(ParseFloat, UsesTheRegionalDecimalSeparator)
+{
+    EXPECT_EQ(ParseFloat("1,5", kDE).Value, 1.5);
+    EXPECT_TRUE(ParseFloat("1,5", kDE).Ok);
+    EXPECT_FALSE(ParseFloat("1.5", kDE).Ok);      // '.' groups thousands there
+    EXPECT_FALSE(ParseFloat("1.000,5", kDE).Ok);  // no thousands separators
+    // A separator of more than one byte (as some locales have).
+    const TNumberFormat wide{"\xC2\xB7", ""};
+    EXPECT_EQ(ParseFloat("2\xC2\xB7" "5", wide).Value, 2.5);
+}
+
+TEST(FormatNumber, Examples)
+{
+    const struct {
+        double value;
+        int decimals;
+        const char *text;
+    } cases[] = {
+        {14.7, 4, "14.7000"},
+        {1234.5678, 2, "1,234.57"},
+        {98765.4, 0, "98,765"},
+        {0.645, 4, "0.6450"},
+        {1573.1256, 0, "1,573"},
+        {599329.7981, 0, "599,330"},
+        {18801.667, 0, "18,802"},
+        {-3.9623, 2, "-3.96"},
+        {0, 2, "0.00"},
+        {0, 0, "0"},
+        {1000000, 0, "1,000,000"},
+        {999.9999, 2, "1,000.00"},         // carry into a new group
+        {-999.995, 2, "-1,000.00"},        // -999.995 is just above the half in binary
+        {12345678.123, 4, "12,345,678.1200"},  // 10 significant digits, then zeros
+        {123456789.987, 2, "123,456,790.00"},
+        {0.00012345678912, 4, "0.0001"},
+        {1e-7, 4, "0.0000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FormatNumber(c.value, c.decimals, kUS), c.text);
+    }
+}
+
+TEST(FormatNumber, ExactHalvesRoundAwayFromZero)
+{
+    const struct {
+        double value;
+        int decimals;
+        const char *text;
+    } cases[] = {
+        {30.625, 2, "30.63"},  // exact in binary; round-half-even would give 30.62
+        {-30.625, 2, "-30.63"},
+        {0.125, 2, "0.13"},
+        {2.5, 0, "3"},
+        {-2.5, 0, "-3"},
+        {0.5, 0, "1"},
+        {1.0625, 3, "1.063"},
+        {2.675, 2, "2.67"},    // 2.67499999... in binary: not a half
+        {1.005, 2, "1.00"},    // 1.00499999...
+        {0.3125, 3, "0.313"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FormatNumber(c.value, c.decimals, kUS), c.text);
+    }
+}
+
+TEST(FormatNumber, NoMinusSignOnZero)
+{
+    EXPECT_EQ(FormatNumber(-0.0, 2, kUS), "0.00");
+    EXPECT_EQ(FormatNumber(-0.001, 2, kUS), "0.00");
+    EXPECT_EQ(FormatNumber(-0.004999, 2, kUS), "0.00");
+    EXPECT_EQ(FormatNumber(-0.4, 0, kUS), "0");
+    EXPECT_EQ(FormatNumber(-0.005, 2, kUS), "-0.01");  // 0.005000000000000000104 in binary
+    EXPECT_EQ(FormatNumber(-1e-300, 4, kUS), "0.0000");
+}
+
+TEST(FormatNumber, MoreThanTenIntegerDigitsGoScientific)
+{
+    EXPECT_EQ(FormatNumber(9999999999.0, 0, kUS), "9,999,999,999");
+    EXPECT_EQ(FormatNumber(12345678901.5, 2, kUS), "1.23456789E+10");
+    EXPECT_EQ(FormatNumber(-12345678901.5, 0, kUS), "-1.23456789E+10");
+    EXPECT_EQ(FormatNumber(9999999999.6, 0, kUS), "1E+10");  // the carry adds an 11th digit
+    EXPECT_EQ(FormatNumber(1e15, 0, kUS), "1E+15");
+    EXPECT_EQ(FormatNumber(1.23456789015e20, 0, kUS), "1.23456789E+20");
+    EXPECT_EQ(FormatNumber(6.02214076e23, 4, kDE), "6,02214076E+23");
+    EXPECT_EQ(FormatNumber(std::numeric_limits<double>::max(), 0, kUS), "1.797693135E+308");
+}
+
+TEST(FormatNumber, RegionalSeparators)
+{
+    EXPECT_EQ(FormatNumber(1234.5, 2, kDE), "1.234,50");
+    EXPECT_EQ(FormatNumber(1234567.25, 4, kDE), "1.234.567,2500");
+    EXPECT_EQ(FormatNumber(1234567.25, 1, TNumberFormat{".", ""}), "1234567.3");
+    EXPECT_EQ(FormatNumber(1234567, 0, TNumberFormat{",", "\xE2\x80\xAF"}), "1\xE2\x80\xAF" "234\xE2\x80\xAF" "567");
+}
+
+TEST(ShortestText, ReadsBackExactly)
+{
+    for (double v : {0.645, 14.7, 1.0 / 3, 599329.79812345, 1e300, -2.5e-310, 0.0}) {
+        const std::string text = sp::ShortestText(v);
+        EXPECT_EQ(std::strtod(text.c_str(), nullptr), v) << text;
+    }
+    EXPECT_EQ(sp::ShortestText(0.645), "0.645");
+    EXPECT_EQ(sp::ShortestText(12), "12");
+}
+
+TEST(ShortestText, Forms)
+{
+    const struct {
+        double value;
+        const char *text;
+    } cases[] = {
+        {0.645, "0.645"}, {12, "12"},         {-0.5, "-0.5"},       {1e16, "10000000000000000"},
+        {1.5e17, "1.5e+17"},       {1e18, "1e+18"},      {0.0001, "0.0001"},
+        {0.00001, "0.00001"}, {0.000001, "1e-06"}, {1e300, "1e+300"}, {-2.5e-310, "-2.5e-310"}, {0.0, "0"},
+        {-0.0, "-0"},     {599329.7981, "599329.7981"}, {1.0 / 3, "0.3333333333333333"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(sp::ShortestText(c.value), c.text);
+    EXPECT_EQ(sp::ShortestText(HUGE_VAL), "inf");
+    EXPECT_EQ(sp::ShortestText(-HUGE_VAL), "-inf");
+    EXPECT_EQ(sp::ShortestText(NAN), "nan");
+}
