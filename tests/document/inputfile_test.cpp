@@ -121,6 +121,15 @@ TEST(InputFile, EmptyFieldsAreWrittenAsEmptyValuesAndReadBackEmpty)
     EXPECT_EQ(read.Data, TInputFileData());
 }
 
+TEST(InputFile, IdentityPromptBreaksIntoFourLinesTheSecondOneBlank)
+{
+    const QStringList lines = QString::fromLatin1(kInputFileIdentityPrompt).split(u'\r');
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("Tavrik says, ''I'm uncertain about this!''"),
+                                  QStringLiteral(" "),
+                                  QStringLiteral("This doesn't seem to be a valid input file."),
+                                  QStringLiteral("But I'll try to open it if you really want me to...OK?")}));
+}
+
 TEST(InputFile, MissingKeysReadAsTheirDefaults)
 {
     const struct {
