@@ -124,6 +124,18 @@ TEST_F(AboutBoxTest, CloseButtonEndsTheModalBoxWithAccepted)
     EXPECT_FALSE(box.isVisible());
 }
 
+TEST_F(AboutBoxTest, ShowsWhileTheMainWindowIsHiddenAndLeavesItHidden)
+{
+    mainWindow.hide();  // minimised to the tray
+    QTimer::singleShot(0, &box, [this] {
+        EXPECT_TRUE(box.isVisible());
+        EXPECT_EQ(box.windowTitle(), kCaption);
+        box.findChild<QPushButton *>("Button1")->click();
+    });
+    EXPECT_EQ(box.exec(), QDialog::Accepted);
+    EXPECT_FALSE(mainWindow.isVisible());
+}
+
 TEST_F(AboutBoxTest, OpensCentredOverTheMainWindow)
 {
     box.show();
