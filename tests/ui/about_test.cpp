@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using sp::TAboutBox;
@@ -56,6 +58,16 @@ protected:
         box.setUrlOpener([this](const QUrl &url) { opened.push_back(url); });
     }
     ~AboutBoxTest() override { box.hide(); }
+
+    // Runs the box modally: `whileShown` looks at it, then Close is clicked.
+    int ExecThenClose(const std::function<void()> &whileShown)
+    {
+        QTimer::singleShot(0, &box, [&] {
+            whileShown();
+            box.findChild<QPushButton *>("Button1")->click();
+        });
+        return box.exec();
+    }
 
     QMainWindow mainWindow;
     TAboutBox box;
@@ -115,24 +127,22 @@ TEST_F(AboutBoxTest, WebLinkShowsTheMakersAddressWithAHintInTheStatusBar)
 
 TEST_F(AboutBoxTest, CloseButtonEndsTheModalBoxWithAccepted)
 {
-    QTimer::singleShot(0, &box, [this] {
-        EXPECT_TRUE(box.isModal());
-        EXPECT_EQ(box.windowTitle(), kCaption);
-        box.findChild<QPushButton *>("Button1")->click();
-    });
-    EXPECT_EQ(box.exec(), QDialog::Accepted);
+    EXPECT_EQ(ExecThenClose([this] {
+                  EXPECT_TRUE(box.isModal());
+                  EXPECT_EQ(box.windowTitle(), kCaption);
+              }),
+              QDialog::Accepted);
     EXPECT_FALSE(box.isVisible());
 }
 
 TEST_F(AboutBoxTest, ShowsWhileTheMainWindowIsHiddenAndLeavesItHidden)
 {
     mainWindow.hide();  // minimised to the tray
-    QTimer::singleShot(0, &box, [this] {
-        EXPECT_TRUE(box.isVisible());
-        EXPECT_EQ(box.windowTitle(), kCaption);
-        box.findChild<QPushButton *>("Button1")->click();
-    });
-    EXPECT_EQ(box.exec(), QDialog::Accepted);
+    EXPECT_EQ(ExecThenClose([this] {
+                  EXPECT_TRUE(box.isVisible());
+                  EXPECT_EQ(box.windowTitle(), kCaption);
+              }),
+              QDialog::Accepted);
     EXPECT_FALSE(mainWindow.isVisible());
 }
 
