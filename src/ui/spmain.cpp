@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QStringList>
 #include <QDate>
@@ -223,9 +224,10 @@ void TMainGUI::BindHandlers()
     // the designed pop-up menus instead of the built-in ones.
     for (QLineEdit *edit : TrackedLineEdits())
         edit->installEventFilter(this);
-    ui->UserCommentsMemo1->installEventFilter(this);
-    ui->UserCommentsMemo1->viewport()->installEventFilter(this);
-    ui->outputRE->viewport()->installEventFilter(this);
+    // Mouse context menus arrive at a text area's viewport, keyboard ones at the area.
+    for (QWidget *w : {static_cast<QWidget *>(ui->UserCommentsMemo1), ui->UserCommentsMemo1->viewport(),
+                       static_cast<QWidget *>(ui->outputRE), ui->outputRE->viewport()})
+        w->installEventFilter(this);
 
     connect(ui->EditCut1, &QAction::triggered, this, &TMainGUI::EditCut);
     connect(ui->EditCopy1, &QAction::triggered, this, &TMainGUI::EditCopy);
@@ -259,13 +261,14 @@ bool TMainGUI::eventFilter(QObject *watched, QEvent *event)
         // Leaving for another control counts; a menu opening or another window taking
         // the focus does not.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason
-            && reason != Qt::MenuBarFocusReason)
+        if (watched != ui->outputRE && reason != Qt::PopupFocusReason
+            && reason != Qt::ActiveWindowFocusReason && reason != Qt::MenuBarFocusReason)
             InputChangedExecute(watched);
         break;
     }
     case QEvent::ContextMenu: {
-        QMenu *menu = watched == ui->outputRE->viewport() ? ui->PopupMenu3 : ui->PopupMenu1;
+        const bool pane = watched == ui->outputRE || watched == ui->outputRE->viewport();
+        QMenu *menu = pane ? ui->PopupMenu3 : ui->PopupMenu1;
         menu->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
         return true;
     }

@@ -788,14 +788,17 @@ TEST_F(MainWindowTest, ContextMenusAreTheDesignedPopups)
         {"bfcEdit", "PopupMenu1"}, {"tftEdit", "PopupMenu1"}, {"designbyEdit", "PopupMenu1"},
         {"UserCommentsMemo1", "PopupMenu1"}, {"outputRE", "PopupMenu3"}};
     for (const auto &[name, menuName] : carriers) {
-        QWidget *w = Find(name);
-        if (auto *area = qobject_cast<QAbstractScrollArea *>(w))
-            w = area->viewport();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(w, &event);
-        EXPECT_EQ(QApplication::activePopupWidget(), Find(menuName)) << name;
-        if (QWidget *popup = QApplication::activePopupWidget())
-            popup->close();
+        for (auto reason : {QContextMenuEvent::Mouse, QContextMenuEvent::Keyboard}) {
+            // The mouse's menu event goes to a text area's viewport, the keyboard's to the area.
+            QWidget *w = Find(name);
+            if (auto *area = qobject_cast<QAbstractScrollArea *>(w); area && reason == QContextMenuEvent::Mouse)
+                w = area->viewport();
+            QContextMenuEvent event(reason, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(w, &event);
+            EXPECT_EQ(QApplication::activePopupWidget(), Find(menuName)) << name << " " << reason;
+            if (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
+        }
     }
 }
 
