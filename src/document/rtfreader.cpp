@@ -900,7 +900,8 @@ TRtfReadResult ReadRtf(const QByteArray &data, QTextDocument &document)
 {
     TRtfReadResult result;
     if (data.size() > kMaxInputBytes) {
-        result.Error = QStringLiteral("The rich-text (RTF) file is too large to show (over 16 MiB).");
+        result.Error =
+            QStringLiteral("The rich-text (RTF) file is too large to show (over 16 MiB).");
         return result;
     }
     qsizetype start = 0;
