@@ -1,0 +1,17 @@
+// The program's own start-up (as in src/ui/main.cpp), ending at the first paint.
+#include "first_paint.h"
+
+#include "ui/application.h"
+#include "ui/spmain.h"
+
+#include <memory>
+
+int main(int argc, char *argv[])
+{
+    sp::Application app(argc, argv);
+    auto mainGui = std::make_unique<sp::TMainGUI>();
+    sp::MainGUI = mainGui.get();
+    new FirstPaintProbe(mainGui.get());
+    mainGui->show();
+    return app.exec();
+}

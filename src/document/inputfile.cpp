@@ -1,0 +1,139 @@
+#include "document/inputfile.h"
+
+#include "document/inifile.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace sp {
+
+namespace {
+
+const QString kProgram = QStringLiteral("Program");
+const QString kCompressionFlange = QStringLiteral("Compression Flange");
+const QString kWeb = QStringLiteral("Web");
+const QString kTensionFlange = QStringLiteral("Tension Flange");
+const QString kUser = QStringLiteral("User");
+
+const QString kName = QStringLiteral("Name");
+const QString kVersion = QStringLiteral("Version");
+const QString kWidth = QStringLiteral("Width");
+const QString kThickness = QStringLiteral("Thickness");
+const QString kHeight = QStringLiteral("Height");
+const QString kUseBeamDepth = QStringLiteral("Use Beam Depth");
+const QString kUseCompressionFlange = QStringLiteral("Use Compression Flange");
+const QString kDesignBy = QStringLiteral("Design By");
+const QString kComments = QStringLiteral("Comments");
+
+const QString kIdentity = QStringLiteral("vorl");
+const QString kMissingText = QStringLiteral("0");
+
+QString CommentKey(qint64 index)
+{
+    return QStringLiteral("Comment") + QString::number(index);
+}
+
+// A comment entry holding line breaks stands for several lines: each is one key.
+QStringList CommentLines(const QStringList &comments)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines;
+    lines.reserve(comments.size());
+    for (const QString &entry : comments)
+        lines += entry.split(lineBreak);
+    return lines;
+}
+
+TFileReadResult ReadInputFileContent(const QString &path)
+{
+    TFileReadResult read = ReadFileLimited(path, kMaxInputFileBytes);
+    if (read.TooLarge) {
+        read.Error = FileTooLargeMessage(path, kMaxInputFileBytes) +
+                     QStringLiteral("; it is not an input file.");
+    }
+    return read;
+}
+
+TInputFileReadResult ReadFromIni(const TIniFile &ini)
+{
+    TInputFileReadResult result;
+    result.Ok = true;
+    result.IdentityOk = ini.ReadString(kProgram, kName, kMissingText) == kIdentity;
+
+    TInputFileData &data = result.Data;
+    data.BfcText = ini.ReadString(kCompressionFlange, kWidth, kMissingText);
+    data.TfcText = ini.ReadString(kCompressionFlange, kThickness, kMissingText);
+    data.WebText = ini.ReadString(kWeb, kHeight, kMissingText);
+    data.TwText = ini.ReadString(kWeb, kThickness, kMissingText);
+    data.UseBeamDepth = ini.ReadBool(kWeb, kUseBeamDepth, false);
+    data.BftText = ini.ReadString(kTensionFlange, kWidth, kMissingText);
+    data.TftText = ini.ReadString(kTensionFlange, kThickness, kMissingText);
+    data.UseCompressionFlange = ini.ReadBool(kTensionFlange, kUseCompressionFlange, false);
+    data.DesignBy = ini.ReadString(kUser, kDesignBy, kMissingText);
+
+    const qint64 count = std::min<qint64>(ini.ReadInteger(kUser, kComments, 0), kMaxCommentLines);
+    for (qint64 i = 0; i < count; ++i)
+        data.Comments.append(ini.ReadString(kUser, CommentKey(i), kMissingText));
+    return result;
+}
+
+} // namespace
+
+QByteArray WriteInputFileBytes(const QByteArray &existing, const TInputFileData &data)
+{
+    TIniFile ini;
+    ini.Load(existing);
+    // Table order: a new file holds the keys in this order.
+    ini.WriteString(kProgram, kName, kIdentity);
+    ini.WriteString(kProgram, kVersion, QStringLiteral("1"));
+    ini.WriteString(kCompressionFlange, kWidth, data.BfcText);
+    ini.WriteString(kCompressionFlange, kThickness, data.TfcText);
+    ini.WriteString(kWeb, kHeight, data.WebText);
+    ini.WriteString(kWeb, kThickness, data.TwText);
+    ini.WriteBool(kWeb, kUseBeamDepth, data.UseBeamDepth);
+    ini.WriteString(kTensionFlange, kWidth, data.BftText);
+    ini.WriteString(kTensionFlange, kThickness, data.TftText);
+    ini.WriteBool(kTensionFlange, kUseCompressionFlange, data.UseCompressionFlange);
+    ini.WriteString(kUser, kDesignBy, data.DesignBy);
+    const QStringList lines = CommentLines(data.Comments);
+    ini.WriteInteger(kUser, kComments, lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        ini.WriteString(kUser, CommentKey(i), lines[i]);
+    return ini.Save();
+}
+
+TFileResult WriteInputFile(const QString &path, const TInputFileData &data)
+{
+    QByteArray existing;
+    const QFileInfo info(path);
+    // A folder of that name is left to the write, which names the problem.
+    if (info.exists() && !info.isDir()) {
+        TFileReadResult read = ReadInputFileContent(path);
+        if (!read.Ok)
+            return TFileResult{false, read.Error};
+        existing = std::move(read.Data);
+    }
+    return WriteFileAtomically(path, WriteInputFileBytes(existing, data));
+}
+
+TInputFileReadResult ReadInputFileBytes(const QByteArray &bytes)
+{
+    TIniFile ini;
+    ini.Load(bytes);
+    return ReadFromIni(ini);
+}
+
+TInputFileReadResult ReadInputFile(const QString &path)
+{
+    TFileReadResult read = ReadInputFileContent(path);
+    if (!read.Ok) {
+        TInputFileReadResult result;
+        result.Error = read.Error;
+        return result;
+    }
+    return ReadInputFileBytes(read.Data);
+}
+
+} // namespace sp

@@ -1,0 +1,66 @@
+// The input file (".input"): the inputs of one beam as typed, the two options, the
+// designer and the comment lines, in an ini file that older versions of the program on
+// Windows read and write too.
+#pragma once
+
+#include "document/atomicfile.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace sp {
+
+/// The window's inputs, texts exactly as the fields hold them. Default-constructed it is
+/// the cleared window: empty texts, both options off, no comment lines.
+struct TInputFileData {
+    QString BfcText;   ///< compression flange width (bfcEdit)
+    QString TfcText;   ///< compression flange thickness (tfcEdit)
+    QString WebText;   ///< web height, or the overall depth when UseBeamDepth (webEdit)
+    QString TwText;    ///< web thickness (twEdit)
+    QString BftText;   ///< tension flange width (bftEdit)
+    QString TftText;   ///< tension flange thickness (tftEdit)
+    bool UseBeamDepth = false;          ///< cbWeb
+    bool UseCompressionFlange = false;  ///< cbTensionFlange
+    QString DesignBy;                   ///< designbyEdit
+    QStringList Comments;               ///< UserCommentsMemo1, one entry per line (an
+                                        ///< entry holding line breaks is written as lines)
+
+    friend bool operator==(const TInputFileData &, const TInputFileData &) = default;
+};
+
+struct TInputFileReadResult {
+    bool Ok = false;          ///< false: the file could not be read at all (see Error)
+    QString Error;            ///< names the file and the reason
+    bool IdentityOk = false;  ///< "Program"/"Name" is exactly "vorl"
+    TInputFileData Data;      ///< what the file holds; "0" texts and no options for missing keys
+};
+
+/// Larger files are refused: an input file is a few hundred bytes.
+inline constexpr qint64 kMaxInputFileBytes = 1024 * 1024;
+/// At most this many comment lines are read, whatever "Comments" says.
+inline constexpr int kMaxCommentLines = 10000;
+
+/// Asked before reading a file that fails the identity check; "\r" breaks the line.
+inline constexpr char kInputFileIdentityPrompt[] =
+    "Tavrik says, ''I'm uncertain about this!''\r \rThis doesn't seem to be a valid input "
+    "file.\rBut I'll try to open it if you really want me to...OK?";
+
+/// Writes `data` into the file at `path`, replacing it in one step. Keys and sections of an
+/// existing file that are not written here stay, in their order (comment keys beyond the new
+/// count included). An existing file that cannot be read, or is larger than
+/// kMaxInputFileBytes, is left alone and reported.
+TFileResult WriteInputFile(const QString &path, const TInputFileData &data);
+
+/// The bytes WriteInputFile writes when the file holds `existing` (empty: a new file).
+QByteArray WriteInputFileBytes(const QByteArray &existing, const TInputFileData &data);
+
+/// Reads the file at `path`. Ok is false only when the file cannot be read (missing, a
+/// folder, unreadable, larger than kMaxInputFileBytes); any readable bytes give Ok, the
+/// identity check's answer and the data with defaults for what is missing.
+TInputFileReadResult ReadInputFile(const QString &path);
+
+/// ReadInputFile on bytes already read; always Ok. Any bytes are safe.
+TInputFileReadResult ReadInputFileBytes(const QByteArray &bytes);
+
+} // namespace sp

@@ -1,0 +1,124 @@
+#include "document/textencoding.h"
+
+#include <QStringDecoder>
+
+#include <array>
+
+namespace sp {
+
+namespace {
+
+// Windows-1252 bytes 0x80..0x9F; the undefined ones keep their own number.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+constexpr QByteArrayView kUtf8Bom("\xEF\xBB\xBF", 3);
+
+std::optional<char> Windows1252Byte(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<char>(c);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+        if (kHighControls[i] == c)
+            return static_cast<char>(0x80 + i);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool IsValidUtf8(QByteArrayView bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto *end = p + bytes.size();
+    while (p < end) {
+        const unsigned char lead = *p++;
+        if (lead < 0x80)
+            continue;
+        int more = 0;
+        unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            more = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            more = 2;
+            if (lead == 0xE0)
+                lo = 0xA0;  // overlong
+            else if (lead == 0xED)
+                hi = 0x9F;  // surrogates
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            more = 3;
+            if (lead == 0xF0)
+                lo = 0x90;  // overlong
+            else if (lead == 0xF4)
+                hi = 0x8F;  // above U+10FFFF
+        } else {
+            return false;
+        }
+        if (end - p < more)
+            return false;
+        if (*p < lo || *p > hi)
+            return false;
+        for (int i = 1; i < more; ++i) {
+            if (p[i] < 0x80 || p[i] > 0xBF)
+                return false;
+        }
+        p += more;
+    }
+    return true;
+}
+
+QString DecodeUtf8(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return utf8.decode(bytes);
+}
+
+QString DecodeWindows1252(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        *out++ = (u >= 0x80 && u < 0xA0) ? QChar(kHighControls[u - 0x80]) : QChar(u);
+    }
+    return text;
+}
+
+std::optional<QByteArray> EncodeWindows1252(QStringView text)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
+    for (const QChar c : text) {
+        const std::optional<char> b = Windows1252Byte(c.unicode());
+        if (!b)
+            return std::nullopt;
+        *out++ = *b;
+    }
+    return bytes;
+}
+
+QString DecodeText(QByteArrayView bytes)
+{
+    if (bytes.startsWith(kUtf8Bom))
+        bytes = bytes.sliced(kUtf8Bom.size());
+    if (IsValidUtf8(bytes))
+        return DecodeUtf8(bytes);  // a second mark belongs to the text
+    return DecodeWindows1252(bytes);
+}
+
+QByteArray EncodeText(QStringView text)
+{
+    // A text that starts with its own U+FEFF needs a mark in front, or reading drops it.
+    if (text.startsWith(QChar(0xFEFF)))
+        return kUtf8Bom.toByteArray() + text.toUtf8();
+    std::optional<QByteArray> narrow = EncodeWindows1252(text);
+    if (narrow && !IsValidUtf8(*narrow) && !narrow->startsWith(kUtf8Bom))
+        return *narrow;
+    return text.toUtf8();
+}
+
+} // namespace sp

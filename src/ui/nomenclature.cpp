@@ -1,0 +1,95 @@
+#include "ui/nomenclature.h"
+
+#include "document/rtfreader.h"
+#include "ui/windowkit.h"
+#include "ui_nomenclature.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTextCursor>
+
+namespace sp {
+
+TNomenclatureForm::TNomenclatureForm(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TNomenclatureForm>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(872, 566);
+
+    ui->Label1->setFont(FormFont(16));
+    ui->Label1->adjustSize();
+    // Keep the label's top where it is designed; adjustSize only fixes width and height.
+    ui->Label1->move(600, 368);
+
+    QIcon abort = style()->standardIcon(QStyle::SP_DialogAbortButton);
+    if (abort.isNull())
+        abort = style()->standardIcon(QStyle::SP_DialogCloseButton);
+    ui->BitBtn1->setIcon(abort);
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &TNomenclatureForm::BitBtn1Click);
+}
+
+TNomenclatureForm::~TNomenclatureForm() = default;
+
+QString TNomenclatureForm::NomenclatureFilePath()
+{
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QStringLiteral("nomenclature.rtf"));
+}
+
+QString TNomenclatureForm::LoadAndShow(const QString &rtfPath)
+{
+    const QString error = Load(rtfPath);
+    if (!error.isEmpty())
+        return error;
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    } else {
+        show();
+    }
+    return {};
+}
+
+QString TNomenclatureForm::Load(const QString &rtfPath)
+{
+    ui->RichEdit1->clear();
+    auto failed = [&](const QString &reason) {
+        ui->RichEdit1->clear();  // a half-read document never shows
+        return tr("Cannot read file %1:\n%2").arg(QDir::toNativeSeparators(rtfPath), reason);
+    };
+
+    QFile file(rtfPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(file.errorString());
+    // One byte beyond the limit tells an oversized file from one exactly at it.
+    const QByteArray data = file.read(kMaxFileSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return failed(file.errorString());
+    if (data.size() > kMaxFileSize)
+        return failed(tr("The file is larger than %1 MB.").arg(kMaxFileSize / (1024 * 1024)));
+
+    const TRtfReadResult result = ReadRtf(data, *ui->RichEdit1->document());
+    if (!result.Ok)
+        return failed(result.Error);
+    ui->RichEdit1->moveCursor(QTextCursor::Start);
+    return {};
+}
+
+void TNomenclatureForm::BitBtn1Click()
+{
+    hide();
+}
+
+void TNomenclatureForm::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())  // not when the window system merely maps it again
+        CentreOnScreen(this);
+    QDialog::showEvent(event);
+}
+
+} // namespace sp

@@ -1,0 +1,47 @@
+// The Nomenclature window: the symbol definitions read from nomenclature.rtf beside the
+// program, and a drawing of the basic beam dimensions. Not modal; created once by the main
+// window, hidden on close and loaded again at every Nomenclature command.
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TNomenclatureForm;
+}
+
+namespace sp {
+
+class TNomenclatureForm : public QDialog {
+    Q_OBJECT
+
+public:
+    /// Larger files are refused rather than read into memory.
+    static constexpr qint64 kMaxFileSize = 8 * 1024 * 1024;
+
+    explicit TNomenclatureForm(QWidget *parent = nullptr);
+    ~TNomenclatureForm() override;
+
+    /// nomenclature.rtf in the folder of the program's executable.
+    static QString NomenclatureFilePath();
+
+    /// The Nomenclature command: empties the pane, reads the RTF file into it, then shows
+    /// the window without blocking, or brings it to the front when it is already shown.
+    /// Returns an empty string on success; otherwise a message naming the file and the
+    /// reason, and the window is not shown (a shown window stays, its pane empty).
+    QString LoadAndShow(const QString &rtfPath);
+
+    /// The Close button: hides the window, which keeps its content.
+    void BitBtn1Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QString Load(const QString &rtfPath);
+
+    std::unique_ptr<Ui::TNomenclatureForm> ui;
+};
+
+} // namespace sp

@@ -1,0 +1,547 @@
+#include "ui/spmain.h"
+
+#include "ui/actionlink.h"
+#include "ui/formfont.h"
+#include "ui_spmain.h"
+
+#include "run/calculation.h"
+#include "run/report.h"
+#include "sp_config.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QStringList>
+#include <QDate>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QScreen>
+#include <QStatusTipEvent>
+
+namespace sp {
+
+TMainGUI *MainGUI = nullptr;
+
+namespace {
+
+const QString kModified = QStringLiteral("Modified");
+
+// The application's hint line: every status tip of the program, from a control under the
+// pointer or a highlighted menu item, whatever window it belongs to, ends in panel 0.
+class HintRelay : public QObject {
+public:
+    explicit HintRelay(TMainGUI *form) : QObject(form), form_(form) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::StatusTip)
+            return false;
+        form_->OnHint(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;  // no temporary status-bar message over the panels
+    }
+
+private:
+    TMainGUI *form_;
+};
+
+struct QuickPanelRow {
+    QLabel *Label;
+    double TSection::*Field;
+    int Decimals;
+};
+
+// The thirteen value labels in the order they are written, with their quantities.
+std::array<QuickPanelRow, 13> QuickPanelRows(const Ui::TMainGUI &ui)
+{
+    return {{{ui.ixLabel, &TSection::Ix, 0},
+             {ui.sxcLabel, &TSection::Sxc, 0},
+             {ui.sxtLabel, &TSection::Sxt, 0},
+             {ui.rxLabel, &TSection::rx, 2},
+             {ui.zxLabel, &TSection::Zx, 0},
+             {ui.iyLabel, &TSection::Iy, 0},
+             {ui.sycLabel, &TSection::Syc, 0},
+             {ui.sytLabel, &TSection::Syt, 0},
+             {ui.ryLabel, &TSection::ry, 2},
+             {ui.zyLabel, &TSection::Zy, 0},
+             {ui.rtsLabel, &TSection::rts, 2},
+             {ui.jLabel, &TSection::J, 2},
+             {ui.cwLabel, &TSection::Cw, 0}}};
+}
+
+TNumberFormat SystemNumberFormat()
+{
+    const QLocale locale = QLocale::system();
+    return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
+}
+
+// The character a key press types, as far as this window cares: both Enter keys type a
+// carriage return.
+QChar TypedChar(const QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return u'\r';
+    const QString text = event->text();
+    return text.size() == 1 ? text.front() : QChar();
+}
+
+// Calls f with the text field as its own type; false when w is no text field.
+template <typename F>
+bool WithTextField(QWidget *w, F &&f)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(w))
+        f(edit);
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
+        f(memo);
+    else if (auto *pane = qobject_cast<QTextEdit *>(w))
+        f(pane);
+    else
+        return false;
+    return true;
+}
+
+bool HasSelection(const QLineEdit *edit)
+{
+    return edit->hasSelectedText();
+}
+
+template <typename T>
+bool HasSelection(const T *text)
+{
+    return text->textCursor().hasSelection();
+}
+
+} // namespace
+
+TMainGUI::TMainGUI(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMainGUI>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+
+    setFont(FormFont());
+    ui->UserCommentsMemo1->setFont(FormFont(kTextFontPixels));
+    ui->outputRE->setFont(FormFont(kTextFontPixels));
+    // Menus are windows of their own and do not inherit the window's font.
+    for (QMenu *menu : findChildren<QMenu *>())
+        menu->setFont(FormFont());
+
+    for (QToolButton *button : ui->ToolBar1->findChildren<QToolButton *>()) {
+        button->setAutoRaise(true);
+        button->setIconSize(QSize(16, 16));
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+    ui->UpdateButton->setIconSize(QSize(16, 16));
+    ui->OnlineHelp1->setStatusTip(QStringLiteral("Get help online from " SP_HELP_SITE_URL));
+
+    LinkDesignedItems(this);
+    BindHandlers();
+
+    ui->StatusBar1->setFixedHeight(19);
+    setFixedSize(674, ui->MainMenu1->sizeHint().height() + 581);
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    FHintRelay = new HintRelay(this);
+    FormCreate(this);
+    ui->bfcEdit->setFocus();
+}
+
+TMainGUI::~TMainGUI() = default;
+
+std::array<QLineEdit *, 6> TMainGUI::PlateFields() const
+{
+    return {ui->bfcEdit, ui->tfcEdit, ui->webEdit, ui->twEdit, ui->bftEdit, ui->tftEdit};
+}
+
+// The tracked inputs but the memo, whose mark lives in its document.
+std::array<QLineEdit *, 7> TMainGUI::TrackedLineEdits() const
+{
+    return {ui->bfcEdit, ui->tfcEdit, ui->bftEdit, ui->tftEdit,
+            ui->webEdit, ui->twEdit,  ui->designbyEdit};
+}
+
+QLabel *TMainGUI::StatusPanel(int index) const
+{
+    const std::array<QLabel *, 3> panels{ui->StatusPanel0, ui->StatusPanel1, ui->StatusPanel2};
+    return panels.at(static_cast<std::size_t>(index));
+}
+
+QString TMainGUI::StatusPanelText(int index) const
+{
+    return StatusPanel(index)->text();
+}
+
+void TMainGUI::SetStatusPanel(int index, const QString &text)
+{
+    StatusPanel(index)->setText(text);
+}
+
+void TMainGUI::BindHandlers()
+{
+    auto bindAction = [this](QAction *action, void (TMainGUI::*handler)(QObject *)) {
+        connect(action, &QAction::triggered, this, [this, action, handler] { (this->*handler)(action); });
+    };
+    auto bindButton = [this](QAbstractButton *button, void (TMainGUI::*handler)(QObject *)) {
+        connect(button, &QAbstractButton::clicked, this, [this, button, handler] { (this->*handler)(button); });
+    };
+
+    bindAction(ui->FileNew, &TMainGUI::FileNewExecute);
+    bindAction(ui->FileOpen, &TMainGUI::FileOpenExecute);
+    bindAction(ui->FileSave, &TMainGUI::FileSaveExecute);
+    bindAction(ui->FileSaveAs, &TMainGUI::FileSaveAsExecute);
+    bindAction(ui->FilePrint, &TMainGUI::Print1Click);
+    bindAction(ui->FilePrintSetup, &TMainGUI::PrintSetup1Click);
+    bindAction(ui->Exit1, &TMainGUI::Exit1Click);
+    bindAction(ui->Clear1, &TMainGUI::Clear1Click);
+    bindAction(ui->OnlineHelp1, &TMainGUI::OnlineHelp1Click);
+    bindAction(ui->Nomenclature1, &TMainGUI::Nomenclature1Click);
+    bindAction(ui->About1, &TMainGUI::About1Click);
+
+    bindAction(ui->UseEnterKeyasTab1, &TMainGUI::UseEnterKeyasTab1Click);
+    bindButton(ui->EnterAsTabToolButton, &TMainGUI::UseEnterKeyasTab1Click);
+    bindAction(ui->ShowQuickOutput1, &TMainGUI::ShowQuickOutput1Click);
+    bindButton(ui->ShowQuickOutputToolButton, &TMainGUI::ShowQuickOutput1Click);
+    bindAction(ui->MinimizetoTray1, &TMainGUI::MinimizetoTray1Click);
+    bindButton(ui->MinimizeToTrayToolButton, &TMainGUI::MinimizetoTray1Click);
+    bindAction(ui->AddDesignandCheckbytoOutputHeader1, &TMainGUI::AddDesignandCheckbytoOutputHeader1Click);
+    bindButton(ui->DesignByToolButton, &TMainGUI::AddDesignandCheckbytoOutputHeader1Click);
+
+    bindButton(ui->UpdateButton, &TMainGUI::UpdateButtonClick);
+    // Clicks only: a state set from code raises no click. The label follows every change.
+    bindButton(ui->cbWeb, &TMainGUI::cbWebClick);
+    connect(ui->cbWeb, &QCheckBox::toggled, this, &TMainGUI::UpdateWebLabel);
+    bindButton(ui->cbTensionFlange, &TMainGUI::cbTensionFlangeClick);
+    for (QLineEdit *edit : {ui->bfcEdit, ui->tfcEdit})
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { cbTensionFlangeClick(edit); });
+
+    // Enter as Tab on the plate fields; the modified check on leaving any tracked input;
+    // the designed pop-up menus instead of the built-in ones.
+    for (QLineEdit *edit : TrackedLineEdits())
+        edit->installEventFilter(this);
+    // Mouse context menus arrive at a text area's viewport, keyboard ones at the area.
+    for (QWidget *w : {static_cast<QWidget *>(ui->UserCommentsMemo1), ui->UserCommentsMemo1->viewport(),
+                       static_cast<QWidget *>(ui->outputRE), ui->outputRE->viewport()})
+        w->installEventFilter(this);
+
+    connect(ui->EditCut1, &QAction::triggered, this, &TMainGUI::EditCut);
+    connect(ui->EditCopy1, &QAction::triggered, this, &TMainGUI::EditCopy);
+    connect(ui->EditPaste1, &QAction::triggered, this, &TMainGUI::EditPaste);
+    connect(ui->EditSelectAll1, &QAction::triggered, this, &TMainGUI::EditSelectAll);
+    connect(qApp, &QApplication::focusChanged, this, &TMainGUI::UpdateEditActions);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TMainGUI::UpdateEditActions);
+    for (QLineEdit *edit : TrackedLineEdits())
+        connect(edit, &QLineEdit::selectionChanged, this, &TMainGUI::UpdateEditActions);
+    connect(ui->UserCommentsMemo1, &QPlainTextEdit::selectionChanged, this, &TMainGUI::UpdateEditActions);
+    connect(ui->outputRE, &QTextEdit::selectionChanged, this, &TMainGUI::UpdateEditActions);
+    for (QMenu *menu : {ui->Edit1, ui->PopupMenu1, ui->PopupMenu3})
+        connect(menu, &QMenu::aboutToShow, this, &TMainGUI::UpdateEditActions);
+    UpdateEditActions();
+}
+
+bool TMainGUI::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto fields = PlateFields();
+        if (std::find(fields.begin(), fields.end(), watched) == fields.end())
+            break;
+        QChar key = TypedChar(static_cast<QKeyEvent *>(event));
+        if (key.isNull())
+            break;
+        FormKeyPress(watched, key);
+        return key.isNull();
+    }
+    case QEvent::FocusOut: {
+        // Leaving for another control counts; a menu opening or another window taking
+        // the focus does not.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (watched != ui->outputRE && reason != Qt::PopupFocusReason
+            && reason != Qt::ActiveWindowFocusReason && reason != Qt::MenuBarFocusReason)
+            InputChangedExecute(watched);
+        break;
+    }
+    case QEvent::ContextMenu: {
+        const bool pane = watched == ui->outputRE || watched == ui->outputRE->viewport();
+        QMenu *menu = pane ? ui->PopupMenu3 : ui->PopupMenu1;
+        menu->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
+    }
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainGUI::keyPressEvent(QKeyEvent *event)
+{
+    // The window's own key press: only while no control holds the focus (a control's
+    // unhandled key also ends up here, and keeps its own handling).
+    QWidget *focus = focusWidget();
+    if (!focus || focus == this) {
+        QChar key = TypedChar(event);
+        if (!key.isNull()) {
+            FormKeyPress(this, key);
+            if (key.isNull())
+                return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+// ---- Window ----
+
+void TMainGUI::FormCreate(QObject *)
+{
+    Clear1Click(nullptr);
+    FCurrentFile = QStringLiteral("untitled");
+    qApp->installEventFilter(FHintRelay);  // OnHint; installing again moves it to the front
+    FModified = false;
+    ClearModifiedMarks();
+}
+
+void TMainGUI::FormKeyPress(QObject *, QChar &Key)
+{
+    if (Key == u'\r' && ui->UseEnterKeyasTab1->isChecked()) {
+        Key = QChar();
+        focusNextChild();
+    }
+}
+
+void TMainGUI::OnHint(const QString &Hint)
+{
+    SetStatusPanel(0, Hint);
+}
+
+// ---- Options ----
+
+// The item and the button toggle themselves before their click arrives; from code the
+// option turns over from the item's state. Both end in the new state, which is returned.
+bool TMainGUI::ToggleOption(QObject *Sender, QAction *item, QAbstractButton *button)
+{
+    const bool on = Sender == item     ? item->isChecked()
+                    : Sender == button ? button->isChecked()
+                                       : !item->isChecked();
+    item->setChecked(on);
+    button->setChecked(on);
+    return on;
+}
+
+void TMainGUI::UseEnterKeyasTab1Click(QObject *Sender)
+{
+    // Read at each key press: nothing else to do.
+    ToggleOption(Sender, ui->UseEnterKeyasTab1, ui->EnterAsTabToolButton);
+}
+
+void TMainGUI::ShowQuickOutput1Click(QObject *Sender)
+{
+    ui->OutputPanel->setVisible(ToggleOption(Sender, ui->ShowQuickOutput1, ui->ShowQuickOutputToolButton));
+}
+
+void TMainGUI::MinimizetoTray1Click(QObject *Sender)
+{
+    ToggleOption(Sender, ui->MinimizetoTray1, ui->MinimizeToTrayToolButton);
+}
+
+void TMainGUI::AddDesignandCheckbytoOutputHeader1Click(QObject *Sender)
+{
+    const bool on = ToggleOption(Sender, ui->AddDesignandCheckbytoOutputHeader1, ui->DesignByToolButton);
+    ui->Label13->setVisible(on);
+    ui->designbyEdit->setVisible(on);  // keeps its text, still saved and read
+}
+
+// ---- Plate check boxes ----
+
+void TMainGUI::UpdateWebLabel()
+{
+    ui->Label9->setText(ui->cbWeb->isChecked() ? QStringLiteral("Depth, d")
+                                               : QStringLiteral("Height, hw"));
+}
+
+void TMainGUI::cbWebClick(QObject *)
+{
+    // The run reads the box itself; clicking it is no change of the inputs.
+    UpdateWebLabel();
+}
+
+void TMainGUI::cbTensionFlangeClick(QObject *)
+{
+    if (!ui->cbTensionFlange->isChecked())
+        return;
+    ui->bftEdit->setText(ui->bfcEdit->text());
+    ui->tftEdit->setText(ui->tfcEdit->text());
+    SetModified();
+}
+
+// ---- Calculation run ----
+
+TCalcInputs TMainGUI::ReadCalcInputs() const
+{
+    return {.WebText = ui->webEdit->text().toStdString(),
+            .TwText = ui->twEdit->text().toStdString(),
+            .BfcText = ui->bfcEdit->text().toStdString(),
+            .TfcText = ui->tfcEdit->text().toStdString(),
+            .BftText = ui->bftEdit->text().toStdString(),
+            .TftText = ui->tftEdit->text().toStdString(),
+            .UseBeamDepth = ui->cbWeb->isChecked()};
+}
+
+TReportHeader TMainGUI::ReadReportHeader() const
+{
+    const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    return {.AddDesignBy = ui->AddDesignandCheckbytoOutputHeader1->isChecked(),
+            .DesignBy = ui->designbyEdit->text().toStdString(),
+            .Comments = ui->UserCommentsMemo1->toPlainText().toStdString(),
+            .RunDate = date.toStdString()};
+}
+
+void TMainGUI::UpdateButtonClick(QObject *)
+{
+    const TCalcResult result = CalculateSection(ReadCalcInputs(), SystemNumberFormat());
+    if (!result.Ok()) {
+        // The warning separates its lines with bare carriage returns.
+        QString text = QString::fromStdString(BuildConversionWarning(result.Error));
+        text.replace(u'\r', u'\n');
+        QMessageBox::critical(this, QStringLiteral("Error"), text, QMessageBox::Ok);
+        return;
+    }
+    FillQuickPanel(*result.Section);
+    WriteReport(*result.Section);
+    SetStatusPanel(1, QString());  // FModified stays: the prompts still come
+}
+
+void TMainGUI::FillQuickPanel(const TSection &S)
+{
+    const TNumberFormat format = SystemNumberFormat();
+    for (const QuickPanelRow &row : QuickPanelRows(*ui))
+        row.Label->setText(QString::fromStdString(FormatNumber(S.*row.Field, row.Decimals, format)));
+}
+
+void TMainGUI::WriteReport(const TSection &S)
+{
+    const auto lines = ReportPaneLines(BuildReportLines(S, ReadReportHeader(), SystemNumberFormat()));
+    QStringList pane;
+    pane.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string &line : lines)
+        pane << QString::fromStdString(line);
+    ui->outputRE->setPlainText(pane.join(u'\n'));  // replaces the previous report whole
+}
+
+// ---- Document commands ----
+
+void TMainGUI::SetModified()
+{
+    FModified = true;
+    SetStatusPanel(1, kModified);
+}
+
+void TMainGUI::ClearModifiedMarks()
+{
+    for (QLineEdit *edit : TrackedLineEdits())
+        edit->setModified(false);
+    ui->UserCommentsMemo1->document()->setModified(false);
+}
+
+void TMainGUI::InputChangedExecute(QObject *)
+{
+    const auto edits = TrackedLineEdits();
+    const bool changed = ui->UserCommentsMemo1->document()->isModified()
+                         || std::any_of(edits.begin(), edits.end(),
+                                        [](const QLineEdit *edit) { return edit->isModified(); });
+    if (!changed)
+        return;
+    SetModified();
+    ClearModifiedMarks();
+}
+
+void TMainGUI::Clear1Click(QObject *)
+{
+    ui->outputRE->clear();
+    ui->UserCommentsMemo1->clear();
+    ui->designbyEdit->clear();
+    ui->bfcEdit->clear();
+    ui->tfcEdit->clear();
+    ui->cbWeb->setChecked(false);
+    ui->webEdit->clear();
+    ui->twEdit->clear();
+    ui->cbTensionFlange->setChecked(false);
+    ui->bftEdit->clear();
+    ui->tftEdit->clear();
+    for (const QuickPanelRow &row : QuickPanelRows(*ui))
+        row.Label->clear();
+    FModified = false;
+    SetStatusPanel(0, QString());
+    SetStatusPanel(1, QString());
+    ClearModifiedMarks();
+}
+
+// Filled in with the document commands.
+void TMainGUI::FileNewExecute(QObject *) {}
+void TMainGUI::FileOpenExecute(QObject *) {}
+void TMainGUI::FileSaveExecute(QObject *) {}
+void TMainGUI::FileSaveAsExecute(QObject *) {}
+void TMainGUI::Print1Click(QObject *) {}
+void TMainGUI::PrintSetup1Click(QObject *) {}
+
+void TMainGUI::Exit1Click(QObject *)
+{
+    close();
+}
+
+// ---- Help: filled in with the About box and the Nomenclature window ----
+
+void TMainGUI::OnlineHelp1Click(QObject *) {}
+void TMainGUI::Nomenclature1Click(QObject *) {}
+void TMainGUI::About1Click(QObject *) {}
+
+// ---- Edit commands ----
+
+QWidget *TMainGUI::EditTarget() const
+{
+    // The window's own focus widget: it stays while a menu is open or the window is
+    // inactive.
+    QWidget *focus = focusWidget();
+    return WithTextField(focus, [](auto *) {}) ? focus : nullptr;
+}
+
+void TMainGUI::UpdateEditActions()
+{
+    bool isField = false, selected = false, readOnly = true;
+    isField = WithTextField(EditTarget(), [&](auto *field) {
+        selected = HasSelection(field);
+        readOnly = field->isReadOnly();
+    });
+    const QMimeData *clip = QGuiApplication::clipboard()->mimeData();
+    ui->EditCut1->setEnabled(selected && !readOnly);
+    ui->EditCopy1->setEnabled(selected);
+    ui->EditPaste1->setEnabled(!readOnly && clip && clip->hasText());
+    ui->EditSelectAll1->setEnabled(isField);
+}
+
+void TMainGUI::EditCut()
+{
+    WithTextField(EditTarget(), [](auto *field) { field->cut(); });
+}
+
+void TMainGUI::EditCopy()
+{
+    WithTextField(EditTarget(), [](auto *field) { field->copy(); });
+}
+
+void TMainGUI::EditPaste()
+{
+    WithTextField(EditTarget(), [](auto *field) { field->paste(); });
+}
+
+void TMainGUI::EditSelectAll()
+{
+    WithTextField(EditTarget(), [](auto *field) { field->selectAll(); });
+    UpdateEditActions();
+}
+
+} // namespace sp

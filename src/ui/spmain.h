@@ -1,0 +1,119 @@
+// The main window (unit Spmain): the three plates' inputs, the two plate options, the
+// comments and the designer, Calculate with the quick-output panel and the report pane,
+// the tool bar, the menus, the four options and the status bar.
+//
+// The controls come from spmain.ui under their designed names (find them by object name).
+// Every handler is a public member named after its control and event, takes the sender
+// (null when called from code) and is bound in the constructor. The window reads its
+// controls, calls the run layer and writes its controls; it computes nothing itself.
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+namespace Ui {
+class TMainGUI;
+}
+
+class QAbstractButton;
+class QAction;
+class QLabel;
+class QLineEdit;
+
+namespace sp {
+
+class TSection;
+struct TCalcInputs;
+struct TNumberFormat;
+struct TReportHeader;
+
+class TMainGUI : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TMainGUI(QWidget *parent = nullptr);
+    ~TMainGUI() override;
+
+    /// The unsaved-changes flag; panel 1 shows "Modified" separately from it.
+    bool Modified() const { return FModified; }
+    /// The report file of the current pair, "untitled" while there is none.
+    const QString &CurrentFile() const { return FCurrentFile; }
+    /// Status panel 0 (hints), 1 ("Modified") or 2 (always empty).
+    QString StatusPanelText(int index) const;
+
+    // Window
+    void FormCreate(QObject *Sender);
+    /// Key is the typed character; set to null it never reaches the control.
+    void FormKeyPress(QObject *Sender, QChar &Key);
+    void OnHint(const QString &Hint);
+
+    // Options: each bound to its menu item and its tool button.
+    void UseEnterKeyasTab1Click(QObject *Sender);
+    void ShowQuickOutput1Click(QObject *Sender);
+    void MinimizetoTray1Click(QObject *Sender);
+    void AddDesignandCheckbytoOutputHeader1Click(QObject *Sender);
+
+    // Plate check boxes
+    void cbWebClick(QObject *Sender);
+    void cbTensionFlangeClick(QObject *Sender);
+
+    // Calculation run
+    void UpdateButtonClick(QObject *Sender);
+    void FillQuickPanel(const TSection &S);
+    void WriteReport(const TSection &S);
+
+    // Document commands
+    void InputChangedExecute(QObject *Sender);
+    void FileNewExecute(QObject *Sender);
+    void FileOpenExecute(QObject *Sender);
+    void FileSaveExecute(QObject *Sender);
+    void FileSaveAsExecute(QObject *Sender);
+    void Clear1Click(QObject *Sender);
+    void Print1Click(QObject *Sender);
+    void PrintSetup1Click(QObject *Sender);
+    void Exit1Click(QObject *Sender);
+
+    // Help
+    void OnlineHelp1Click(QObject *Sender);
+    void Nomenclature1Click(QObject *Sender);
+    void About1Click(QObject *Sender);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    std::array<QLineEdit *, 6> PlateFields() const;
+    std::array<QLineEdit *, 7> TrackedLineEdits() const;
+    QLabel *StatusPanel(int index) const;
+
+    void BindHandlers();
+    void SetStatusPanel(int index, const QString &text);
+    void SetModified();
+    void ClearModifiedMarks();
+    void UpdateWebLabel();
+    bool ToggleOption(QObject *Sender, QAction *item, QAbstractButton *button);
+
+    TCalcInputs ReadCalcInputs() const;
+    TReportHeader ReadReportHeader() const;
+
+    // Cut, copy, paste and select all act on the focused text field.
+    QWidget *EditTarget() const;
+    void UpdateEditActions();
+    void EditCut();
+    void EditCopy();
+    void EditPaste();
+    void EditSelectAll();
+
+    std::unique_ptr<Ui::TMainGUI> ui;
+    QObject *FHintRelay = nullptr;
+    QString FCurrentFile;
+    bool FModified = false;
+};
+
+/// The one main window, created at start-up.
+extern TMainGUI *MainGUI;
+
+} // namespace sp

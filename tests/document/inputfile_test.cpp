@@ -1,0 +1,463 @@
+#include "document/inputfile.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "filehelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace sp {
+namespace {
+
+using test::Contents;
+using test::Put;
+
+QString DataPath(const char *name)
+{
+    return QStringLiteral(SP_TEST_DATA_DIR "/") + QLatin1String(name);
+}
+
+std::string Printable(const QByteArray &line)
+{
+    std::string out;
+    for (const char c : line) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u < 0x7F) {
+            out += c;
+        } else {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        }
+    }
+    return out;
+}
+
+// Byte-exact comparison that names the first differing line (lines end with CR LF).
+void ExpectSameBytes(const QByteArray &expected, const QByteArray &actual)
+{
+    if (expected == actual)
+        return;
+    const QList<QByteArray> want = expected.split('\n');
+    const QList<QByteArray> got = actual.split('\n');
+    for (qsizetype i = 0; i < std::max(want.size(), got.size()); ++i) {
+        const QByteArray w = i < want.size() ? want[i] : QByteArray("(no line)");
+        const QByteArray g = i < got.size() ? got[i] : QByteArray("(no line)");
+        if (w != g) {
+            ADD_FAILURE() << "line " << i + 1 << "\n  expected: " << Printable(w)
+                          << "\n  actual:   " << Printable(g);
+            return;
+        }
+    }
+}
+
+TInputFileData GirderG1()
+{
+    TInputFileData data;
+    data.BfcText = QStringLiteral("14.7");
+    data.TfcText = QStringLiteral("1.25");
+    data.WebText = QStringLiteral("60");
+    data.TwText = QStringLiteral("0.5");
+    data.BftText = QStringLiteral("14.7");
+    data.TftText = QStringLiteral("1.25");
+    data.UseBeamDepth = false;
+    data.UseCompressionFlange = true;
+    data.DesignBy = QStringLiteral("TK");
+    data.Comments = {QStringLiteral("Girder G1"), QStringLiteral("span 60 ft")};
+    return data;
+}
+
+TInputFileData AllDefaults()
+{
+    TInputFileData data;
+    const QString zero = QStringLiteral("0");
+    data.BfcText = data.TfcText = data.WebText = data.TwText = zero;
+    data.BftText = data.TftText = data.DesignBy = zero;
+    return data;
+}
+
+// A file of these lines, each ended with CR LF.
+QByteArray Lines(std::initializer_list<const char *> lines)
+{
+    QByteArray bytes;
+    for (const char *line : lines)
+        bytes += QByteArray(line) + "\r\n";
+    return bytes;
+}
+
+TEST(InputFile, NewFileHoldsExactlyTheDesignedBytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("girder.input"));
+    const TFileResult written = WriteInputFile(path, GirderG1());
+    ASSERT_TRUE(written.Ok) << written.Error.toStdString();
+    ExpectSameBytes(Contents(DataPath("new.input")), Contents(path));
+    ExpectSameBytes(Contents(DataPath("new.input")), WriteInputFileBytes({}, GirderG1()));
+
+    const TInputFileReadResult read = ReadInputFile(path);
+    EXPECT_TRUE(read.Ok);
+    EXPECT_TRUE(read.IdentityOk);
+    EXPECT_EQ(read.Data, GirderG1());
+}
+
+TEST(InputFile, EmptyFieldsAreWrittenAsEmptyValuesAndReadBackEmpty)
+{
+    const QByteArray bytes = WriteInputFileBytes({}, TInputFileData());
+    ExpectSameBytes(Lines({"[Program]", "Name=vorl", "Version=1",
+                           "[Compression Flange]", "Width=", "Thickness=",
+                           "[Web]", "Height=", "Thickness=", "Use Beam Depth=0",
+                           "[Tension Flange]", "Width=", "Thickness=", "Use Compression Flange=0",
+                           "[User]", "Design By=", "Comments=0"}),
+                    bytes);
+    const TInputFileReadResult read = ReadInputFileBytes(bytes);
+    EXPECT_TRUE(read.IdentityOk);
+    EXPECT_EQ(read.Data, TInputFileData());
+}
+
+TEST(InputFile, IdentityPromptBreaksIntoFourLinesTheSecondOneBlank)
+{
+    const QStringList lines = QString::fromLatin1(kInputFileIdentityPrompt).split(u'\r');
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("Tavrik says, ''I'm uncertain about this!''"),
+                                  QStringLiteral(" "),
+                                  QStringLiteral("This doesn't seem to be a valid input file."),
+                                  QStringLiteral("But I'll try to open it if you really want me to...OK?")}));
+}
+
+TEST(InputFile, MissingKeysReadAsTheirDefaults)
+{
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty file", QByteArray()},
+        {"unrelated text", "Dear Sir,\r\nplease find the drawings attached.\r\n"},
+        {"other sections", Lines({"[Settings]", "Width=3", "Name=vorl"})},
+        {"binary junk", QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0\xFF\xFE[=]\x00\x90", 18)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TInputFileReadResult read = ReadInputFileBytes(c.bytes);
+        EXPECT_TRUE(read.Ok);
+        EXPECT_FALSE(read.IdentityOk);
+        EXPECT_EQ(read.Data, AllDefaults());
+    }
+}
+
+TEST(InputFile, AMissingCommentKeyReadsAsZero)
+{
+    const TInputFileReadResult read = ReadInputFileBytes(
+        Lines({"[Program]", "Name=vorl", "[User]", "Comments=3", "Comment0=first", "Comment2=third"}));
+    EXPECT_EQ(read.Data.Comments,
+              (QStringList{QStringLiteral("first"), QStringLiteral("0"), QStringLiteral("third")}));
+}
+
+TEST(InputFile, IdentityNeedsNameExactlyVorlWhateverTheCaseOfNames)
+{
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        bool identityOk;
+    } cases[] = {
+        {"as written", Lines({"[Program]", "Name=vorl"}), true},
+        {"value in capitals", Lines({"[Program]", "Name=VORL"}), false},
+        {"value capitalised", Lines({"[Program]", "Name=Vorl"}), false},
+        {"names in capitals", Lines({"[PROGRAM]", "NAME=vorl"}), true},
+        {"names in small letters", Lines({"[program]", "name=vorl"}), true},
+        {"longer value", Lines({"[Program]", "Name=vorl2"}), false},
+        {"blanks around, as another editor writes", Lines({"[ Program ]", "Name = vorl "}), true},
+        {"in other section", Lines({"[User]", "Name=vorl"}), false},
+        {"Name missing", Lines({"[Program]", "Version=1"}), false},
+        {"no Version", Lines({"[Program]", "Name=vorl", "[Web]", "Height=60"}), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ReadInputFileBytes(c.bytes).IdentityOk, c.identityOk);
+    }
+}
+
+TEST(InputFile, ReadsKeysWhateverTheCaseOfTheirNames)
+{
+    const TInputFileReadResult read = ReadInputFileBytes(
+        Lines({"[program]", "NAME=vorl", "[COMPRESSION FLANGE]", "width=12", "THICKNESS=1",
+               "[web]", "height=40", "thickness=0.375", "use beam depth=1",
+               "[tension flange]", "Width=10", "Thickness=0.75", "USE COMPRESSION FLANGE=1",
+               "[user]", "design by=ab", "COMMENTS=1", "comment0=x"}));
+    EXPECT_TRUE(read.IdentityOk);
+    TInputFileData expected;
+    expected.BfcText = QStringLiteral("12");
+    expected.TfcText = QStringLiteral("1");
+    expected.WebText = QStringLiteral("40");
+    expected.TwText = QStringLiteral("0.375");
+    expected.UseBeamDepth = true;
+    expected.BftText = QStringLiteral("10");
+    expected.TftText = QStringLiteral("0.75");
+    expected.UseCompressionFlange = true;
+    expected.DesignBy = QStringLiteral("ab");
+    expected.Comments = {QStringLiteral("x")};
+    EXPECT_EQ(read.Data, expected);
+}
+
+TEST(InputFile, FlagsAreCheckedForAnyWholeNumberButZero)
+{
+    const struct {
+        const char *stored;  // nullptr: key missing
+        bool checked;
+    } cases[] = {
+        {"1", true}, {"2", true}, {"-1", true}, {"0", false}, {"", false},
+        {"yes", false}, {"True", false}, {"1.5", false}, {nullptr, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "(missing)");
+        QByteArray bytes = Lines({"[Program]", "Name=vorl", "[Web]"});
+        QByteArray tension = Lines({"[Tension Flange]"});
+        if (c.stored) {
+            bytes += "Use Beam Depth=" + QByteArray(c.stored) + "\r\n";
+            tension += "Use Compression Flange=" + QByteArray(c.stored) + "\r\n";
+        }
+        const TInputFileReadResult read = ReadInputFileBytes(bytes + tension);
+        EXPECT_EQ(read.Data.UseBeamDepth, c.checked);
+        EXPECT_EQ(read.Data.UseCompressionFlange, c.checked);
+    }
+}
+
+TEST(InputFile, CommentCountRules)
+{
+    const struct {
+        const char *stored;  // nullptr: key missing
+        qsizetype lines;
+    } cases[] = {
+        {"2", 2}, {"0", 0}, {"-5", 0}, {"two", 0}, {"2.0", 0}, {"", 0}, {nullptr, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "(missing)");
+        QByteArray bytes = Lines({"[User]", "Comment0=a", "Comment1=b", "Comment2=c"});
+        if (c.stored)
+            bytes += "Comments=" + QByteArray(c.stored) + "\r\n";
+        EXPECT_EQ(ReadInputFileBytes(bytes).Data.Comments.size(), c.lines);
+    }
+}
+
+TEST(InputFile, AHugeCommentCountReadsAtMostTenThousandLinesQuickly)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const TInputFileReadResult read =
+        ReadInputFileBytes(Lines({"[User]", "Comments=1000000", "Comment0=only one"}));
+    const qint64 ms = timer.elapsed();
+    ASSERT_EQ(read.Data.Comments.size(), kMaxCommentLines);
+    EXPECT_EQ(read.Data.Comments.front(), QStringLiteral("only one"));
+    EXPECT_EQ(read.Data.Comments.back(), QStringLiteral("0"));
+    EXPECT_LT(ms, 1000);
+    RecordProperty("milliseconds", static_cast<int>(ms));
+}
+
+TEST(InputFile, FewerCommentsOverMoreLeaveTheOldKeysUnread)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("g.input"));
+    TInputFileData data = GirderG1();
+    data.Comments = {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three"),
+                     QStringLiteral("four"), QStringLiteral("five")};
+    ASSERT_TRUE(WriteInputFile(path, data).Ok);
+    data.Comments = {QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III")};
+    ASSERT_TRUE(WriteInputFile(path, data).Ok);
+
+    const QByteArray bytes = Contents(path);
+    EXPECT_TRUE(bytes.endsWith(Lines({"[User]", "Design By=TK", "Comments=3", "Comment0=I",
+                                      "Comment1=II", "Comment2=III", "Comment3=four",
+                                      "Comment4=five"})))
+        << Printable(bytes);
+    EXPECT_EQ(ReadInputFile(path).Data, data);
+}
+
+TEST(InputFile, WritingIntoAnExistingFileKeepsWhatItDoesNotWrite)
+{
+    const QByteArray existing = Lines({"; kept by hand", "[Notes]", "Checked=RB",
+                                       "[program]", "NAME=old", "Build=7",
+                                       "[Web]", "Stiffeners=2", "Height=10",
+                                       "[User]", "Comment7=stale"});
+    ExpectSameBytes(Lines({"; kept by hand", "[Notes]", "Checked=RB",
+                           "[program]", "Name=vorl", "Build=7", "Version=1",
+                           "[Web]", "Stiffeners=2", "Height=60", "Thickness=0.5", "Use Beam Depth=0",
+                           "[User]", "Comment7=stale", "Design By=TK", "Comments=2",
+                           "Comment0=Girder G1", "Comment1=span 60 ft",
+                           "[Compression Flange]", "Width=14.7", "Thickness=1.25",
+                           "[Tension Flange]", "Width=14.7", "Thickness=1.25",
+                           "Use Compression Flange=1"}),
+                    WriteInputFileBytes(existing, GirderG1()));
+}
+
+TEST(InputFile, TypedTextRoundTripsInTheEncodingThatKeepsIt)
+{
+    const struct {
+        const char *name;
+        QString text;
+        QByteArray stored;  // the Design By value as it is in the file
+    } cases[] = {
+        {"ASCII", QStringLiteral("TK 1.25"), "TK 1.25"},
+        {"Windows-1252", QStringLiteral("é°²µ"), "\xE9\xB0\xB2\xB5"},
+        {"beyond Windows-1252", QStringLiteral("Ω→✓"), "\xCE\xA9\xE2\x86\x92\xE2\x9C\x93"},
+        {"Windows-1252 that reads as UTF-8", QStringLiteral("Ã©"), "\xC3\x83\xC2\xA9"},
+        {"blanks around", QStringLiteral("  x  "), "\"  x  \""},
+        {"in quotes", QStringLiteral("\"x\""), "\"\"x\"\""},
+        {"semicolon first", QStringLiteral(";x"), ";x"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TInputFileData data = GirderG1();
+        data.DesignBy = c.text;
+        data.BfcText = c.text;
+        data.Comments = {c.text, QString(), c.text + c.text};
+        const QByteArray bytes = WriteInputFileBytes({}, data);
+        EXPECT_TRUE(bytes.contains("\r\nDesign By=" + c.stored + "\r\n")) << Printable(bytes);
+        const TInputFileReadResult read = ReadInputFileBytes(bytes);
+        EXPECT_TRUE(read.IdentityOk);
+        EXPECT_EQ(read.Data, data);
+    }
+}
+
+TEST(InputFile, ReadsAWindows1252FileOfTheOlderProgram)
+{
+    const TInputFileReadResult read = ReadInputFile(DataPath("old_tool_cp1252.input"));
+    ASSERT_TRUE(read.Ok) << read.Error.toStdString();
+    EXPECT_TRUE(read.IdentityOk);
+    EXPECT_EQ(read.Data.DesignBy, QStringLiteral("J. Müller"));
+    EXPECT_EQ(read.Data.Comments,
+              (QStringList{QStringLiteral("Fy = 50 ksi, 60° bevel"),
+                           QStringLiteral("Af = 22.05 in² – € 120/t"),
+                           QStringLiteral("µ-strain “ok”")}));
+    EXPECT_TRUE(read.Data.UseBeamDepth);
+    EXPECT_FALSE(read.Data.UseCompressionFlange);
+    EXPECT_EQ(read.Data.BftText, QStringLiteral("16"));
+}
+
+TEST(InputFile, LineBreaksInsideTextCannotForgeKeys)
+{
+    TInputFileData data = GirderG1();
+    data.DesignBy = QStringLiteral("TK\r\n[Program]\r\nName=other");
+    data.Comments = {QStringLiteral("one\ntwo"), QStringLiteral("three\r\nfour\rfive")};
+    const TInputFileReadResult read = ReadInputFileBytes(WriteInputFileBytes({}, data));
+    EXPECT_TRUE(read.IdentityOk);
+    EXPECT_EQ(read.Data.DesignBy, QStringLiteral("TK  [Program]  Name=other"));
+    EXPECT_EQ(read.Data.Comments,
+              (QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three"),
+                           QStringLiteral("four"), QStringLiteral("five")}));
+}
+
+TEST(InputFile, FilesThatCannotBeReadGiveAClearError)
+{
+    QTemporaryDir dir;
+    const QString big = dir.filePath(QStringLiteral("big.input"));
+    const QString atLimit = dir.filePath(QStringLiteral("limit.input"));
+    QByteArray padded = WriteInputFileBytes({}, GirderG1());
+    padded += QByteArray(kMaxInputFileBytes - padded.size() - 2, ';') + "\r\n";
+    ASSERT_EQ(padded.size(), kMaxInputFileBytes);
+    Put(atLimit, padded);
+    Put(big, padded + ";");
+
+    const TInputFileReadResult fits = ReadInputFile(atLimit);
+    EXPECT_TRUE(fits.Ok) << fits.Error.toStdString();
+    EXPECT_EQ(fits.Data, GirderG1());
+
+    const struct {
+        const char *name;
+        QString path;
+        QString error;
+    } cases[] = {
+        {"1 MiB + 1", big, QStringLiteral("\"%1\" is larger than 1 MiB; it is not an input file.")},
+        {"missing", dir.filePath(QStringLiteral("none.input")),
+         QStringLiteral("Cannot read \"%1\": No such file or directory")},
+        {"folder", dir.path(), QStringLiteral("Cannot read \"%1\": Is a directory")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TInputFileReadResult read = ReadInputFile(c.path);
+        EXPECT_FALSE(read.Ok);
+        EXPECT_FALSE(read.IdentityOk);
+        EXPECT_EQ(read.Error, c.error.arg(c.path));
+    }
+}
+
+TEST(InputFile, AFileTooLargeToKeepIsNotOverwritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.input"));
+    const QByteArray big(kMaxInputFileBytes + 1, 'x');
+    Put(path, big);
+    const TFileResult result = WriteInputFile(path, GirderG1());
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Error, QStringLiteral("\"%1\" is larger than 1 MiB; it is not an input file.").arg(path));
+    EXPECT_EQ(Contents(path), big);
+}
+
+TEST(InputFile, AWriteThatFailsNamesTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("gone/g.input"));
+    const TFileResult result = WriteInputFile(path, GirderG1());
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Error, QStringLiteral("Cannot write \"%1\": No such file or directory").arg(path));
+    const TFileResult folder = WriteInputFile(dir.path(), GirderG1());
+    EXPECT_FALSE(folder.Ok);
+    EXPECT_EQ(folder.Error, QStringLiteral("Cannot write \"%1\": Filename refers to a directory").arg(dir.path()));
+}
+
+// Random and mutated files, fixed seed: the reader never fails, never reads more than the
+// line limit, and writing into any of them gives back exactly what was written.
+TEST(InputFile, ArbitraryBytesAreReadSafelyAndWrittenIntoFaithfully)
+{
+    std::mt19937 random(20240611);
+    const QByteArray seed = WriteInputFileBytes({}, GirderG1());
+    const char *const tokens[] = {"[", "]", "=", "\r\n", "\n", "\r", ";", "#", "\"", " ", "\t",
+                                  "[User]", "[Program]", "Name=vorl", "Comments=", "Comment0=",
+                                  "Comments=99999", "<<<END", "\xEF\xBB\xBF", "\xC3", "\xE9",
+                                  "\xE2\x9C\x93", "\x80", "-", "0"};
+    auto pick = [&random](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+
+    QElapsedTimer timer;
+    timer.start();
+    constexpr int kRounds = 1500;
+    for (int round = 0; round < kRounds; ++round) {
+        QByteArray bytes;
+        if (round % 4 == 0) {
+            bytes.resize(static_cast<qsizetype>(pick(400)));
+            for (char &b : bytes)
+                b = static_cast<char>(pick(256));
+        } else {
+            bytes = seed;
+            const std::size_t edits = 1 + pick(8);
+            for (std::size_t e = 0; e < edits; ++e) {
+                const qsizetype at = static_cast<qsizetype>(pick(static_cast<std::size_t>(bytes.size()) + 1));
+                switch (pick(4)) {
+                case 0: bytes.insert(at, tokens[pick(std::size(tokens))]); break;
+                case 1: bytes.remove(at, static_cast<qsizetype>(pick(20))); break;
+                case 2: if (at < bytes.size()) bytes[at] = static_cast<char>(pick(256)); break;
+                default: bytes.insert(at, bytes.mid(at, static_cast<qsizetype>(pick(60)))); break;
+                }
+            }
+        }
+        SCOPED_TRACE(Printable(bytes));
+        const TInputFileReadResult read = ReadInputFileBytes(bytes);
+        ASSERT_TRUE(read.Ok);
+        ASSERT_LE(read.Data.Comments.size(), kMaxCommentLines);
+
+        // Whatever was read, written into whatever was there, reads back the same.
+        const QByteArray written = WriteInputFileBytes(bytes, read.Data);
+        const TInputFileReadResult reread = ReadInputFileBytes(written);
+        ASSERT_TRUE(reread.IdentityOk);
+        ASSERT_EQ(reread.Data, read.Data);
+        ASSERT_EQ(WriteInputFileBytes(written, read.Data), written);  // a second save changes nothing
+    }
+    EXPECT_LT(timer.elapsed(), 3000);
+    RecordProperty("milliseconds", static_cast<int>(timer.elapsed()));
+}
+
+} // namespace
+} // namespace sp
