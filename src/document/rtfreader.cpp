@@ -900,8 +900,8 @@ TRtfReadResult ReadRtf(const QByteArray &data, QTextDocument &document)
 {
     TRtfReadResult result;
     if (data.size() > kMaxInputBytes) {
-        result.Error = QStringLiteral("The file is too large to be a rich-text (RTF) document "
-                                      "this program shows (over 16 MiB).");
+        result.Error =
+            QStringLiteral("The rich-text (RTF) file is too large to show (over 16 MiB).");
         return result;
     }
     qsizetype start = 0;
