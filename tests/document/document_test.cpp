@@ -141,6 +141,7 @@ protected:
         doc.Reset();
         fields.log.clear();
         fields.inputs = Beam();
+        fields.report = QStringLiteral("Report line 1\nIx (in.4) = 1,573");
     }
 
     // The user types somewhere and leaves the field.
@@ -450,10 +451,11 @@ TEST_F(DocumentTest, UnreadableFileIsReportedAndChangesNothing)
         dialogs.openChoices = {*name ? Path(QString::fromLatin1(name)) : dir.path()};
         doc.Open();
         ASSERT_EQ(dialogs.errors.size(), 1);
+        EXPECT_TRUE(dialogs.errors[0].contains(*name ? QString::fromLatin1(name) : dir.path()))
+            << dialogs.errors[0].toStdString();
         EXPECT_TRUE(fields.log.isEmpty());
         EXPECT_EQ(fields.inputs, Beam());
     }
-    EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("missing.input")));
 }
 
 TEST_F(DocumentTest, OpenDialogCancelledKeepsChanges)
