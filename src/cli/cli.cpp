@@ -1,6 +1,9 @@
 #include "cli/cli.h"
 
 #include "cli/batch.h"
+#include "document/document.h"
+#include "document/inputfile.h"
+#include "document/rtfwriter.h"
 #include "run/calculation.h"
 #include "run/report.h"
 
@@ -165,7 +168,30 @@ int RunCli(const std::vector<std::string> &args, std::istream &in, std::FILE *ou
     TCalcInputs inputs;
     TReportHeader header;
     if (o.inputFile) {
-        return Usage(err, "reading an input file is not supported by this build");
+        if (anyDimension || o.depth)
+            return Usage(err, "an input file supplies the dimensions and the depth option; give no --bfc ... --depth with it");
+        const QString path = QString::fromLocal8Bit(o.inputFile->c_str());
+        const TInputFileReadResult file = ReadInputFile(path);
+        if (!file.Ok) {
+            std::fprintf(err, "%s\n", file.Error.toLocal8Bit().constData());
+            return 1;
+        }
+        if (!file.IdentityOk && !o.force) {
+            std::fprintf(err, "Tavrik says, ''I'm uncertain about this!''\n\n%s doesn't seem to be a valid input file.\n"
+                              "Give --force to read it anyway.\n",
+                         o.inputFile->c_str());
+            return 1;
+        }
+        const TInputFileData &d = file.Data;
+        inputs.BfcText = d.BfcText.toStdString();
+        inputs.TfcText = d.TfcText.toStdString();
+        inputs.WebText = d.WebText.toStdString();
+        inputs.TwText = d.TwText.toStdString();
+        inputs.BftText = d.BftText.toStdString();
+        inputs.TftText = d.TftText.toStdString();
+        inputs.UseBeamDepth = d.UseBeamDepth;
+        header.DesignBy = d.DesignBy.toStdString();
+        header.Comments = d.Comments.join(QLatin1Char('\n')).toStdString();
     } else {
         if (!(o.bfc && o.tfc && o.hw && o.tw && o.bft && o.tft))
             return Usage(err, "give all six of --bfc --tfc --hw --tw --bft --tft, or an input file");
@@ -194,12 +220,18 @@ int RunCli(const std::vector<std::string> &args, std::istream &in, std::FILE *ou
         return 0;
     }
     const auto lines = ReportPaneLines(BuildReportLines(*result.Section, header, numberFormat));
-    if (o.format == "rtf")
-        return Usage(err, "--format rtf is not supported by this build");
     std::string text;
     for (const std::string &line : lines) {
         text += line;
         text += '\n';
+    }
+    if (o.format == "rtf") {
+        // The same document the window saves for a ".rtf" name: the pane's lines, font and size.
+        text.pop_back();
+        const QByteArray rtf = BuildRtfDocument(QString::fromStdString(text), QString::fromLatin1(kReportFontFamily),
+                                                kReportPointSize);
+        std::fwrite(rtf.constData(), 1, static_cast<std::size_t>(rtf.size()), out);
+        return 0;
     }
     std::fputs(text.c_str(), out);
     return 0;

@@ -1,33 +1,15 @@
 #include "document/textencoding.h"
 
+#include "document/windows1252.h"
+
 #include <QStringDecoder>
 
-#include <array>
 
 namespace sp {
 
 namespace {
 
-// Windows-1252 bytes 0x80..0x9F; the undefined ones keep their own number.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 constexpr QByteArrayView kUtf8Bom("\xEF\xBB\xBF", 3);
-
-std::optional<char> Windows1252Byte(char16_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<char>(c);
-    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] == c)
-            return static_cast<char>(0x80 + i);
-    }
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -83,7 +65,7 @@ QString DecodeWindows1252(QByteArrayView bytes)
     QChar *out = text.data();
     for (const char b : bytes) {
         const auto u = static_cast<unsigned char>(b);
-        *out++ = (u >= 0x80 && u < 0xA0) ? QChar(kHighControls[u - 0x80]) : QChar(u);
+        *out++ = QChar(Windows1252ToUnicode(u));
     }
     return text;
 }
@@ -93,10 +75,10 @@ std::optional<QByteArray> EncodeWindows1252(QStringView text)
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char *out = bytes.data();
     for (const QChar c : text) {
-        const std::optional<char> b = Windows1252Byte(c.unicode());
-        if (!b)
+        const int b = UnicodeToWindows1252(c.unicode());
+        if (b < 0)
             return std::nullopt;
-        *out++ = *b;
+        *out++ = static_cast<char>(b);
     }
     return bytes;
 }

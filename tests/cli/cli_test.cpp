@@ -1,5 +1,8 @@
 #include "cli/cli.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -178,4 +181,78 @@ TEST(Cli, BatchHeaderProblems)
     const CliRun r = Cli({"--batch"}, "tft,bft,tw,hw,tfc,bfc\n0.75,12,0.645,14.7,1.03,14.7\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("\n2,14.7,1.03,12,0.75,14.7,0.645,16.48,"), std::string::npos) << r.out;
+}
+
+namespace {
+
+std::string WriteTemp(const QTemporaryDir &dir, const char *name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path.toStdString();
+}
+
+const QByteArray kGirder = "[Program]\r\nName=vorl\r\nVersion=1\r\n[Compression Flange]\r\nWidth=14.7\r\n"
+                           "Thickness=1.03\r\n[Web]\r\nHeight=16.48\r\nThickness=0.645\r\nUse Beam Depth=1\r\n"
+                           "[Tension Flange]\r\nWidth=12\r\nThickness=0.75\r\nUse Compression Flange=0\r\n"
+                           "[User]\r\nDesign By=TK\r\nComments=2\r\nComment0=Girder G1\r\nComment1=span 60 ft\r\n";
+
+} // namespace
+
+TEST(Cli, ComputesTheSectionSavedInAnInputFile)
+{
+    QTemporaryDir dir;
+    const std::string girder = WriteTemp(dir, "girder.input", kGirder);
+    const CliRun json = Cli({"--format", "json", girder});
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.out.find("\"hw\": 14.7"), std::string::npos) << json.out;  // from the depth 16.48
+    EXPECT_NE(json.out.find("\"d\": 16.48,"), std::string::npos);
+    EXPECT_NE(json.out.find("\"Zx\": 208.83"), std::string::npos);
+
+    const CliRun report = Cli({"--locale", "en_US", "--date", "2026-12-17", girder});
+    ASSERT_EQ(report.status, 0) << report.err;
+    EXPECT_NE(report.out.find("\nDesign By:  TK                   Date:  12/17/26\n"), std::string::npos);
+    EXPECT_NE(report.out.find("\n\nGirder G1\nspan 60 ft\n\nDimensions\n"), std::string::npos);
+    // Options given on the command line win over the file's head.
+    const CliRun head = Cli({"--no-design-by", "--comments", "other", "--date", "2026-12-17", "--locale", "en_US", girder});
+    EXPECT_NE(head.out.find("\nRun Date:  12/17/26\n\nother\n\nDimensions\n"), std::string::npos) << head.out;
+}
+
+TEST(Cli, InputFileProblems)
+{
+    QTemporaryDir dir;
+    QByteArray foreign = kGirder;
+    foreign.replace("Name=vorl", "Name=VORL");
+    const std::string path = WriteTemp(dir, "foreign.input", foreign);
+    const CliRun refused = Cli({path});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("doesn't seem to be a valid input file"), std::string::npos);
+    EXPECT_NE(refused.err.find("--force"), std::string::npos);
+    EXPECT_EQ(Cli({"--force", path}).status, 0);
+
+    const CliRun missing = Cli({dir.filePath("missing.input").toStdString()});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("missing.input"), std::string::npos);
+
+    const std::string empty = WriteTemp(dir, "empty.input", "[Program]\r\nName=vorl\r\n");
+    const CliRun zeros = Cli({empty});  // every dimension reads "0"
+    EXPECT_EQ(zeros.status, 1);
+    EXPECT_NE(zeros.err.find("The web height hw must be greater than zero (it is 0 in.)"), std::string::npos);
+
+    EXPECT_EQ(Cli({"--bfc", "1", path}).status, 2);
+    EXPECT_EQ(Cli({path, path}).status, 2);
+}
+
+TEST(Cli, RtfIsTheReportAsTheWindowSavesIt)
+{
+    const CliRun r = Cli(With(kExample, {"--format", "rtf", "--locale", "en_US", "--date", "2026-12-17"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("{\\rtf1\\ansi\\ansicpg1252", 0), 0u) << r.out.substr(0, 80);
+    EXPECT_NE(r.out.find("Tahoma"), std::string::npos);
+    EXPECT_NE(r.out.find("\\fs20"), std::string::npos);
+    EXPECT_NE(r.out.find("Ix (in.4) = 1,573\\par"), std::string::npos);
+    EXPECT_NE(r.out.find("Copyright \\'a9 2026"), std::string::npos);
+    EXPECT_EQ(r.out.substr(r.out.size() - 3), "}\r\n");
 }

@@ -1,0 +1,201 @@
+#include "document/document.h"
+
+#include "document/atomicfile.h"
+#include "document/rtfwriter.h"
+
+#include <QFileInfo>
+
+namespace sp {
+
+namespace {
+
+// Folders are separated by '/' here; a dot before the last separator is part of a folder.
+qsizetype ExtensionDot(const QString &path)
+{
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return dot > slash ? dot : -1;
+}
+
+} // namespace
+
+QString ExtractFileExt(const QString &path)
+{
+    const qsizetype dot = ExtensionDot(path);
+    return dot < 0 ? QString() : path.mid(dot);
+}
+
+QString ChangeFileExt(const QString &path, const QString &ext)
+{
+    const qsizetype dot = ExtensionDot(path);
+    return (dot < 0 ? path : path.left(dot)) + ext;
+}
+
+QString ExtractFilePath(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : path.left(slash + 1);
+}
+
+TDocument::TDocument(IDocumentFields &fields, IDocumentDialogs &dialogs) : m_fields(fields), m_dialogs(dialogs) {}
+
+void TDocument::Reset()
+{
+    ClearFields();
+    FCurrentFile = QString::fromLatin1(kUntitled);
+    FModified = false;
+    m_fields.ClearInputModifiedMarks();
+}
+
+void TDocument::ClearFields()
+{
+    m_fields.EmptyFields();
+    FModified = false;
+    m_fields.SetStatusText(0, QString());
+    m_fields.SetStatusText(1, QString());
+    m_fields.ClearInputModifiedMarks();
+}
+
+void TDocument::InputChanged()
+{
+    if (!m_fields.AnyInputModified())
+        return;
+    MarkModified();
+    m_fields.ClearInputModifiedMarks();
+}
+
+void TDocument::MarkModified()
+{
+    FModified = true;
+    m_fields.SetStatusText(1, QString::fromLatin1(kModifiedText));
+}
+
+void TDocument::Calculated() { m_fields.SetStatusText(1, QString()); }
+
+bool TDocument::ConfirmDiscardOrSave()
+{
+    if (!FModified)
+        return true;
+    switch (m_dialogs.AskSaveChanges(QString::fromLatin1(kSaveChangesPrompt))) {
+    case TSaveChangesAnswer::Cancel: return false;
+    case TSaveChangesAnswer::No: return true;
+    case TSaveChangesAnswer::Yes: break;
+    }
+    // A save that does not complete stops the command that asked for it: the changes the
+    // user just asked to keep are never thrown away.
+    return Save();
+}
+
+void TDocument::New()
+{
+    if (!ConfirmDiscardOrSave())
+        return;
+    Reset();
+}
+
+void TDocument::Open()
+{
+    if (!ConfirmDiscardOrSave())
+        return;
+    const std::optional<QString> path = m_dialogs.ChooseFileToOpen();
+    if (!path)
+        return;
+    const TInputFileReadResult file = ReadInputFile(*path);
+    if (!file.Ok) {
+        m_dialogs.ShowError(file.Error);
+        return;
+    }
+    if (!file.IdentityOk && !m_dialogs.AskOpenAnyway(QString::fromLatin1(kInputFileIdentityPrompt)))
+        return;
+    ClearFields();
+    m_fields.SetInputs(file.Data);
+    FModified = false;
+    m_fields.ClearInputModifiedMarks();
+
+    // Name the report of the opened pair, so that a later Save writes beside the opened
+    // file: its rich-text report when there is one, else a plain-text one; never the
+    // opened file itself.
+    const QString rtf = ChangeFileExt(*path, QStringLiteral(".rtf"));
+    const QString txt = ChangeFileExt(*path, QStringLiteral(".txt"));
+    if (rtf != *path && QFileInfo(rtf).isFile()) {
+        FCurrentFile = rtf;
+        FRichText = true;
+    } else if (txt != *path) {
+        FCurrentFile = txt;
+        FRichText = false;
+    } else {
+        FCurrentFile = QString::fromLatin1(kUntitled);
+        FRichText = false;
+    }
+}
+
+bool TDocument::Save()
+{
+    if (FCurrentFile == QLatin1String(kUntitled))
+        return SaveAs();
+    if (!WritePair(FCurrentFile, FRichText))
+        return false;
+    FModified = false;
+    return true;
+}
+
+bool TDocument::SaveAs()
+{
+    const QString preset = ChangeFileExt(FCurrentFile, QString());
+    const std::optional<QString> chosen = m_dialogs.ChooseFileToSave(preset, ExtractFilePath(FCurrentFile));
+    if (!chosen)
+        return false;
+    // Only ".rtf" in lower case saves rich text; the filter chosen in the dialog plays no part.
+    const bool richText = ExtractFileExt(*chosen) == QLatin1String(".rtf");
+    if (!WritePair(*chosen, richText))
+        return false;
+    FCurrentFile = *chosen;
+    FRichText = richText;
+    FModified = false;
+    return true;
+}
+
+bool TDocument::WritePair(const QString &reportPath, bool richText)
+{
+    const QString inputPath = ChangeFileExt(reportPath, QStringLiteral(".input"));
+    if (inputPath == reportPath) {
+        // The inputs would overwrite the report just written: refuse before writing either.
+        m_dialogs.ShowError(QStringLiteral("Cannot save the report as \"%1\": the inputs are saved beside the "
+                                           "report under the same name with the extension .input. Choose "
+                                           "another extension for the report, such as .txt or .rtf.")
+                                .arg(reportPath));
+        return false;
+    }
+    const TFileResult report = WriteFileAtomically(reportPath, ReportBytes(richText));
+    if (!report.Ok) {
+        m_dialogs.ShowError(report.Error);
+        return false;
+    }
+    const TFileResult inputs = WriteInputFile(inputPath, m_fields.Inputs());
+    if (!inputs.Ok) {
+        m_dialogs.ShowError(inputs.Error);
+        return false;
+    }
+    return true;
+}
+
+QByteArray TDocument::ReportBytes(bool richText) const
+{
+    const QString text = m_fields.ReportText();
+    if (richText)
+        return BuildRtfDocument(text, m_fields.ReportFontFamily(), m_fields.ReportPointSize());
+    // Plain text: UTF-8, every line ended by CR LF like the input file.
+    QString lines = text;
+    lines.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    if (!lines.isEmpty())
+        lines += QLatin1String("\r\n");
+    return lines.toUtf8();
+}
+
+void TDocument::Print() { m_dialogs.PrintReport(FCurrentFile); }
+
+void TDocument::PrintSetup() { m_dialogs.PrintSetup(); }
+
+bool TDocument::CloseQuery() { return ConfirmDiscardOrSave(); }
+
+} // namespace sp

@@ -1,0 +1,491 @@
+#include "document/document.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using namespace sp;
+
+namespace {
+
+class FakeFields : public IDocumentFields {
+public:
+    TInputFileData inputs;
+    QString report = QStringLiteral("Report line 1\nIx (in.4) = 1,573");
+    QString status[2];
+    bool marks = false;
+    QStringList log;
+
+    TInputFileData Inputs() const override { return inputs; }
+    void SetInputs(const TInputFileData &data) override
+    {
+        inputs = data;
+        log << QStringLiteral("SetInputs");
+    }
+    void EmptyFields() override
+    {
+        inputs = TInputFileData{};
+        report.clear();
+        log << QStringLiteral("EmptyFields");
+    }
+    QString ReportText() const override { return report; }
+    QString ReportFontFamily() const override { return QStringLiteral("Tahoma"); }
+    int ReportPointSize() const override { return 10; }
+    void SetStatusText(int panel, const QString &text) override { status[panel] = text; }
+    bool AnyInputModified() const override { return marks; }
+    void ClearInputModifiedMarks() override { marks = false; }
+};
+
+class FakeDialogs : public IDocumentDialogs {
+public:
+    std::deque<TSaveChangesAnswer> saveChangesAnswers;
+    std::deque<bool> openAnywayAnswers;
+    std::deque<std::optional<QString>> openChoices;
+    std::deque<std::optional<QString>> saveChoices;
+    QStringList log;  // every dialog shown, in order
+    QStringList errors;
+    QString savePreset, saveFolder, printedJob;
+
+    TSaveChangesAnswer AskSaveChanges(const QString &text) override
+    {
+        log << QStringLiteral("AskSaveChanges");
+        EXPECT_EQ(text, QStringLiteral("Data has changed...\rSave Changes?"));
+        return Next(saveChangesAnswers, TSaveChangesAnswer::Cancel);
+    }
+    bool AskOpenAnyway(const QString &text) override
+    {
+        log << QStringLiteral("AskOpenAnyway");
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Tavrik says, ''I'm uncertain about this!''\r \r")));
+        return Next(openAnywayAnswers, false);
+    }
+    std::optional<QString> ChooseFileToOpen() override
+    {
+        log << QStringLiteral("ChooseFileToOpen");
+        return Next(openChoices, std::optional<QString>());
+    }
+    std::optional<QString> ChooseFileToSave(const QString &presetName, const QString &folder) override
+    {
+        log << QStringLiteral("ChooseFileToSave");
+        savePreset = presetName;
+        saveFolder = folder;
+        return Next(saveChoices, std::optional<QString>());
+    }
+    void ShowError(const QString &message) override
+    {
+        log << QStringLiteral("ShowError");
+        errors << message;
+    }
+    void PrintReport(const QString &jobName) override
+    {
+        log << QStringLiteral("PrintReport");
+        printedJob = jobName;
+    }
+    void PrintSetup() override { log << QStringLiteral("PrintSetup"); }
+
+private:
+    template <class T> static T Next(std::deque<T> &queue, T fallback)
+    {
+        if (queue.empty()) {
+            ADD_FAILURE() << "unexpected dialog";
+            return fallback;
+        }
+        T value = queue.front();
+        queue.pop_front();
+        return value;
+    }
+};
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TInputFileData Beam()
+{
+    TInputFileData d;
+    d.BfcText = QStringLiteral("14.7");
+    d.TfcText = QStringLiteral("1.03");
+    d.WebText = QStringLiteral("14.7");
+    d.TwText = QStringLiteral("0.645");
+    d.BftText = QStringLiteral("12");
+    d.TftText = QStringLiteral("0.75");
+    d.DesignBy = QStringLiteral("AB");
+    d.Comments = QStringList{QStringLiteral("Girder G1")};
+    return d;
+}
+
+class DocumentTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    FakeFields fields;
+    FakeDialogs dialogs;
+    TDocument doc{fields, dialogs};
+
+    QString Path(const QString &name) const { return dir.filePath(name); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        doc.Reset();
+        fields.log.clear();
+        fields.inputs = Beam();
+        fields.report = QStringLiteral("Report line 1\nIx (in.4) = 1,573");
+    }
+
+    // The user types somewhere and leaves the field.
+    void Edit()
+    {
+        fields.marks = true;
+        doc.InputChanged();
+    }
+};
+
+} // namespace
+
+TEST_F(DocumentTest, StartsUntitledAndClean)
+{
+    EXPECT_EQ(doc.CurrentFile(), QStringLiteral("untitled"));
+    EXPECT_FALSE(doc.Modified());
+    EXPECT_FALSE(doc.SavesRichText());
+    EXPECT_TRUE(doc.CloseQuery());
+    EXPECT_TRUE(dialogs.log.isEmpty());
+}
+
+TEST_F(DocumentTest, InputChangeCheckNeedsAModifiedMark)
+{
+    doc.InputChanged();
+    EXPECT_FALSE(doc.Modified());
+    EXPECT_EQ(fields.status[1], QString());
+    Edit();
+    EXPECT_TRUE(doc.Modified());
+    EXPECT_EQ(fields.status[1], QStringLiteral("Modified"));
+    EXPECT_FALSE(fields.marks);
+}
+
+TEST_F(DocumentTest, FirstSaveGoesThroughSaveAsWithUntitledPreset)
+{
+    dialogs.saveChoices = {std::nullopt};
+    EXPECT_FALSE(doc.Save());
+    EXPECT_EQ(dialogs.log, QStringList{QStringLiteral("ChooseFileToSave")});
+    EXPECT_EQ(dialogs.savePreset, QStringLiteral("untitled"));
+    EXPECT_EQ(dialogs.saveFolder, QString());
+    EXPECT_EQ(doc.CurrentFile(), QStringLiteral("untitled"));
+}
+
+TEST_F(DocumentTest, SaveAsWritesThePairAndSaveRewritesItWithoutAsking)
+{
+    Edit();
+    dialogs.saveChoices = {Path(QStringLiteral("beam.txt"))};
+    ASSERT_TRUE(doc.SaveAs());
+    EXPECT_EQ(doc.CurrentFile(), Path(QStringLiteral("beam.txt")));
+    EXPECT_FALSE(doc.Modified());
+    EXPECT_EQ(fields.status[1], QStringLiteral("Modified"));  // saving leaves the display alone
+    EXPECT_EQ(ReadAll(Path(QStringLiteral("beam.txt"))), QByteArray("Report line 1\r\nIx (in.4) = 1,573\r\n"));
+    EXPECT_TRUE(ReadAll(Path(QStringLiteral("beam.input"))).contains("Width=14.7\r\n"));
+
+    fields.report = QStringLiteral("second report");
+    fields.inputs.BfcText = QStringLiteral("20");
+    dialogs.log.clear();
+    ASSERT_TRUE(doc.Save());
+    EXPECT_TRUE(dialogs.log.isEmpty());
+    EXPECT_EQ(ReadAll(Path(QStringLiteral("beam.txt"))), QByteArray("second report\r\n"));
+    EXPECT_TRUE(ReadAll(Path(QStringLiteral("beam.input"))).contains("Width=20\r\n"));
+
+    // Save As presets the dialog from the current name.
+    dialogs.saveChoices = {std::nullopt};
+    EXPECT_FALSE(doc.SaveAs());
+    EXPECT_EQ(dialogs.savePreset, Path(QStringLiteral("beam")));
+    EXPECT_EQ(dialogs.saveFolder, dir.path() + QLatin1Char('/'));
+}
+
+TEST_F(DocumentTest, OnlyLowerCaseRtfSavesRichText)
+{
+    const struct {
+        const char *name;
+        bool rich;
+    } cases[] = {{"a.rtf", true}, {"b.RTF", false}, {"c.Rtf", false}, {"d.txt", false}, {"e", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Path(QString::fromLatin1(c.name));
+        dialogs.saveChoices = {path};
+        ASSERT_TRUE(doc.SaveAs());
+        EXPECT_EQ(doc.SavesRichText(), c.rich);
+        EXPECT_EQ(ReadAll(path).startsWith("{\\rtf1"), c.rich);
+        EXPECT_TRUE(QFile::exists(ChangeFileExt(path, QStringLiteral(".input"))));
+    }
+    // The mode stays for later Saves.
+    dialogs.saveChoices = {Path(QStringLiteral("f.rtf"))};
+    ASSERT_TRUE(doc.SaveAs());
+    fields.report = QStringLiteral("again");
+    ASSERT_TRUE(doc.Save());
+    EXPECT_TRUE(ReadAll(Path(QStringLiteral("f.rtf"))).startsWith("{\\rtf1"));
+    EXPECT_TRUE(ReadAll(Path(QStringLiteral("f.rtf"))).contains("again"));
+}
+
+TEST_F(DocumentTest, PromptsExactlyWhileModified)
+{
+    // Not modified: no prompt.
+    doc.New();
+    EXPECT_TRUE(dialogs.log.isEmpty());
+
+    // Modified, then Calculate empties the display but the flag stays.
+    Edit();
+    doc.Calculated();
+    EXPECT_EQ(fields.status[1], QString());
+    dialogs.saveChangesAnswers = {TSaveChangesAnswer::Cancel};
+    EXPECT_FALSE(doc.CloseQuery());
+    EXPECT_EQ(dialogs.log, QStringList{QStringLiteral("AskSaveChanges")});
+
+    // After a save: no prompt, although the display may still read "Modified".
+    dialogs.saveChoices = {Path(QStringLiteral("beam.txt"))};
+    ASSERT_TRUE(doc.SaveAs());
+    dialogs.log.clear();
+    EXPECT_TRUE(doc.CloseQuery());
+    EXPECT_TRUE(dialogs.log.isEmpty());
+
+    // After Clear Fields: clean again, no prompt; the name stays.
+    Edit();
+    doc.ClearFields();
+    EXPECT_FALSE(doc.Modified());
+    EXPECT_EQ(doc.CurrentFile(), Path(QStringLiteral("beam.txt")));
+    EXPECT_TRUE(doc.CloseQuery());
+    EXPECT_TRUE(dialogs.log.isEmpty());
+
+    // The tension flange copy marks it too.
+    doc.MarkModified();
+    EXPECT_EQ(fields.status[1], QStringLiteral("Modified"));
+    dialogs.saveChangesAnswers = {TSaveChangesAnswer::No};
+    EXPECT_TRUE(doc.CloseQuery());
+}
+
+TEST_F(DocumentTest, CancelAtEachPromptChangesNothing)
+{
+    Edit();
+    const TInputFileData before = fields.inputs;
+    for (int command = 0; command < 3; ++command) {
+        SCOPED_TRACE(command);
+        dialogs.saveChangesAnswers = {TSaveChangesAnswer::Cancel};
+        dialogs.log.clear();
+        fields.log.clear();
+        if (command == 0)
+            doc.New();
+        else if (command == 1)
+            doc.Open();
+        else
+            EXPECT_FALSE(doc.CloseQuery());
+        EXPECT_EQ(dialogs.log, QStringList{QStringLiteral("AskSaveChanges")});
+        EXPECT_TRUE(fields.log.isEmpty());
+        EXPECT_TRUE(doc.Modified());
+        EXPECT_EQ(fields.inputs, before);
+    }
+}
+
+TEST_F(DocumentTest, NoToThePromptGoesOnWithoutSaving)
+{
+    Edit();
+    dialogs.saveChangesAnswers = {TSaveChangesAnswer::No};
+    doc.New();
+    EXPECT_EQ(fields.log, QStringList{QStringLiteral("EmptyFields")});
+    EXPECT_FALSE(doc.Modified());
+    EXPECT_EQ(doc.CurrentFile(), QStringLiteral("untitled"));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(DocumentTest, YesSavesThenGoesOn)
+{
+    Edit();
+    dialogs.saveChangesAnswers = {TSaveChangesAnswer::Yes};
+    dialogs.saveChoices = {Path(QStringLiteral("beam.txt"))};
+    doc.New();
+    EXPECT_EQ(dialogs.log, (QStringList{QStringLiteral("AskSaveChanges"), QStringLiteral("ChooseFileToSave")}));
+    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("beam.input"))));
+    EXPECT_EQ(doc.CurrentFile(), QStringLiteral("untitled"));  // then the reset
+    EXPECT_EQ(fields.log, QStringList{QStringLiteral("EmptyFields")});
+}
+
+TEST_F(DocumentTest, ACancelledOrFailedSaveStopsTheCommand)
+{
+    for (int failure = 0; failure < 2; ++failure) {
+        for (int command = 0; command < 3; ++command) {
+            SCOPED_TRACE(QStringLiteral("failure %1 command %2").arg(failure).arg(command).toStdString());
+            doc.Reset();
+            fields.inputs = Beam();
+            Edit();
+            fields.log.clear();
+            dialogs.log.clear();
+            dialogs.saveChangesAnswers = {TSaveChangesAnswer::Yes};
+            dialogs.saveChoices = {failure == 0 ? std::optional<QString>()
+                                                : std::optional<QString>(Path(QStringLiteral("no/such/folder/beam.txt")))};
+            if (command == 0)
+                doc.New();
+            else if (command == 1)
+                doc.Open();
+            else
+                EXPECT_FALSE(doc.CloseQuery());
+            EXPECT_TRUE(doc.Modified());
+            EXPECT_EQ(doc.CurrentFile(), QStringLiteral("untitled"));
+            EXPECT_TRUE(fields.log.isEmpty());
+            EXPECT_EQ(fields.inputs, Beam());
+            EXPECT_FALSE(dialogs.log.contains(QStringLiteral("ChooseFileToOpen")));
+            EXPECT_EQ(dialogs.log.contains(QStringLiteral("ShowError")), failure == 1);
+        }
+    }
+    ASSERT_FALSE(dialogs.errors.isEmpty());
+    EXPECT_TRUE(dialogs.errors.last().contains(Path(QStringLiteral("no/such/folder/beam.txt")))) << dialogs.errors.last().toStdString();
+}
+
+TEST_F(DocumentTest, AFailedWriteKeepsNameAndFlag)
+{
+    dialogs.saveChoices = {Path(QStringLiteral("beam.txt"))};
+    ASSERT_TRUE(doc.SaveAs());
+    Edit();
+    // The input file's name is taken by a folder: the report is written, the inputs are not.
+    dialogs.saveChoices = {Path(QStringLiteral("other.txt"))};
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("other.input")));
+    EXPECT_FALSE(doc.SaveAs());
+    EXPECT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].contains(Path(QStringLiteral("other.input"))));
+    EXPECT_TRUE(doc.Modified());
+    EXPECT_EQ(doc.CurrentFile(), Path(QStringLiteral("beam.txt")));
+}
+
+TEST_F(DocumentTest, RefusesAReportNamedLikeItsInputFile)
+{
+    dialogs.saveChoices = {Path(QStringLiteral("beam.input"))};
+    EXPECT_FALSE(doc.SaveAs());
+    EXPECT_EQ(dialogs.errors.size(), 1);
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("beam.input"))));
+    EXPECT_EQ(doc.CurrentFile(), QStringLiteral("untitled"));
+}
+
+TEST_F(DocumentTest, OpenFillsTheWindowAndNamesTheOpenedPair)
+{
+    ASSERT_TRUE(WriteInputFile(Path(QStringLiteral("beam.input")), Beam()).Ok);
+    fields.inputs = TInputFileData{};
+    Edit();
+    dialogs.saveChangesAnswers = {TSaveChangesAnswer::No};
+    dialogs.openChoices = {Path(QStringLiteral("beam.input"))};
+    doc.Open();
+    EXPECT_EQ(fields.log, (QStringList{QStringLiteral("EmptyFields"), QStringLiteral("SetInputs")}));
+    EXPECT_EQ(fields.inputs, Beam());
+    EXPECT_FALSE(doc.Modified());
+    EXPECT_EQ(fields.status[1], QString());
+    EXPECT_EQ(doc.CurrentFile(), Path(QStringLiteral("beam.txt")));
+    EXPECT_FALSE(doc.SavesRichText());
+}
+
+TEST_F(DocumentTest, CurrentFileAfterOpen)
+{
+    const struct {
+        const char *opened;
+        const char *existing;  // another file beside it, or ""
+        const char *current;   // "" for untitled
+        bool rich;
+    } cases[] = {
+        {"a.input", "", "a.txt", false},
+        {"b.input", "b.rtf", "b.rtf", true},
+        {"c.input", "c.txt", "c.txt", false},
+        {"d.txt", "", "", false},     // the plain-text name is the opened file itself
+        {"e.rtf", "", "e.txt", false},  // the opened file is no report of its own
+        {"f", "", "f.txt", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.opened);
+        const QString opened = Path(QString::fromLatin1(c.opened));
+        ASSERT_TRUE(WriteInputFile(opened, Beam()).Ok);
+        if (*c.existing)
+            WriteAll(Path(QString::fromLatin1(c.existing)), "{\\rtf1 x}");
+        dialogs.openChoices = {opened};
+        doc.Open();
+        EXPECT_EQ(doc.CurrentFile(), *c.current ? Path(QString::fromLatin1(c.current)) : QStringLiteral("untitled"));
+        EXPECT_EQ(doc.SavesRichText(), c.rich);
+    }
+    // A Save after opening b.input writes b.rtf and b.input, never another pair.
+    dialogs.openChoices = {Path(QStringLiteral("b.input"))};
+    doc.Open();
+    fields.report = QStringLiteral("b report");
+    ASSERT_TRUE(doc.Save());
+    EXPECT_TRUE(ReadAll(Path(QStringLiteral("b.rtf"))).contains("b report"));
+}
+
+TEST_F(DocumentTest, IdentityPrompt)
+{
+    WriteAll(Path(QStringLiteral("foreign.input")), "[Program]\r\nName=VORL\r\n[Web]\r\nHeight=9\r\n");
+    // No: nothing changes.
+    dialogs.openChoices = {Path(QStringLiteral("foreign.input"))};
+    dialogs.openAnywayAnswers = {false};
+    doc.Open();
+    EXPECT_TRUE(fields.log.isEmpty());
+    EXPECT_EQ(fields.inputs, Beam());
+    EXPECT_EQ(doc.CurrentFile(), QStringLiteral("untitled"));
+
+    // Yes: the window is cleared first, then read with the defaults.
+    dialogs.openChoices = {Path(QStringLiteral("foreign.input"))};
+    dialogs.openAnywayAnswers = {true};
+    doc.Open();
+    EXPECT_EQ(fields.log, (QStringList{QStringLiteral("EmptyFields"), QStringLiteral("SetInputs")}));
+    EXPECT_EQ(fields.inputs.WebText, QStringLiteral("9"));
+    EXPECT_EQ(fields.inputs.BfcText, QStringLiteral("0"));
+    EXPECT_EQ(fields.report, QString());
+}
+
+TEST_F(DocumentTest, UnreadableFileIsReportedAndChangesNothing)
+{
+    WriteAll(Path(QStringLiteral("big.input")), QByteArray(1024 * 1024 + 1, 'x'));
+    const char *names[] = {"missing.input", "big.input", ""};
+    for (const char *name : names) {
+        SCOPED_TRACE(name);
+        dialogs.errors.clear();
+        dialogs.openChoices = {*name ? Path(QString::fromLatin1(name)) : dir.path()};
+        doc.Open();
+        ASSERT_EQ(dialogs.errors.size(), 1);
+        EXPECT_TRUE(dialogs.errors[0].contains(*name ? QString::fromLatin1(name) : dir.path()))
+            << dialogs.errors[0].toStdString();
+        EXPECT_TRUE(fields.log.isEmpty());
+        EXPECT_EQ(fields.inputs, Beam());
+    }
+}
+
+TEST_F(DocumentTest, OpenDialogCancelledKeepsChanges)
+{
+    Edit();
+    dialogs.saveChangesAnswers = {TSaveChangesAnswer::No};
+    dialogs.openChoices = {std::nullopt};
+    doc.Open();
+    EXPECT_TRUE(doc.Modified());
+    EXPECT_EQ(fields.inputs, Beam());
+}
+
+TEST_F(DocumentTest, PrintUsesTheCurrentFileAsJobName)
+{
+    doc.Print();
+    EXPECT_EQ(dialogs.printedJob, QStringLiteral("untitled"));
+    dialogs.saveChoices = {Path(QStringLiteral("beam.rtf"))};
+    ASSERT_TRUE(doc.SaveAs());
+    doc.Print();
+    EXPECT_EQ(dialogs.printedJob, Path(QStringLiteral("beam.rtf")));
+}
+
+TEST(FileNames, ExtensionRules)
+{
+    EXPECT_EQ(ExtractFileExt(QStringLiteral("/a/girder.rtf")), QStringLiteral(".rtf"));
+    EXPECT_EQ(ExtractFileExt(QStringLiteral("/a.b/girder")), QString());
+    EXPECT_EQ(ChangeFileExt(QStringLiteral("/a/girder.txt"), QStringLiteral(".input")), QStringLiteral("/a/girder.input"));
+    EXPECT_EQ(ChangeFileExt(QStringLiteral("/a.b/girder"), QStringLiteral(".input")), QStringLiteral("/a.b/girder.input"));
+    EXPECT_EQ(ChangeFileExt(QStringLiteral("/a/x.y.txt"), QString()), QStringLiteral("/a/x.y"));
+    EXPECT_EQ(ChangeFileExt(QStringLiteral("untitled"), QString()), QStringLiteral("untitled"));
+    EXPECT_EQ(ExtractFilePath(QStringLiteral("/a/b/c.txt")), QStringLiteral("/a/b/"));
+    EXPECT_EQ(ExtractFilePath(QStringLiteral("untitled")), QString());
+}
