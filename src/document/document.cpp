@@ -183,7 +183,7 @@ QByteArray TDocument::ReportBytes(bool richText) const
 {
     const QString text = m_fields.ReportText();
     if (richText)
-        return BuildRtfDocument(text, m_fields.ReportFontFamily(), m_fields.ReportPointSize());
+        return BuildRtfDocument(text, QString::fromLatin1(kReportFontFamily), kReportPointSize);
     // Plain text: UTF-8, every line ended by CR LF like the input file.
     QString lines = text;
     lines.replace(QLatin1Char('\n'), QLatin1String("\r\n"));

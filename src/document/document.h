@@ -28,8 +28,6 @@ public:
     virtual void EmptyFields() = 0;
     /// The report pane's plain text, lines separated by '\n'.
     virtual QString ReportText() const = 0;
-    virtual QString ReportFontFamily() const = 0;
-    virtual int ReportPointSize() const = 0;
     /// Status panel 0 (hints) or 1 ("Modified").
     virtual void SetStatusText(int panel, const QString &text) = 0;
     virtual bool AnyInputModified() const = 0;

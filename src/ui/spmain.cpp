@@ -1,6 +1,7 @@
 #include "ui/spmain.h"
 
 #include "ui/actionlink.h"
+#include "ui/documentdialogs.h"
 #include "ui/formfont.h"
 #include "ui_spmain.h"
 
@@ -11,6 +12,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QClipboard>
 #include <QStringList>
 #include <QDate>
@@ -26,8 +28,6 @@ namespace sp {
 TMainGUI *MainGUI = nullptr;
 
 namespace {
-
-const QString kModified = QStringLiteral("Modified");
 
 // The application's hint line: every status tip of the program, from a control under the
 // pointer or a highlighted menu item, whatever window it belongs to, ends in panel 0.
@@ -117,9 +117,15 @@ bool HasSelection(const T *text)
 
 } // namespace
 
-TMainGUI::TMainGUI(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMainGUI>())
+TMainGUI::TMainGUI(QWidget *parent, IDocumentDialogs *dialogs)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TMainGUI>())
 {
     ui->setupUi(this);
+    if (!dialogs) {
+        FOwnDialogs = std::make_unique<TDocumentDialogs>(this, ui->outputRE);
+        dialogs = FOwnDialogs.get();
+    }
+    FDocument = std::make_unique<TDocument>(static_cast<IDocumentFields &>(*this), *dialogs);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
@@ -298,11 +304,8 @@ void TMainGUI::keyPressEvent(QKeyEvent *event)
 
 void TMainGUI::FormCreate(QObject *)
 {
-    Clear1Click(nullptr);
-    FCurrentFile = QStringLiteral("untitled");
+    FDocument->Reset();  // Clear Fields, "untitled", clean
     qApp->installEventFilter(FHintRelay);  // OnHint; installing again moves it to the front
-    FModified = false;
-    ClearModifiedMarks();
 }
 
 void TMainGUI::FormKeyPress(QObject *, QChar &Key)
@@ -375,7 +378,7 @@ void TMainGUI::cbTensionFlangeClick(QObject *)
         return;
     ui->bftEdit->setText(ui->bfcEdit->text());
     ui->tftEdit->setText(ui->tfcEdit->text());
-    SetModified();
+    FDocument->MarkModified();
 }
 
 // ---- Calculation run ----
@@ -412,7 +415,7 @@ void TMainGUI::UpdateButtonClick(QObject *)
     }
     FillQuickPanel(*result.Section);
     WriteReport(*result.Section);
-    SetStatusPanel(1, QString());  // FModified stays: the prompts still come
+    FDocument->Calculated();  // empties "Modified"; the flag stays, so the prompts still come
 }
 
 void TMainGUI::FillQuickPanel(const TSection &S)
@@ -434,13 +437,7 @@ void TMainGUI::WriteReport(const TSection &S)
 
 // ---- Document commands ----
 
-void TMainGUI::SetModified()
-{
-    FModified = true;
-    SetStatusPanel(1, kModified);
-}
-
-void TMainGUI::ClearModifiedMarks()
+void TMainGUI::ClearInputModifiedMarks()
 {
     for (QLineEdit *edit : TrackedLineEdits())
         edit->setModified(false);
@@ -449,17 +446,78 @@ void TMainGUI::ClearModifiedMarks()
 
 void TMainGUI::InputChangedExecute(QObject *)
 {
-    const auto edits = TrackedLineEdits();
-    const bool changed = ui->UserCommentsMemo1->document()->isModified()
-                         || std::any_of(edits.begin(), edits.end(),
-                                        [](const QLineEdit *edit) { return edit->isModified(); });
-    if (!changed)
-        return;
-    SetModified();
-    ClearModifiedMarks();
+    FDocument->InputChanged();
 }
 
 void TMainGUI::Clear1Click(QObject *)
+{
+    FDocument->ClearFields();
+}
+
+void TMainGUI::FileNewExecute(QObject *) { FDocument->New(); }
+void TMainGUI::FileOpenExecute(QObject *) { FDocument->Open(); }
+void TMainGUI::FileSaveExecute(QObject *) { FDocument->Save(); }
+void TMainGUI::FileSaveAsExecute(QObject *) { FDocument->SaveAs(); }
+void TMainGUI::Print1Click(QObject *) { FDocument->Print(); }
+void TMainGUI::PrintSetup1Click(QObject *) { FDocument->PrintSetup(); }
+
+void TMainGUI::Exit1Click(QObject *)
+{
+    close();  // the close prompt decides
+}
+
+void TMainGUI::FormCloseQuery(QObject *, bool &CanClose)
+{
+    CanClose = FDocument->CloseQuery();
+}
+
+void TMainGUI::closeEvent(QCloseEvent *event)
+{
+    bool canClose = true;
+    FormCloseQuery(this, canClose);
+    if (canClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+// ---- The window's fields for the document commands ----
+
+TInputFileData TMainGUI::Inputs() const
+{
+    TInputFileData data;
+    data.BfcText = ui->bfcEdit->text();
+    data.TfcText = ui->tfcEdit->text();
+    data.WebText = ui->webEdit->text();
+    data.TwText = ui->twEdit->text();
+    data.BftText = ui->bftEdit->text();
+    data.TftText = ui->tftEdit->text();
+    data.UseBeamDepth = ui->cbWeb->isChecked();
+    data.UseCompressionFlange = ui->cbTensionFlange->isChecked();
+    data.DesignBy = ui->designbyEdit->text();
+    const QString comments = ui->UserCommentsMemo1->toPlainText();
+    if (!comments.isEmpty())  // an empty memo holds no lines
+        data.Comments = comments.split(QLatin1Char('\n'));
+    return data;
+}
+
+void TMainGUI::SetInputs(const TInputFileData &data)
+{
+    // In the reader's order. The tension flange box is set from code after its fields, so
+    // the copy does not run and the values read stay.
+    ui->bfcEdit->setText(data.BfcText);
+    ui->tfcEdit->setText(data.TfcText);
+    ui->webEdit->setText(data.WebText);
+    ui->twEdit->setText(data.TwText);
+    ui->cbWeb->setChecked(data.UseBeamDepth);
+    ui->bftEdit->setText(data.BftText);
+    ui->tftEdit->setText(data.TftText);
+    ui->cbTensionFlange->setChecked(data.UseCompressionFlange);
+    ui->designbyEdit->setText(data.DesignBy);
+    ui->UserCommentsMemo1->setPlainText(data.Comments.join(QLatin1Char('\n')));
+}
+
+void TMainGUI::EmptyFields()
 {
     ui->outputRE->clear();
     ui->UserCommentsMemo1->clear();
@@ -474,23 +532,23 @@ void TMainGUI::Clear1Click(QObject *)
     ui->tftEdit->clear();
     for (const QuickPanelRow &row : QuickPanelRows(*ui))
         row.Label->clear();
-    FModified = false;
-    SetStatusPanel(0, QString());
-    SetStatusPanel(1, QString());
-    ClearModifiedMarks();
 }
 
-// Filled in with the document commands.
-void TMainGUI::FileNewExecute(QObject *) {}
-void TMainGUI::FileOpenExecute(QObject *) {}
-void TMainGUI::FileSaveExecute(QObject *) {}
-void TMainGUI::FileSaveAsExecute(QObject *) {}
-void TMainGUI::Print1Click(QObject *) {}
-void TMainGUI::PrintSetup1Click(QObject *) {}
-
-void TMainGUI::Exit1Click(QObject *)
+QString TMainGUI::ReportText() const
 {
-    close();
+    return ui->outputRE->toPlainText();
+}
+
+void TMainGUI::SetStatusText(int panel, const QString &text)
+{
+    SetStatusPanel(panel, text);
+}
+
+bool TMainGUI::AnyInputModified() const
+{
+    const auto edits = TrackedLineEdits();
+    return ui->UserCommentsMemo1->document()->isModified()
+           || std::any_of(edits.begin(), edits.end(), [](const QLineEdit *edit) { return edit->isModified(); });
 }
 
 // ---- Help: filled in with the About box and the Nomenclature window ----

@@ -8,6 +8,8 @@
 // controls, calls the run layer and writes its controls; it computes nothing itself.
 #pragma once
 
+#include "document/document.h"
+
 #include <QMainWindow>
 
 #include <array>
@@ -24,22 +26,26 @@ class QLineEdit;
 
 namespace sp {
 
+class TDocumentDialogs;
 class TSection;
 struct TCalcInputs;
 struct TNumberFormat;
 struct TReportHeader;
 
-class TMainGUI : public QMainWindow {
+class TMainGUI : public QMainWindow, private IDocumentFields {
     Q_OBJECT
 
 public:
-    explicit TMainGUI(QWidget *parent = nullptr);
+    /// `dialogs` answers the document commands' questions; the window's own when null.
+    explicit TMainGUI(QWidget *parent = nullptr, IDocumentDialogs *dialogs = nullptr);
     ~TMainGUI() override;
 
     /// The unsaved-changes flag; panel 1 shows "Modified" separately from it.
-    bool Modified() const { return FModified; }
+    bool Modified() const { return FDocument->Modified(); }
     /// The report file of the current pair, "untitled" while there is none.
-    const QString &CurrentFile() const { return FCurrentFile; }
+    const QString &CurrentFile() const { return FDocument->CurrentFile(); }
+    /// The window's own dialogs (null when others were given); Quick Print's printer lives there.
+    TDocumentDialogs *DocumentDialogs() const { return FOwnDialogs.get(); }
     /// Status panel 0 (hints), 1 ("Modified") or 2 (always empty).
     QString StatusPanelText(int index) const;
 
@@ -74,6 +80,8 @@ public:
     void Print1Click(QObject *Sender);
     void PrintSetup1Click(QObject *Sender);
     void Exit1Click(QObject *Sender);
+    /// Every request to close the window; CanClose false keeps it open.
+    void FormCloseQuery(QObject *Sender, bool &CanClose);
 
     // Help
     void OnlineHelp1Click(QObject *Sender);
@@ -83,6 +91,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     std::array<QLineEdit *, 6> PlateFields() const;
@@ -91,8 +100,6 @@ private:
 
     void BindHandlers();
     void SetStatusPanel(int index, const QString &text);
-    void SetModified();
-    void ClearModifiedMarks();
     void UpdateWebLabel();
     bool ToggleOption(QObject *Sender, QAction *item, QAbstractButton *button);
 
@@ -107,10 +114,19 @@ private:
     void EditPaste();
     void EditSelectAll();
 
+    // The window's fields as the document commands see them.
+    TInputFileData Inputs() const override;
+    void SetInputs(const TInputFileData &data) override;
+    void EmptyFields() override;
+    QString ReportText() const override;
+    void SetStatusText(int panel, const QString &text) override;
+    bool AnyInputModified() const override;
+    void ClearInputModifiedMarks() override;
+
     std::unique_ptr<Ui::TMainGUI> ui;
     QObject *FHintRelay = nullptr;
-    QString FCurrentFile;
-    bool FModified = false;
+    std::unique_ptr<TDocumentDialogs> FOwnDialogs;
+    std::unique_ptr<TDocument> FDocument;
 };
 
 /// The one main window, created at start-up.

@@ -33,8 +33,6 @@ public:
         log << QStringLiteral("EmptyFields");
     }
     QString ReportText() const override { return report; }
-    QString ReportFontFamily() const override { return QStringLiteral("Tahoma"); }
-    int ReportPointSize() const override { return 10; }
     void SetStatusText(int panel, const QString &text) override { status[panel] = text; }
     bool AnyInputModified() const override { return marks; }
     void ClearInputModifiedMarks() override { marks = false; }

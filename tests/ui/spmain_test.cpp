@@ -2,6 +2,8 @@
 // their designed names.
 #include "ui/spmain.h"
 
+#include "fakedialogs.h"
+
 #include "run/calculation.h"
 
 #include <QAction>
@@ -75,7 +77,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<sp::TMainGUI>();
+        form = std::make_unique<sp::TMainGUI>(nullptr, &dialogs);
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -125,6 +127,7 @@ protected:
         ASSERT_EQ(QLocale::system().groupSeparator(), QStringLiteral(","));
     }
 
+    FakeDialogs dialogs;
     std::unique_ptr<sp::TMainGUI> form;
 };
 

@@ -1,0 +1,144 @@
+#include "ui/documentdialogs.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QRadioButton>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace sp {
+
+namespace {
+
+const QString kConfirm = QStringLiteral("Confirm");
+
+// Paper size and orientation for the PDF printer, which the system's page setup dialog
+// refuses (it is the only printer on a machine without print queues).
+void RunOwnPageSetup(QWidget *parent, QPrinter &printer)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    auto *paper = new QComboBox(&dialog);
+    const QPageSize::PageSizeId sizes[] = {QPageSize::Letter, QPageSize::Legal, QPageSize::Tabloid,
+                                           QPageSize::A4, QPageSize::A3};
+    for (QPageSize::PageSizeId id : sizes) {
+        paper->addItem(QPageSize::name(id), static_cast<int>(id));
+        if (printer.pageLayout().pageSize().id() == id)
+            paper->setCurrentIndex(paper->count() - 1);
+    }
+    auto *portrait = new QRadioButton(QStringLiteral("&Portrait"), &dialog);
+    auto *landscape = new QRadioButton(QStringLiteral("&Landscape"), &dialog);
+    (printer.pageLayout().orientation() == QPageLayout::Landscape ? landscape : portrait)->setChecked(true);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Printer:"), new QLabel(printer.outputFormat() == QPrinter::PdfFormat
+                                                            ? QStringLiteral("PDF file")
+                                                            : printer.printerName(),
+                                                        &dialog));
+    form->addRow(QStringLiteral("Paper &size:"), paper);
+    form->addRow(QStringLiteral("Orientation:"), portrait);
+    form->addRow(QString(), landscape);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    printer.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(paper->currentData().toInt())));
+    printer.setPageOrientation(landscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+} // namespace
+
+QString ScreenText(QString text)
+{
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+TDocumentDialogs::TDocumentDialogs(QWidget *parent, QTextEdit *pane) : FParent(parent), FPane(pane)
+{
+    RunPrintDialog = [this](QPrinter &printer) {
+        QPrintDialog dialog(&printer, FParent);
+        return dialog.exec() == QDialog::Accepted;
+    };
+}
+
+TSaveChangesAnswer TDocumentDialogs::AskSaveChanges(const QString &text)
+{
+    const auto answer = QMessageBox::question(FParent, kConfirm, ScreenText(text),
+                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                              QMessageBox::Yes);
+    return answer == QMessageBox::Yes  ? TSaveChangesAnswer::Yes
+           : answer == QMessageBox::No ? TSaveChangesAnswer::No
+                                       : TSaveChangesAnswer::Cancel;
+}
+
+bool TDocumentDialogs::AskOpenAnyway(const QString &text)
+{
+    return QMessageBox::question(FParent, kConfirm, ScreenText(text), QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes)
+           != QMessageBox::No;
+}
+
+std::optional<QString> TDocumentDialogs::ChooseFileToOpen()
+{
+    QFileDialog dialog(FParent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({QStringLiteral("Section Properties Input (*.input)"), QStringLiteral("Any File (*)")});
+    dialog.setDefaultSuffix(QStringLiteral("input"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> TDocumentDialogs::ChooseFileToSave(const QString &presetName, const QString &folder)
+{
+    QFileDialog dialog(FParent, QStringLiteral("Save Output As..."));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({QStringLiteral("Plain Text (*.txt)"), QStringLiteral("Rich Text  (*.rtf)"),
+                           QStringLiteral("Any File (*)")});
+    dialog.setDefaultSuffix(QStringLiteral("txt"));  // for a name typed without extension
+    if (!folder.isEmpty())
+        dialog.setDirectory(folder);
+    dialog.selectFile(presetName.mid(folder.size()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+void TDocumentDialogs::ShowError(const QString &message)
+{
+    QMessageBox::critical(FParent, QStringLiteral("Error"), ScreenText(message));
+}
+
+void TDocumentDialogs::PrintReport(const QString &jobName)
+{
+    if (!RunPrintDialog(FPrinter))
+        return;
+    FPrinter.setDocName(jobName);
+    FPane->document()->print(&FPrinter);
+}
+
+void TDocumentDialogs::PrintSetup()
+{
+    if (FPrinter.outputFormat() == QPrinter::NativeFormat) {
+        QPageSetupDialog dialog(&FPrinter, FParent);
+        dialog.exec();
+    } else {
+        RunOwnPageSetup(FParent, FPrinter);
+    }
+}
+
+} // namespace sp
