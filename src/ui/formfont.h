@@ -11,6 +11,6 @@ namespace sp {
 inline constexpr int kFormFontPixels = 11;
 inline constexpr int kTextFontPixels = 13;
 
-QFont FormFont(int pixelSize = kFormFontPixels);
+QFont FormFont(int pixelSize = kFormFontPixels, bool bold = false);
 
 } // namespace sp

@@ -8,6 +8,8 @@
 // controls, calls the run layer and writes its controls; it computes nothing itself.
 #pragma once
 
+#include "ui/windowkit.h"
+
 #include <QMainWindow>
 
 #include <array>
@@ -21,10 +23,12 @@ class QAbstractButton;
 class QAction;
 class QLabel;
 class QLineEdit;
+class QUrl;
 
 namespace sp {
 
 class TSection;
+class TTrayIcon;
 struct TCalcInputs;
 struct TNumberFormat;
 struct TReportHeader;
@@ -79,6 +83,14 @@ public:
     void OnlineHelp1Click(QObject *Sender);
     void Nomenclature1Click(QObject *Sender);
     void About1Click(QObject *Sender);
+    /// The online help page: "/vorl.html" on the help site.
+    static QUrl HelpUrl();
+    /// Replaces the way Online Help opens its address (tests keep the browser shut).
+    void setUrlOpener(TUrlOpener opener);
+
+    // Tray icon (CoolTrayIcon1, its menu PopupMenu2)
+    void CoolTrayIcon1MinimizeToTray(QObject *Sender);
+    void Restore1Click(QObject *Sender);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -107,7 +119,11 @@ private:
     void EditPaste();
     void EditSelectAll();
 
+    void CreateTrayIcon();
+
     std::unique_ptr<Ui::TMainGUI> ui;
+    TTrayIcon *CoolTrayIcon1 = nullptr;
+    TUrlOpener FOpenUrl = &OpenUrlInBrowser;
     QObject *FHintRelay = nullptr;
     QString FCurrentFile;
     bool FModified = false;

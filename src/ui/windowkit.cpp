@@ -1,20 +1,16 @@
 #include "ui/windowkit.h"
 
-#include <QFontDatabase>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QUrl>
 #include <QWidget>
 
 namespace sp {
 
-QFont FormFont(int pixelSize, bool bold)
+void OpenUrlInBrowser(const QUrl &url)
 {
-    // One family, not a list: a font's family list does not pass on to child widgets.
-    const QString tahoma = QStringLiteral("Tahoma");
-    QFont font(QFontDatabase::hasFamily(tahoma) ? tahoma : QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
+    QDesktopServices::openUrl(url);
 }
 
 void CentreOnScreen(QWidget *window)
