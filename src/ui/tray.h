@@ -2,9 +2,13 @@
 // desktop's notification area, and the window going there instead of to the task bar.
 //
 // While MinimizeToTray is on, minimising the window (its own minimise box, or the desktop
-// minimising every window) hides it, and with it its task-bar entry; the icon stays as the
-// way back. The three settings IconVisible, MinimizeToTray and Enabled are independent
-// here; the window switches them together with its option.
+// minimising every window) hides it, and with it its task-bar entry and its own windows;
+// the icon stays as the way back, and the windows come back together when the window is
+// shown again. Where the window could not come back (no notification area, a modal box
+// up) it minimises as usual.
+//
+// The three settings IconVisible, MinimizeToTray and Enabled are independent here; the
+// window switches them together with its option.
 #pragma once
 
 #include <QMenu>
@@ -56,10 +60,14 @@ protected:
 
 private:
     void OnActivated(ActivationReason reason);
+    QList<QWidget *> OwnedWindows() const;
+    bool CanGoToTray() const;
     void HideWindowInTray();
+    void BringBackOwnedWindows();
 
     QPointer<QWidget> FWindow;
     QPointer<QMenu> FPopupMenu;
+    QList<QPointer<QWidget>> FHiddenWithWindow;
     TTrayProbe FTrayAvailable;
     bool FMinimizeToTray = false;
     bool FEnabled = false;

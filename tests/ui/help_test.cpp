@@ -85,8 +85,8 @@ TEST_F(HelpTest, NomenclatureWithoutTheFileShowsAnErrorAndNoWindow)
     EXPECT_EQ(seen.Title, QStringLiteral("Rireder Ividizivozo Varirivura"));
     EXPECT_EQ(seen.Title, QString::fromUtf8(sp::kApplicationTitle));
     EXPECT_EQ(seen.Icon, QMessageBox::Critical);
-    EXPECT_TRUE(seen.Text.contains(QDir::toNativeSeparators(sp::TNomenclatureForm::NomenclatureFilePath())))
-        << seen.Text.toStdString();
+    const QString path = QDir::toNativeSeparators(sp::TNomenclatureForm::NomenclatureFilePath());
+    EXPECT_TRUE(seen.Text.contains(path)) << seen.Text.toStdString();
     EXPECT_FALSE(sp::NomenclatureForm->isVisible());
 
     // The window goes on working.

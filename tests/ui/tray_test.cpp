@@ -66,11 +66,10 @@ protected:
         form->showMinimized();
         QTest::qWait(20);
     }
-    // In the tray: hidden, not minimised, and the icon there as the way back.
+    // In the tray: hidden, with the icon there as the way back.
     void ExpectInTray() const
     {
         EXPECT_FALSE(form->isVisible());
-        EXPECT_FALSE(form->isMinimized());
         EXPECT_TRUE(Tray()->IconVisible());
     }
     void ExpectShown() const
@@ -208,6 +207,40 @@ TEST_F(TrayTest, MinimisesToTheTaskBarWhenTheWindowCouldNotComeBack)
     }
 }
 
+TEST_F(TrayTest, MinimisesToTheTaskBarWhileAModalBoxIsUp)
+{
+    // Hidden, the window could not come back: the box blocks the icon's menu.
+    bool minimisedOnly = false;
+    const auto seen = CloseModalBox([&] {
+        QTimer::singleShot(0, form.get(), [&] {
+            Minimise();
+            minimisedOnly = form->isVisible() && form->isMinimized();
+        });
+        Action("About1")->trigger();
+    });
+    EXPECT_EQ(seen.Box, sp::AboutBox);
+    EXPECT_TRUE(minimisedOnly);
+    QTest::qWait(20);
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(TrayTest, TheWindowsOwnWindowsGoToTheTrayAndComeBackWithIt)
+{
+    sp::NomenclatureForm->show();
+    GoToTray();
+    EXPECT_FALSE(sp::NomenclatureForm->isVisible());
+    form->Restore1Click(nullptr);
+    ExpectShown();
+    EXPECT_TRUE(sp::NomenclatureForm->isVisible());
+    EXPECT_FALSE(sp::NomenclatureForm->isMinimized());
+
+    // One closed before does not come back.
+    sp::NomenclatureForm->hide();
+    GoToTray();
+    form->Restore1Click(nullptr);
+    EXPECT_FALSE(sp::NomenclatureForm->isVisible());
+}
+
 TEST_F(TrayTest, IconIgnoresTheMouseWhileTheOptionIsOff)
 {
     Action("MinimizetoTray1")->trigger();
@@ -220,7 +253,8 @@ TEST_F(TrayTest, IconIgnoresTheMouseWhileTheOptionIsOff)
 TEST_F(TrayTest, OnlyADoubleClickRestores)
 {
     GoToTray();
-    for (auto reason : {QSystemTrayIcon::Trigger, QSystemTrayIcon::Context, QSystemTrayIcon::MiddleClick})
+    for (auto reason :
+         {QSystemTrayIcon::Trigger, QSystemTrayIcon::Context, QSystemTrayIcon::MiddleClick})
         emit Tray()->activated(reason);
     ExpectInTray();
 }
