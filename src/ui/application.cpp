@@ -16,8 +16,8 @@ void Application::SetMainForm(QWidget *form)
 {
     FMainForm = form;
     // Qt's own rule ends the program when the last visible window closes: with the main
-    // window hidden in the tray, that would be the About box, or any message box. And a
-    // close of the hidden main window itself is not counted at all.
+    // window hidden in the tray, that can be a message box shown without a parent. And the
+    // close of a hidden main window (Exit from the tray) does not count at all.
     setQuitOnLastWindowClosed(false);
 }
 
@@ -30,6 +30,9 @@ bool Application::notify(QObject *receiver, QEvent *event)
             quit();
         return handled;
     } catch (...) {
+        // A close whose prompt failed half-way (a Save that could not write) is refused.
+        if (event->type() == QEvent::Close)
+            event->ignore();
         ShowException(std::current_exception());
         return false;
     }

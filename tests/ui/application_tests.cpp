@@ -167,6 +167,33 @@ TEST_F(ProgramEndTest, ExitFromTheTrayEndsTheProgramAndNothingElseDoes)
     EXPECT_EQ(exitCode, 0);
 }
 
+TEST_F(ProgramEndTest, AClosePromptThatFailsKeepsTheProgramRunning)
+{
+    // As a close prompt whose Save could not write.
+    class TFailingPrompt : public QObject {
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Close)
+                throw std::runtime_error("Cannot write beam.input");
+            return false;
+        }
+    } prompt;
+    form->installEventFilter(&prompt);
+    const std::vector<std::function<void()>> steps = {
+        [&] { CloseModal([&] { form->close(); }); },
+        [&] {
+            EXPECT_TRUE(form->isVisible());
+            form->removeEventFilter(&prompt);
+            form->close();
+        },
+        [] { ADD_FAILURE() << "still running after the close"; },
+    };
+    const auto [done, exitCode] = RunSteps(steps);
+    EXPECT_EQ(done, 2u);
+    EXPECT_EQ(exitCode, 0);
+}
+
 TEST_F(ProgramEndTest, ClosingTheShownWindowEndsTheProgram)
 {
     const std::vector<std::function<void()>> steps = {
