@@ -5,7 +5,6 @@
 
 #include "sp_config.h"
 
-#include <QDesktopServices>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +14,8 @@
 #include <algorithm>
 
 namespace sp {
+
+TAboutBox *AboutBox = nullptr;
 
 namespace {
 
@@ -29,7 +30,7 @@ void SetTextColour(QWidget *widget, const QColor &colour)
 
 TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TAboutBox>()),
-      m_openUrl([](const QUrl &url) { QDesktopServices::openUrl(url); })
+      m_openUrl(&OpenUrlInBrowser)
 {
     ui->setupUi(this);
     // A tool window with only a close box, at the fixed size of its design.

@@ -5,10 +5,11 @@
 // Help menu and the tray menu; the texts are set again at every showing.
 #pragma once
 
+#include "ui/windowkit.h"
+
 #include <QDialog>
 #include <QUrl>
 
-#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -22,7 +23,7 @@ class TAboutBox : public QDialog {
 
 public:
     /// Opens a web address; the default hands it to the desktop's browser.
-    using TUrlOpener = std::function<void(const QUrl &)>;
+    using TUrlOpener = sp::TUrlOpener;
 
     explicit TAboutBox(QWidget *parent = nullptr);
     ~TAboutBox() override;
@@ -47,5 +48,8 @@ private:
     std::unique_ptr<Ui::TAboutBox> ui;
     TUrlOpener m_openUrl;
 };
+
+/// The one About box, created at start-up after the main window.
+extern TAboutBox *AboutBox;
 
 } // namespace sp

@@ -8,13 +8,31 @@ namespace sp {
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QString::fromUtf8(kApplicationTitle));
+    // Ties the windows to the installed desktop entry (task-bar grouping, its icon).
+    setDesktopFileName(QStringLiteral("sectionprops"));
+}
+
+void Application::SetMainForm(QWidget *form)
+{
+    FMainForm = form;
+    // Qt's own rule ends the program when the last visible window closes: with the main
+    // window hidden in the tray, that can be a message box shown without a parent. And the
+    // close of a hidden main window (Exit from the tray) does not count at all.
+    setQuitOnLastWindowClosed(false);
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
     try {
-        return QApplication::notify(receiver, event);
+        const bool handled = QApplication::notify(receiver, event);
+        // The close event has passed the window's close prompt: accepted means closed.
+        if (event->type() == QEvent::Close && receiver == FMainForm && event->isAccepted())
+            quit();
+        return handled;
     } catch (...) {
+        // A close whose prompt failed half-way (a Save that could not write) is refused.
+        if (event->type() == QEvent::Close)
+            event->ignore();
         ShowException(std::current_exception());
         return false;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 
 #include <exception>
 
@@ -15,12 +16,19 @@ class Application : public QApplication {
 public:
     Application(int &argc, char **argv);
 
+    /// The main window: closing it ends the program, also while it sits hidden in the tray.
+    /// No other window's closing does, whether or not the main window is on the screen.
+    void SetMainForm(QWidget *form);
+
     /// Delivers the event; what the handler throws is shown by ShowException.
     bool notify(QObject *receiver, QEvent *event) override;
 
     /// The default error display: an error box captioned with the application title and
     /// carrying the error's message.
     static void ShowException(const std::exception_ptr &error);
+
+private:
+    QPointer<QWidget> FMainForm;
 };
 
 } // namespace sp

@@ -13,6 +13,8 @@
 
 namespace sp {
 
+TNomenclatureForm *NomenclatureForm = nullptr;
+
 TNomenclatureForm::TNomenclatureForm(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TNomenclatureForm>())
 {

@@ -44,4 +44,7 @@ private:
     std::unique_ptr<Ui::TNomenclatureForm> ui;
 };
 
+/// The one Nomenclature window, created at start-up after the main window.
+extern TNomenclatureForm *NomenclatureForm;
+
 } // namespace sp

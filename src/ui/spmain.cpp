@@ -1,8 +1,12 @@
 #include "ui/spmain.h"
 
+#include "ui/about.h"
 #include "ui/actionlink.h"
 #include "ui/documentdialogs.h"
+#include "ui/application.h"
 #include "ui/formfont.h"
+#include "ui/nomenclature.h"
+#include "ui/tray.h"
 #include "ui_spmain.h"
 
 #include "run/calculation.h"
@@ -18,10 +22,12 @@
 #include <QDate>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusTipEvent>
+#include <QUrl>
 
 namespace sp {
 
@@ -115,6 +121,14 @@ bool HasSelection(const T *text)
     return text->textCursor().hasSelection();
 }
 
+// The icon's three settings go with the Minimize to Tray option: all on, or all off.
+void SwitchTrayIcon(TTrayIcon &icon, bool on)
+{
+    icon.SetMinimizeToTray(on);
+    icon.SetEnabled(on);
+    icon.SetIconVisible(on);
+}
+
 } // namespace
 
 TMainGUI::TMainGUI(QWidget *parent, IDocumentDialogs *dialogs)
@@ -147,6 +161,7 @@ TMainGUI::TMainGUI(QWidget *parent, IDocumentDialogs *dialogs)
 
     LinkDesignedItems(this);
     BindHandlers();
+    CreateTrayIcon();
 
     ui->StatusBar1->setFixedHeight(19);
     setFixedSize(674, ui->MainMenu1->sizeHint().height() + 581);
@@ -158,7 +173,12 @@ TMainGUI::TMainGUI(QWidget *parent, IDocumentDialogs *dialogs)
     ui->bfcEdit->setFocus();
 }
 
-TMainGUI::~TMainGUI() = default;
+TMainGUI::~TMainGUI()
+{
+    // The controls are deleted after this body; the focus leaving one of them must not
+    // reach UpdateEditActions, which reads them.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 std::array<QLineEdit *, 6> TMainGUI::PlateFields() const
 {
@@ -348,7 +368,8 @@ void TMainGUI::ShowQuickOutput1Click(QObject *Sender)
 
 void TMainGUI::MinimizetoTray1Click(QObject *Sender)
 {
-    ToggleOption(Sender, ui->MinimizetoTray1, ui->MinimizeToTrayToolButton);
+    const bool on = ToggleOption(Sender, ui->MinimizetoTray1, ui->MinimizeToTrayToolButton);
+    SwitchTrayIcon(*CoolTrayIcon1, on);
 }
 
 void TMainGUI::AddDesignandCheckbytoOutputHeader1Click(QObject *Sender)
@@ -551,11 +572,87 @@ bool TMainGUI::AnyInputModified() const
            || std::any_of(edits.begin(), edits.end(), [](const QLineEdit *edit) { return edit->isModified(); });
 }
 
-// ---- Help: filled in with the About box and the Nomenclature window ----
+// ---- Help ----
 
-void TMainGUI::OnlineHelp1Click(QObject *) {}
-void TMainGUI::Nomenclature1Click(QObject *) {}
-void TMainGUI::About1Click(QObject *) {}
+QUrl TMainGUI::HelpUrl()
+{
+    QString site = QStringLiteral(SP_HELP_SITE_URL);
+    while (site.endsWith(u'/'))  // a site given with its trailing slash
+        site.chop(1);
+    return QUrl(site + QStringLiteral("/vorl.html"));
+}
+
+void TMainGUI::setUrlOpener(TUrlOpener opener)
+{
+    FOpenUrl = std::move(opener);
+}
+
+void TMainGUI::OnlineHelp1Click(QObject *)
+{
+    if (FOpenUrl)
+        FOpenUrl(HelpUrl());
+}
+
+void TMainGUI::Nomenclature1Click(QObject *)
+{
+    const QString error = NomenclatureForm->LoadAndShow(TNomenclatureForm::NomenclatureFilePath());
+    if (!error.isEmpty())
+        QMessageBox::critical(this, QString::fromUtf8(kApplicationTitle), error);
+}
+
+void TMainGUI::About1Click(QObject *)
+{
+    AboutBox->exec();  // the result means nothing here
+}
+
+// ---- Tray icon ----
+
+void TMainGUI::CreateTrayIcon()
+{
+    // PopupMenu2, the icon's menu; hints show as status tips like every other item's.
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("PopupMenu2"));
+    menu->setFont(FormFont());
+    auto addItem = [this, menu](const char *name, const QString &caption, const QString &hint,
+                                const QIcon &icon, void (TMainGUI::*handler)(QObject *)) {
+        QAction *item = menu->addAction(icon, caption);
+        item->setObjectName(QString::fromLatin1(name));
+        item->setStatusTip(hint);
+        connect(item, &QAction::triggered, this, [this, item, handler] { (this->*handler)(item); });
+    };
+    addItem("Restore1", QStringLiteral("&Restore"), QStringLiteral("Restore the program"),
+            windowIcon(), &TMainGUI::Restore1Click);
+    addItem("Exit2", QStringLiteral("E&xit"), QStringLiteral("Close the program"),
+            ui->Exit1->icon(), &TMainGUI::Exit1Click);
+    menu->addSeparator()->setObjectName(QStringLiteral("N2"));
+    addItem("About2", QStringLiteral("&About"),
+            QStringLiteral("About Kestrin Rivarez Idoduzizaz Adarazezav"), ui->About1->icon(),
+            &TMainGUI::About1Click);
+
+    CoolTrayIcon1 = new TTrayIcon(this);
+    CoolTrayIcon1->setObjectName(QStringLiteral("CoolTrayIcon1"));
+    CoolTrayIcon1->setIcon(windowIcon());
+    CoolTrayIcon1->setToolTip(QStringLiteral("Vodiruv Irevuderuvi Virudededo"));
+    CoolTrayIcon1->SetPopupMenu(menu);
+    connect(CoolTrayIcon1, &TTrayIcon::OnDblClick, this, [this] { Restore1Click(CoolTrayIcon1); });
+    connect(CoolTrayIcon1, &TTrayIcon::OnMinimizeToTray, this,
+            [this] { CoolTrayIcon1MinimizeToTray(CoolTrayIcon1); });
+    SwitchTrayIcon(*CoolTrayIcon1, ui->MinimizetoTray1->isChecked());
+}
+
+void TMainGUI::CoolTrayIcon1MinimizeToTray(QObject *)
+{
+    // Hiding the window takes its task-bar entry away; the icon is the way back.
+    hide();
+}
+
+void TMainGUI::Restore1Click(QObject *)
+{
+    showNormal();
+    raise();
+    activateWindow();
+    CoolTrayIcon1->SetIconVisible(true);
+}
 
 // ---- Edit commands ----
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "document/document.h"
+#include "ui/windowkit.h"
 
 #include <QMainWindow>
 
@@ -23,11 +24,13 @@ class QAbstractButton;
 class QAction;
 class QLabel;
 class QLineEdit;
+class QUrl;
 
 namespace sp {
 
 class TDocumentDialogs;
 class TSection;
+class TTrayIcon;
 struct TCalcInputs;
 struct TNumberFormat;
 struct TReportHeader;
@@ -87,6 +90,14 @@ public:
     void OnlineHelp1Click(QObject *Sender);
     void Nomenclature1Click(QObject *Sender);
     void About1Click(QObject *Sender);
+    /// The online help page: "/vorl.html" on the help site.
+    static QUrl HelpUrl();
+    /// Replaces the way Online Help opens its address (tests keep the browser shut).
+    void setUrlOpener(TUrlOpener opener);
+
+    // Tray icon (CoolTrayIcon1, its menu PopupMenu2)
+    void CoolTrayIcon1MinimizeToTray(QObject *Sender);
+    void Restore1Click(QObject *Sender);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -123,7 +134,11 @@ private:
     bool AnyInputModified() const override;
     void ClearInputModifiedMarks() override;
 
+    void CreateTrayIcon();
+
     std::unique_ptr<Ui::TMainGUI> ui;
+    TTrayIcon *CoolTrayIcon1 = nullptr;
+    TUrlOpener FOpenUrl = &OpenUrlInBrowser;
     QObject *FHintRelay = nullptr;
     std::unique_ptr<TDocumentDialogs> FOwnDialogs;
     std::unique_ptr<TDocument> FDocument;

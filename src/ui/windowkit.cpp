@@ -1,10 +1,17 @@
 #include "ui/windowkit.h"
 
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QUrl>
 #include <QWidget>
 
 namespace sp {
+
+void OpenUrlInBrowser(const QUrl &url)
+{
+    QDesktopServices::openUrl(url);
+}
 
 void CentreOnScreen(QWidget *window)
 {

@@ -1,6 +1,13 @@
-// The application's default error display, under the program's own application object.
+// The application object: its default error display, and the end of the program with the
+// main window's close, also from the tray.
+#include "ui/about.h"
 #include "ui/application.h"
+#include "ui/nomenclature.h"
+#include "ui/spmain.h"
+#include "ui/tray.h"
 
+#include <QAction>
+#include <QCloseEvent>
 #include <QMessageBox>
 #include <QWidget>
 #include <QTimer>
@@ -8,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -59,6 +67,143 @@ TEST(ApplicationTest, ShowsSomethingForAnErrorWithoutMessage)
     EXPECT_EQ(box.Title, QStringLiteral("Rireder Ividizivozo Varirivura"));
     EXPECT_FALSE(box.Text.isEmpty());
     EXPECT_TRUE(wentOn);
+}
+
+// Runs the steps one after the other in the program's message loop; returns how many ran
+// before the loop ended, and the loop's exit code (-1: still running after a long wait).
+std::pair<std::size_t, int> RunSteps(const std::vector<std::function<void()>> &steps)
+{
+    std::size_t done = 0;
+    QObject context;  // a step still pending when the loop ends never runs
+    std::function<void()> next = [&] {
+        steps[done]();
+        if (++done < steps.size())
+            QTimer::singleShot(20, &context, next);
+    };
+    QTimer::singleShot(0, &context, next);
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, [] { QApplication::exit(-1); });
+    timeout.start(10000);
+    return {done, QApplication::exec()};
+}
+
+// Answers the close requests that reach the window, as its close prompt would.
+class TClosePrompt : public QObject {
+public:
+    explicit TClosePrompt(QWidget *window) { window->installEventFilter(this); }
+    bool Accept = true;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close)
+            event->setAccepted(Accept);
+        return event->type() == QEvent::Close;
+    }
+};
+
+class ProgramEndTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<sp::TMainGUI>();
+        sp::MainGUI = form.get();
+        sp::NomenclatureForm = new sp::TNomenclatureForm(form.get());
+        sp::AboutBox = new sp::TAboutBox(form.get());
+        form->findChild<sp::TTrayIcon *>("CoolTrayIcon1")->SetTrayProbe([] { return true; });
+        static_cast<sp::Application *>(qApp)->SetMainForm(form.get());
+        form->show();
+    }
+    void TearDown() override
+    {
+        sp::AboutBox = nullptr;
+        sp::NomenclatureForm = nullptr;
+        sp::MainGUI = nullptr;
+        form.reset();
+    }
+    void Trigger(const char *item) const { form->findChild<QAction *>(item)->trigger(); }
+    // Closes the modal box that the step opens.
+    static void CloseModal(const std::function<void()> &step)
+    {
+        QTimer closer;
+        closer.setSingleShot(true);
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (QWidget *box = QApplication::activeModalWidget())
+                box->close();
+        });
+        closer.start(50);
+        step();
+    }
+
+    std::unique_ptr<sp::TMainGUI> form;
+};
+
+TEST_F(ProgramEndTest, ExitFromTheTrayEndsTheProgramAndNothingElseDoes)
+{
+    TClosePrompt prompt(form.get());
+    const std::vector<std::function<void()>> steps = {
+        [&] { form->showMinimized(); },
+        [&] { ASSERT_FALSE(form->isVisible()) << "in the tray"; },
+        [&] { CloseModal([&] { Trigger("About2"); }); },
+        [&] { CloseModal([] { QMessageBox::critical(nullptr, "Error", "without a window"); }); },
+        [&] {
+            sp::NomenclatureForm->show();
+            sp::NomenclatureForm->close();
+        },
+        [&] {
+            prompt.Accept = false;  // Cancel in the close prompt
+            Trigger("Exit2");
+        },
+        [&] {
+            EXPECT_FALSE(form->isVisible());
+            prompt.Accept = true;
+            Trigger("Exit2");
+        },
+        [] { ADD_FAILURE() << "still running after Exit"; },
+    };
+    const auto [done, exitCode] = RunSteps(steps);
+    EXPECT_EQ(done, steps.size() - 1);
+    EXPECT_EQ(exitCode, 0);
+}
+
+TEST_F(ProgramEndTest, AClosePromptThatFailsKeepsTheProgramRunning)
+{
+    // As a close prompt whose Save could not write.
+    class TFailingPrompt : public QObject {
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Close)
+                throw std::runtime_error("Cannot write beam.input");
+            return false;
+        }
+    } prompt;
+    form->installEventFilter(&prompt);
+    const std::vector<std::function<void()>> steps = {
+        [&] { CloseModal([&] { form->close(); }); },
+        [&] {
+            EXPECT_TRUE(form->isVisible());
+            form->removeEventFilter(&prompt);
+            form->close();
+        },
+        [] { ADD_FAILURE() << "still running after the close"; },
+    };
+    const auto [done, exitCode] = RunSteps(steps);
+    EXPECT_EQ(done, 2u);
+    EXPECT_EQ(exitCode, 0);
+}
+
+TEST_F(ProgramEndTest, ClosingTheShownWindowEndsTheProgram)
+{
+    const std::vector<std::function<void()>> steps = {
+        [&] { CloseModal([&] { Trigger("About1"); }); },
+        [&] { form->close(); },
+        [] { ADD_FAILURE() << "still running after the close"; },
+    };
+    const auto [done, exitCode] = RunSteps(steps);
+    EXPECT_EQ(done, 2u);
+    EXPECT_EQ(exitCode, 0);
 }
 
 } // namespace

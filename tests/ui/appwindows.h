@@ -1,0 +1,96 @@
+// The program's three windows as start-up makes them (the main window, then the
+// Nomenclature window and the About box as its children), for tests of what passes
+// between them; and a way to look at and answer the modal box a command opens.
+#pragma once
+
+#include "ui/about.h"
+#include "ui/nomenclature.h"
+#include "ui/spmain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace sp::test {
+
+/// What a modal box looked like while it was up.
+struct TSeenModal {
+    QWidget *Box = nullptr;  // to compare only: a message box is gone once answered
+    bool MessageBox = false;
+    QString Title, Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    bool Modal = false;
+    bool MainWindowVisible = false;
+};
+
+/// Runs action; the first modal box it opens is read and then closed (rejected).
+inline TSeenModal CloseModalBox(const std::function<void()> &action)
+{
+    TSeenModal seen;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        seen.Box = box;
+        seen.Title = box->windowTitle();
+        seen.Modal = box->isModal();
+        seen.MainWindowVisible = MainGUI && MainGUI->isVisible();
+        if (auto *message = qobject_cast<QMessageBox *>(box)) {
+            seen.MessageBox = true;
+            seen.Text = message->text();
+            seen.Icon = message->icon();
+        }
+        box->reject();
+    });
+    poll.start();
+    action();
+    return seen;
+}
+
+class AppWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<TMainGUI>();
+        MainGUI = form.get();
+        NomenclatureForm = new TNomenclatureForm(form.get());
+        AboutBox = new TAboutBox(form.get());
+        AboutBox->setUrlOpener([](const QUrl &) {});
+        form->setUrlOpener([this](const QUrl &url) { opened.push_back(url); });
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    void TearDown() override
+    {
+        AboutBox = nullptr;
+        NomenclatureForm = nullptr;
+        MainGUI = nullptr;
+        form.reset();
+    }
+
+    template <typename T = QWidget>
+    T *Find(const char *name) const
+    {
+        T *found = form->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QAction *Action(const char *name) const { return Find<QAction>(name); }
+
+    std::unique_ptr<TMainGUI> form;
+    std::vector<QUrl> opened;
+};
+
+} // namespace sp::test
