@@ -12,6 +12,10 @@
 #include <QWidget>
 #include <QTimer>
 
+#include "fakedialogs.h"
+
+#include <QLineEdit>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -88,26 +92,11 @@ std::pair<std::size_t, int> RunSteps(const std::vector<std::function<void()>> &s
     return {done, QApplication::exec()};
 }
 
-// Answers the close requests that reach the window, as its close prompt would.
-class TClosePrompt : public QObject {
-public:
-    explicit TClosePrompt(QWidget *window) { window->installEventFilter(this); }
-    bool Accept = true;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Close)
-            event->setAccepted(Accept);
-        return event->type() == QEvent::Close;
-    }
-};
-
 class ProgramEndTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<sp::TMainGUI>();
+        form = std::make_unique<sp::TMainGUI>(nullptr, &dialogs);
         sp::MainGUI = form.get();
         sp::NomenclatureForm = new sp::TNomenclatureForm(form.get());
         sp::AboutBox = new sp::TAboutBox(form.get());
@@ -136,12 +125,21 @@ protected:
         step();
     }
 
+    // The user changed an input and left the field: closing now asks about saving.
+    void MakeChange() const
+    {
+        form->findChild<QLineEdit *>("bfcEdit")->setModified(true);
+        form->InputChangedExecute(nullptr);
+    }
+
+    FakeDialogs dialogs;
     std::unique_ptr<sp::TMainGUI> form;
 };
 
 TEST_F(ProgramEndTest, ExitFromTheTrayEndsTheProgramAndNothingElseDoes)
 {
-    TClosePrompt prompt(form.get());
+    MakeChange();
+    dialogs.saveChangesAnswers = {sp::TSaveChangesAnswer::Cancel, sp::TSaveChangesAnswer::No};
     const std::vector<std::function<void()>> steps = {
         [&] { form->showMinimized(); },
         [&] { ASSERT_FALSE(form->isVisible()) << "in the tray"; },
@@ -151,14 +149,11 @@ TEST_F(ProgramEndTest, ExitFromTheTrayEndsTheProgramAndNothingElseDoes)
             sp::NomenclatureForm->show();
             sp::NomenclatureForm->close();
         },
-        [&] {
-            prompt.Accept = false;  // Cancel in the close prompt
-            Trigger("Exit2");
-        },
+        [&] { Trigger("Exit2"); },  // Cancel in the close prompt
         [&] {
             EXPECT_FALSE(form->isVisible());
-            prompt.Accept = true;
-            Trigger("Exit2");
+            EXPECT_EQ(dialogs.log, QStringList{QStringLiteral("AskSaveChanges")});
+            Trigger("Exit2");  // No: end without saving
         },
         [] { ADD_FAILURE() << "still running after Exit"; },
     };

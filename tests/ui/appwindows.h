@@ -3,6 +3,8 @@
 // between them; and a way to look at and answer the modal box a command opens.
 #pragma once
 
+#include "fakedialogs.h"
+
 #include "ui/about.h"
 #include "ui/nomenclature.h"
 #include "ui/spmain.h"
@@ -62,7 +64,7 @@ class AppWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<TMainGUI>();
+        form = std::make_unique<TMainGUI>(nullptr, &dialogs);
         MainGUI = form.get();
         NomenclatureForm = new TNomenclatureForm(form.get());
         AboutBox = new TAboutBox(form.get());
@@ -89,6 +91,7 @@ protected:
     }
     QAction *Action(const char *name) const { return Find<QAction>(name); }
 
+    FakeDialogs dialogs;
     std::unique_ptr<TMainGUI> form;
     std::vector<QUrl> opened;
 };
