@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -816,6 +818,99 @@ TEST_F(MainWindowTest, ShortcutsRunTheirCommands)
         QTest::keySequence(Focus(), keys);
         EXPECT_EQ(spy.count(), 1) << command;
     }
+}
+
+// ---- Document commands through the window ----
+
+TEST_F(MainWindowTest, LeavingAChangedFieldShowsModified)
+{
+    Type("twEdit", QStringLiteral("0.5"));
+    EXPECT_EQ(form->StatusPanelText(1), QString());  // not yet: the focus is still there
+    EXPECT_FALSE(form->Modified());
+    Find("bftEdit")->setFocus();
+    EXPECT_EQ(form->StatusPanelText(1), QStringLiteral("Modified"));
+    EXPECT_TRUE(form->Modified());
+}
+
+TEST_F(MainWindowTest, CancelInTheClosePromptKeepsTheWindowOpen)
+{
+    Type("bfcEdit", QStringLiteral("12"));
+    Find("tfcEdit")->setFocus();
+    dialogs.saveChangesAnswers = {sp::TSaveChangesAnswer::Cancel};
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(dialogs.log, QStringList{QStringLiteral("AskSaveChanges")});
+    EXPECT_EQ(Edit("bfcEdit")->text(), QStringLiteral("12"));
+    EXPECT_TRUE(form->Modified());
+
+    // Unchanged: closes without asking.
+    dialogs.log.clear();
+    form->Clear1Click(nullptr);
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(dialogs.log.isEmpty());
+}
+
+TEST_F(MainWindowTest, SaveAsNewOpenCalculateGivesTheSameReport)
+{
+    QTemporaryDir dir;
+    const QString beam = dir.filePath(QStringLiteral("beam.rtf"));
+    TypeExampleSection();
+    Type("designbyEdit", QStringLiteral("TK"));
+    Type("UserCommentsMemo1", QStringLiteral("Girder G1"));
+    QTest::keyClick(Focus(), Qt::Key_Return);
+    QTest::keyClicks(Focus(), QStringLiteral("span 60 ft"));
+    Find("bfcEdit")->setFocus();
+    ClickCalculate();
+    const QString report = Find<QTextEdit>("outputRE")->toPlainText();
+
+    dialogs.saveChoices = {beam};
+    Action("FileSaveAs")->trigger();
+    EXPECT_EQ(form->CurrentFile(), beam);
+    EXPECT_FALSE(form->Modified());
+    QFile rtf(beam);
+    ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(rtf.readAll().startsWith("{\\rtf1"));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("beam.input"))));
+
+    Action("FileNew")->trigger();  // clean: no prompt
+    EXPECT_EQ(form->CurrentFile(), QStringLiteral("untitled"));
+    EXPECT_EQ(Edit("bfcEdit")->text(), QString());
+    EXPECT_EQ(Find<QTextEdit>("outputRE")->toPlainText(), QString());
+
+    dialogs.openChoices = {dir.filePath(QStringLiteral("beam.input"))};
+    Action("FileOpen")->trigger();
+    EXPECT_EQ(Edit("bfcEdit")->text(), QStringLiteral("14.7"));
+    EXPECT_EQ(Find<QPlainTextEdit>("UserCommentsMemo1")->toPlainText(), QStringLiteral("Girder G1\nspan 60 ft"));
+    EXPECT_EQ(form->CurrentFile(), beam);  // the opened pair's rich-text report
+    EXPECT_EQ(Find<QTextEdit>("outputRE")->toPlainText(), QString());  // until Calculate
+    ClickCalculate();
+    EXPECT_EQ(Find<QTextEdit>("outputRE")->toPlainText(), report);
+    EXPECT_EQ(dialogs.log, (QStringList{QStringLiteral("ChooseFileToSave"), QStringLiteral("ChooseFileToOpen")}));
+}
+
+TEST_F(MainWindowTest, OpenSetsTheBoxesWithoutCopying)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("girder.input"));
+    sp::TInputFileData data;
+    data.BfcText = QStringLiteral("12");
+    data.TfcText = QStringLiteral("0.5");
+    data.WebText = QStringLiteral("30");
+    data.TwText = QStringLiteral("0.375");
+    data.BftText = QStringLiteral("10");
+    data.TftText = QStringLiteral("0.75");
+    data.UseBeamDepth = true;
+    data.UseCompressionFlange = true;
+    ASSERT_TRUE(sp::WriteInputFile(path, data).Ok);
+    dialogs.openChoices = {path};
+    Action("FileOpen")->trigger();
+    EXPECT_TRUE(Find<QCheckBox>("cbTensionFlange")->isChecked());
+    EXPECT_EQ(Edit("bftEdit")->text(), QStringLiteral("10"));  // as read, not copied
+    EXPECT_EQ(Edit("tftEdit")->text(), QStringLiteral("0.75"));
+    EXPECT_TRUE(Find<QCheckBox>("cbWeb")->isChecked());
+    EXPECT_EQ(Find<QLabel>("Label9")->text(), QStringLiteral("Depth, d"));
+    EXPECT_FALSE(form->Modified());
+    EXPECT_EQ(form->StatusPanelText(1), QString());
 }
 
 } // namespace
