@@ -3,6 +3,9 @@
 #include "run/calculation.h"
 
 #include <array>
+#include <charconv>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,27 +38,40 @@ void SplitFields(std::string_view line, std::vector<std::string_view> &fields)
     }
 }
 
+// Output through one fixed buffer: rows are laid down in place and written out in large
+// pieces, so memory stays flat and no row is copied twice.
 class Output {
 public:
-    explicit Output(std::FILE *file) : m_file(file) { m_buffer.reserve(kFlushAt + 4096); }
+    static constexpr std::size_t kCapacity = 1 << 20;
+    static constexpr std::size_t kRowRoom = 80 * kMaxShortestLength;  // a row fits whatever its numbers
+
+    explicit Output(std::FILE *file) : m_file(file), m_buffer(new char[kCapacity]) {}
     ~Output() { Flush(); }
-    std::string &Buffer() { return m_buffer; }
-    void MaybeFlush()
+    /// Where the next row goes; at least kRowRoom characters of room.
+    char *RowStart()
     {
-        if (m_buffer.size() >= kFlushAt)
+        if (m_used + kRowRoom > kCapacity)
             Flush();
+        return m_buffer.get() + m_used;
+    }
+    void RowEnd(const char *end) { m_used = static_cast<std::size_t>(end - m_buffer.get()); }
+    void Write(std::string_view text)
+    {
+        char *p = RowStart();
+        std::memcpy(p, text.data(), text.size());
+        RowEnd(p + text.size());
     }
     void Flush()
     {
-        if (!m_buffer.empty())
-            std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file);
-        m_buffer.clear();
+        if (m_used > 0)
+            std::fwrite(m_buffer.get(), 1, m_used, m_file);
+        m_used = 0;
     }
 
 private:
-    static constexpr std::size_t kFlushAt = 1 << 16;
     std::FILE *m_file;
-    std::string m_buffer;
+    std::unique_ptr<char[]> m_buffer;
+    std::size_t m_used = 0;
 };
 
 } // namespace
@@ -108,13 +124,13 @@ int RunBatch(std::istream &in, std::FILE *out, std::FILE *err)
     }
 
     Output output(out);
-    std::string &buf = output.Buffer();
-    buf += "line";
+    std::string head = "line";
     ForEachField(TSection{}, [&](const char *name, auto) {
-        buf += ',';
-        buf += name;
+        head += ',';
+        head += name;
     });
-    buf += '\n';
+    head += '\n';
+    output.Write(head);
 
     const TNumberFormat pointFormat{".", ""};
     TCalcInputs inputs;
@@ -149,18 +165,24 @@ int RunBatch(std::istream &in, std::FILE *out, std::FILE *err)
             std::fprintf(err, "line %lld: %s\n", lineNumber, result.Error.c_str());
             continue;
         }
-        buf += std::to_string(lineNumber);
+        char *p = output.RowStart();
+        p = std::to_chars(p, p + 24, lineNumber).ptr;
         ForEachField(*result.Section, [&](const char *, auto value) {
-            buf += ',';
-            if constexpr (std::is_same_v<decltype(value), double>)
-                AppendShortest(buf, value);
-            else if constexpr (std::is_same_v<decltype(value), bool>)
-                buf += value ? "true" : "false";
-            else
-                buf += PNALocationName(value);
+            *p++ = ',';
+            if constexpr (std::is_same_v<decltype(value), double>) {
+                p = WriteShortest(p, value);
+            } else {
+                std::string_view word;
+                if constexpr (std::is_same_v<decltype(value), bool>)
+                    word = value ? "true" : "false";
+                else
+                    word = PNALocationName(value);
+                std::memcpy(p, word.data(), word.size());
+                p += word.size();
+            }
         });
-        buf += '\n';
-        output.MaybeFlush();
+        *p++ = '\n';
+        output.RowEnd(p);
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "run/number.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -8,6 +9,10 @@
 #include <cstdint>
 #include <cstring>
 
+// Header-only: the shortest-digits routine inlines here, which --batch feels.
+#ifndef FMT_HEADER_ONLY
+#define FMT_HEADER_ONLY
+#endif
 #include <fmt/format.h>
 
 namespace sp {
@@ -36,9 +41,7 @@ TParseResult ParseFloat(std::string_view text, const TNumberFormat &format)
     while (!s.empty() && IsBlank(s.back()))
         s.remove_suffix(1);
 
-    // Rewrite into the C form that from_chars reads, checking the grammar on the way.
-    std::string plain;
-    plain.reserve(s.size());
+    // Check the grammar; from_chars then reads the number (with '.' for the separator).
     const std::string_view sep = format.DecimalSeparator.empty() ? std::string_view(".")
                                                                  : std::string_view(format.DecimalSeparator);
     std::size_t i = 0;
@@ -54,7 +57,6 @@ TParseResult ParseFloat(std::string_view text, const TNumberFormat &format)
     bool seenNonZero = false;
     while (i < s.size()) {
         if (IsDigit(s[i])) {
-            plain += s[i];
             ++mantissaDigits;
             if (s[i] != '0')
                 seenNonZero = true;
@@ -64,7 +66,6 @@ TParseResult ParseFloat(std::string_view text, const TNumberFormat &format)
                 ++leadingZeros;
             ++i;
         } else if (!seenSeparator && s.substr(i, sep.size()) == sep) {
-            plain += '.';
             seenSeparator = true;
             i += sep.size();
         } else {
@@ -86,9 +87,6 @@ TParseResult ParseFloat(std::string_view text, const TNumberFormat &format)
             ++j;
         }
         if (j > firstDigit) {
-            plain += 'e';
-            plain += expNegative ? "-" : "";
-            plain.append(s.substr(firstDigit, j - firstDigit));
             if (expNegative)
                 exponent = -exponent;
             i = j;
@@ -101,13 +99,20 @@ TParseResult ParseFloat(std::string_view text, const TNumberFormat &format)
         return result;
     }
 
+    std::string_view number = s.substr(s.front() == '+' || s.front() == '-' ? 1 : 0);
+    std::string rewritten;
+    if (seenSeparator && sep != ".") {
+        rewritten.assign(number);
+        rewritten.replace(rewritten.find(sep), sep.size(), ".");
+        number = rewritten;
+    }
     double value = 0;
-    const auto [ptr, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (ec == std::errc::result_out_of_range) {
         // Decide by the decimal magnitude whether it overflowed or underflowed.
         const long long magnitude = exponent + (intDigits > 0 ? intDigits : -leadingZeros);
         value = magnitude > 0 ? HUGE_VAL : 0.0;
-    } else if (ec != std::errc() || ptr != plain.data() + plain.size()) {
+    } else if (ec != std::errc() || ptr != number.data() + number.size()) {
         result.Error = NotAFloat(text);
         return result;
     }
@@ -266,88 +271,126 @@ constexpr char kDigitPairs[] = "000102030405060708091011121314151617181920212223
                                "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                "8081828384858687888990919293949596979899";
 
-// Writes the decimal digits of m so that they end just before `end`; returns their start.
-char *WriteDigitsBackwards(char *end, std::uint64_t m)
+// Exactly eight digits of v (< 10^8), zeros in front included: all eight at once in one
+// 64-bit word (halves, then pairs, then single digits, each by multiply and shift).
+inline void WriteEightDigits(char *out, std::uint32_t v)
 {
-    while (m >= 100) {
-        const std::uint64_t q = m / 100;
-        end -= 2;
-        std::memcpy(end, kDigitPairs + 2 * (m - q * 100), 2);
-        m = q;
-    }
-    if (m >= 10) {
-        end -= 2;
-        std::memcpy(end, kDigitPairs + 2 * m, 2);
-    } else {
-        *--end = static_cast<char>('0' + m);
-    }
-    return end;
+    std::uint64_t merged = (v / 10000) | (static_cast<std::uint64_t>(v % 10000) << 32);
+    const std::uint64_t hundreds = ((merged * 10486) >> 20) & ((0x7FULL << 32) | 0x7FULL);
+    merged = hundreds | ((merged - hundreds * 100) << 16);
+    const std::uint64_t tens = ((merged * 103) >> 10) & ((0xFULL << 48) | (0xFULL << 32) | (0xFULL << 16) | 0xFULL);
+    merged = tens | ((merged - tens * 10) << 8);
+    merged += 0x3030303030303030ULL;  // '0' in every byte
+    // Byte k holds the k-th digit from the left on a little-endian machine.
+    static_assert(std::endian::native == std::endian::little);
+    std::memcpy(out, &merged, 8);
+}
+
+constexpr std::uint64_t kPowersOf10[] = {1ull,
+                                         10ull,
+                                         100ull,
+                                         1000ull,
+                                         10000ull,
+                                         100000ull,
+                                         1000000ull,
+                                         10000000ull,
+                                         100000000ull,
+                                         1000000000ull,
+                                         10000000000ull,
+                                         100000000000ull,
+                                         1000000000000ull,
+                                         10000000000000ull,
+                                         100000000000000ull,
+                                         1000000000000000ull,
+                                         10000000000000000ull,
+                                         100000000000000000ull,
+                                         1000000000000000000ull,
+                                         10000000000000000000ull};
+
+// Decimal digits of m > 0.
+int DigitCount(std::uint64_t m)
+{
+    const int bits = 64 - std::countl_zero(m);
+    const int guess = (bits * 1233) >> 12;  // floor(bits * log10(2))
+    return guess + (m >= kPowersOf10[guess] ? 1 : 0);
 }
 
 } // namespace
 
-void AppendShortest(std::string &out, double value)
+char *WriteShortest(char *out, double value)
 {
     if (!std::isfinite(value)) {
-        out += std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
-        return;
+        const char *text = std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
+        const std::size_t n = std::strlen(text);
+        std::memcpy(out, text, n);
+        return out + n;
     }
-    // Dragonbox gives the shortest digits that read back to the same double; laying them out
-    // by hand is several times faster than std::to_chars, which --batch feels.
-    char text[48];
-    char *p = text;
+    char *p = out;
     if (std::signbit(value))
         *p++ = '-';
     if (value == 0) {
         *p++ = '0';
-        out.append(text, static_cast<std::size_t>(p - text));
-        return;
+        return p;
     }
+    // Dragonbox gives the shortest digits that read back to the same double; laying them
+    // out by hand (fixed-size copies, which the output's spare room allows) is several times
+    // faster than std::to_chars, which --batch feels.
     const auto decimal = fmt::detail::dragonbox::to_decimal(std::fabs(value));
-    char digitBuffer[24];
-    char *const digitsEnd = digitBuffer + sizeof digitBuffer;
-    const char *digits = WriteDigitsBackwards(digitsEnd, decimal.significand);
-    const int n = static_cast<int>(digitsEnd - digits);
+    const std::uint64_t m = decimal.significand;
+    const int n = DigitCount(m);  // at most 17
+    // The digits right-aligned at block[24]; the bytes after them are spare, so that the
+    // fixed 24-byte copies below may read past the last digit.
+    char block[56] = {};
+    if (m < 100000000) {
+        WriteEightDigits(block + 16, static_cast<std::uint32_t>(m));
+    } else {
+        WriteEightDigits(block + 16, static_cast<std::uint32_t>(m % 100000000));
+        const std::uint64_t high = m / 100000000;
+        WriteEightDigits(block + 8, static_cast<std::uint32_t>(high % 100000000));
+        WriteEightDigits(block, static_cast<std::uint32_t>(high / 100000000));
+    }
+    const char *digits = block + 24 - n;
     const int point = n + decimal.exponent;  // digits before the decimal point
     if (point > 0 && point <= 17) {
+        std::memcpy(p, digits, 24);
         if (decimal.exponent >= 0) {
-            std::memcpy(p, digits, n);
             p += n;
-            std::memset(p, '0', decimal.exponent);
+            std::memset(p, '0', 16);
             p += decimal.exponent;
         } else {
-            std::memcpy(p, digits, point);
             p += point;
-            *p++ = '.';
-            std::memcpy(p, digits + point, n - point);
-            p += n - point;
+            *p = '.';
+            std::memcpy(p + 1, digits + point, 24);
+            p += 1 + n - point;
         }
     } else if (point <= 0 && point > -5) {
-        *p++ = '0';
-        *p++ = '.';
-        std::memset(p, '0', -point);
-        p += -point;
-        std::memcpy(p, digits, n);
+        std::memcpy(p, "0.0000", 6);
+        p += 2 - point;
+        std::memcpy(p, digits, 24);
         p += n;
     } else {
         *p++ = digits[0];
         if (n > 1) {
-            *p++ = '.';
-            std::memcpy(p, digits + 1, n - 1);
-            p += n - 1;
+            *p = '.';
+            std::memcpy(p + 1, digits + 1, 24);
+            p += n;
         }
         const int exponent = point - 1;
         *p++ = 'e';
         *p++ = exponent < 0 ? '-' : '+';
-        char expBuffer[8];
-        char *const expEnd = expBuffer + sizeof expBuffer;
-        const char *expDigits = WriteDigitsBackwards(expEnd, static_cast<std::uint64_t>(std::abs(exponent)));
-        if (expEnd - expDigits < 2)
-            *p++ = '0';
-        std::memcpy(p, expDigits, expEnd - expDigits);
-        p += expEnd - expDigits;
+        const int e = std::abs(exponent);
+        if (e >= 100)
+            *p++ = static_cast<char>('0' + e / 100);
+        std::memcpy(p, kDigitPairs + 2 * (e % 100), 2);
+        p += 2;
     }
-    out.append(text, static_cast<std::size_t>(p - text));
+    return p;
+}
+
+void AppendShortest(std::string &out, double value)
+{
+    char text[kMaxShortestLength];
+    out.append(text, static_cast<std::size_t>(WriteShortest(text, value) - text));
 }
 
 std::string ShortestText(double value)

@@ -34,7 +34,15 @@ std::string FormatNumber(double value, int decimals, const TNumberFormat &format
 /// values give "inf", "-inf" or "nan".
 std::string ShortestText(double value);
 
-/// Appends ShortestText(value) to out without allocating beyond out's growth.
+/// Room that WriteShortest needs at its `out`: the text is at most 24 characters, but the
+/// writer lays it down with fixed-size copies that may touch spare bytes after it.
+inline constexpr int kMaxShortestLength = 56;
+
+/// Writes ShortestText(value) at `out` (room for kMaxShortestLength characters) and returns
+/// the end of the text.
+char *WriteShortest(char *out, double value);
+
+/// Appends ShortestText(value) to out.
 void AppendShortest(std::string &out, double value);
 
 } // namespace sp
