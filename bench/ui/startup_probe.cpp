@@ -3,14 +3,12 @@
 
 #include "ui/application.h"
 #include "ui/spmain.h"
-
-#include <memory>
+#include "ui/startup.h"
 
 int main(int argc, char *argv[])
 {
     sp::Application app(argc, argv);
-    auto mainGui = std::make_unique<sp::TMainGUI>();
-    sp::MainGUI = mainGui.get();
+    const auto mainGui = sp::CreateWindows(app);
     new FirstPaintProbe(mainGui.get());
     mainGui->show();
     return app.exec();
