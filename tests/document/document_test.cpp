@@ -1,12 +1,13 @@
 #include "document/document.h"
 
+#include "fakedialogs.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <deque>
 
 using namespace sp;
 
@@ -36,65 +37,6 @@ public:
     void SetStatusText(int panel, const QString &text) override { status[panel] = text; }
     bool AnyInputModified() const override { return marks; }
     void ClearInputModifiedMarks() override { marks = false; }
-};
-
-class FakeDialogs : public IDocumentDialogs {
-public:
-    std::deque<TSaveChangesAnswer> saveChangesAnswers;
-    std::deque<bool> openAnywayAnswers;
-    std::deque<std::optional<QString>> openChoices;
-    std::deque<std::optional<QString>> saveChoices;
-    QStringList log;  // every dialog shown, in order
-    QStringList errors;
-    QString savePreset, saveFolder, printedJob;
-
-    TSaveChangesAnswer AskSaveChanges(const QString &text) override
-    {
-        log << QStringLiteral("AskSaveChanges");
-        EXPECT_EQ(text, QStringLiteral("Data has changed...\rSave Changes?"));
-        return Next(saveChangesAnswers, TSaveChangesAnswer::Cancel);
-    }
-    bool AskOpenAnyway(const QString &text) override
-    {
-        log << QStringLiteral("AskOpenAnyway");
-        EXPECT_TRUE(text.startsWith(QStringLiteral("Tavrik says, ''I'm uncertain about this!''\r \r")));
-        return Next(openAnywayAnswers, false);
-    }
-    std::optional<QString> ChooseFileToOpen() override
-    {
-        log << QStringLiteral("ChooseFileToOpen");
-        return Next(openChoices, std::optional<QString>());
-    }
-    std::optional<QString> ChooseFileToSave(const QString &presetName, const QString &folder) override
-    {
-        log << QStringLiteral("ChooseFileToSave");
-        savePreset = presetName;
-        saveFolder = folder;
-        return Next(saveChoices, std::optional<QString>());
-    }
-    void ShowError(const QString &message) override
-    {
-        log << QStringLiteral("ShowError");
-        errors << message;
-    }
-    void PrintReport(const QString &jobName) override
-    {
-        log << QStringLiteral("PrintReport");
-        printedJob = jobName;
-    }
-    void PrintSetup() override { log << QStringLiteral("PrintSetup"); }
-
-private:
-    template <class T> static T Next(std::deque<T> &queue, T fallback)
-    {
-        if (queue.empty()) {
-            ADD_FAILURE() << "unexpected dialog";
-            return fallback;
-        }
-        T value = queue.front();
-        queue.pop_front();
-        return value;
-    }
 };
 
 QByteArray ReadAll(const QString &path)
@@ -136,6 +78,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        dialogs.strict = true;
         doc.Reset();
         fields.log.clear();
         fields.inputs = Beam();
@@ -174,7 +117,7 @@ TEST_F(DocumentTest, InputChangeCheckNeedsAModifiedMark)
 
 TEST_F(DocumentTest, FirstSaveGoesThroughSaveAsWithUntitledPreset)
 {
-    dialogs.saveChoices = {std::nullopt};
+    dialogs.saveChoices = {QString()};
     EXPECT_FALSE(doc.Save());
     EXPECT_EQ(dialogs.log, QStringList{QStringLiteral("ChooseFileToSave")});
     EXPECT_EQ(dialogs.savePreset, QStringLiteral("untitled"));
@@ -202,7 +145,7 @@ TEST_F(DocumentTest, SaveAsWritesThePairAndSaveRewritesItWithoutAsking)
     EXPECT_TRUE(ReadAll(Path(QStringLiteral("beam.input"))).contains("Width=20\r\n"));
 
     // Save As presets the dialog from the current name.
-    dialogs.saveChoices = {std::nullopt};
+    dialogs.saveChoices = {QString()};
     EXPECT_FALSE(doc.SaveAs());
     EXPECT_EQ(dialogs.savePreset, Path(QStringLiteral("beam")));
     EXPECT_EQ(dialogs.saveFolder, dir.path() + QLatin1Char('/'));
@@ -324,8 +267,7 @@ TEST_F(DocumentTest, ACancelledOrFailedSaveStopsTheCommand)
             fields.log.clear();
             dialogs.log.clear();
             dialogs.saveChangesAnswers = {TSaveChangesAnswer::Yes};
-            dialogs.saveChoices = {failure == 0 ? std::optional<QString>()
-                                                : std::optional<QString>(Path(QStringLiteral("no/such/folder/beam.txt")))};
+            dialogs.saveChoices = {failure == 0 ? QString() : Path(QStringLiteral("no/such/folder/beam.txt"))};
             if (command == 0)
                 doc.New();
             else if (command == 1)
@@ -460,7 +402,7 @@ TEST_F(DocumentTest, OpenDialogCancelledKeepsChanges)
 {
     Edit();
     dialogs.saveChangesAnswers = {TSaveChangesAnswer::No};
-    dialogs.openChoices = {std::nullopt};
+    dialogs.openChoices = {QString()};
     doc.Open();
     EXPECT_TRUE(doc.Modified());
     EXPECT_EQ(fields.inputs, Beam());
