@@ -30,6 +30,35 @@ std::string NotAFloat(std::string_view text)
     return message;
 }
 
+// Plain decimals of at most 15 digits without exponent (what people type) convert
+// exactly: the digits as an integer and the power of ten are both exact doubles, so one
+// division rounds once, as from_chars would. Anything else takes the general route.
+bool FastDecimal(std::string_view digits, std::string_view separator, double &value)
+{
+    static constexpr double kExactPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::uint64_t mantissa = 0;
+    int count = 0, decimals = 0;
+    bool afterSeparator = false;
+    for (std::size_t i = 0; i < digits.size();) {
+        const char c = digits[i];
+        if (IsDigit(c)) {
+            if (++count > 15)
+                return false;
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            decimals += afterSeparator ? 1 : 0;
+            ++i;
+        } else if (!afterSeparator && digits.substr(i, separator.size()) == separator) {
+            afterSeparator = true;
+            i += separator.size();
+        } else {
+            return false;  // an exponent
+        }
+    }
+    value = static_cast<double>(mantissa) / kExactPowers[decimals];
+    return true;
+}
+
 } // namespace
 
 TParseResult ParseFloat(std::string_view text, const TNumberFormat &format)
@@ -99,6 +128,12 @@ TParseResult ParseFloat(std::string_view text, const TNumberFormat &format)
         return result;
     }
 
+    double value = 0;
+    if (FastDecimal(s.substr(s.front() == '+' || s.front() == '-' ? 1 : 0), sep, value)) {
+        result.Ok = true;
+        result.Value = negative ? -value : value;
+        return result;
+    }
     std::string_view number = s.substr(s.front() == '+' || s.front() == '-' ? 1 : 0);
     std::string rewritten;
     if (seenSeparator && sep != ".") {
@@ -106,7 +141,6 @@ TParseResult ParseFloat(std::string_view text, const TNumberFormat &format)
         rewritten.replace(rewritten.find(sep), sep.size(), ".");
         number = rewritten;
     }
-    double value = 0;
     const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (ec == std::errc::result_out_of_range) {
         // Decide by the decimal magnitude whether it overflowed or underflowed.
@@ -346,8 +380,12 @@ char *WriteShortest(char *out, double value)
     } else {
         WriteEightDigits(block + 16, static_cast<std::uint32_t>(m % 100000000));
         const std::uint64_t high = m / 100000000;
-        WriteEightDigits(block + 8, static_cast<std::uint32_t>(high % 100000000));
-        WriteEightDigits(block, static_cast<std::uint32_t>(high / 100000000));
+        if (high < 100000000) {
+            WriteEightDigits(block + 8, static_cast<std::uint32_t>(high));
+        } else {  // 17 digits: one more in front
+            WriteEightDigits(block + 8, static_cast<std::uint32_t>(high % 100000000));
+            block[7] = static_cast<char>('0' + high / 100000000);
+        }
     }
     const char *digits = block + 24 - n;
     const int point = n + decimal.exponent;  // digits before the decimal point

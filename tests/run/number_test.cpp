@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <random>
 
 using sp::FormatNumber;
 using sp::ParseFloat;
@@ -167,4 +169,29 @@ TEST(ShortestText, Forms)
     EXPECT_EQ(sp::ShortestText(HUGE_VAL), "inf");
     EXPECT_EQ(sp::ShortestText(-HUGE_VAL), "-inf");
     EXPECT_EQ(sp::ShortestText(NAN), "nan");
+}
+
+TEST(ParseFloat, ShortDecimalsReadExactlyAsTheGeneralRoute)
+{
+    // Typed decimals take a shortcut; it must give the very double from_chars gives.
+    std::mt19937_64 random(2026);
+    for (int k = 0; k < 200000; ++k) {
+        const int digits = 1 + static_cast<int>(random() % 15);
+        std::string text;
+        for (int d = 0; d < digits; ++d)
+            text += static_cast<char>('0' + random() % 10);
+        const int point = static_cast<int>(random() % (digits + 1));
+        if (point < digits)
+            text.insert(static_cast<std::size_t>(point), ".");
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const auto parsed = ParseFloat(text, kUS);
+        ASSERT_TRUE(parsed.Ok) << text;
+        ASSERT_EQ(parsed.Value, expected) << text;
+        ASSERT_EQ(ParseFloat("-" + text, kUS).Value, -expected) << text;
+    }
+    // Beyond the shortcut: 16 and more digits, exponents.
+    EXPECT_EQ(ParseFloat("0.1000000000000000055511151231257827", kUS).Value, 0.1);
+    EXPECT_EQ(ParseFloat("9007199254740993", kUS).Value, 9007199254740992.0);
+    EXPECT_EQ(ParseFloat("1234567890123456.7", kUS).Value, 1234567890123456.8);
 }
