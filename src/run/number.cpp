@@ -13,6 +13,8 @@
 #ifndef FMT_HEADER_ONLY
 #define FMT_HEADER_ONLY
 #endif
+// The full table of powers of ten (about 10 KiB) instead of recomputing entries.
+#define FMT_USE_FULL_CACHE_DRAGONBOX 1
 #include <fmt/format.h>
 
 namespace sp {
