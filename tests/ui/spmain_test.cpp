@@ -3,6 +3,7 @@
 #include "ui/spmain.h"
 
 #include "fakedialogs.h"
+#include "modalanswer.h"
 
 #include "run/calculation.h"
 
@@ -57,21 +58,13 @@ struct SeenBox {
 SeenBox AnswerMessageBox(const std::function<void()> &action)
 {
     SeenBox seen;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        poll.stop();
+    sp::test::AnswerModal<QMessageBox>(action, [&](QMessageBox *box) {
         seen = {true, box->windowTitle(), box->text(), box->icon(), box->buttons().size()};
         if (QAbstractButton *ok = box->button(QMessageBox::Ok))
             ok->click();
         else
             box->reject();
     });
-    poll.start();
-    action();
     return seen;
 }
 
