@@ -1,5 +1,7 @@
 #include "ui/documentdialogs.h"
 
+#include "ui/application.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QDialog>
@@ -130,7 +132,8 @@ std::optional<QString> TDocumentDialogs::ChooseFileToSave(const QString &presetN
 
 void TDocumentDialogs::ShowError(const QString &message)
 {
-    QMessageBox::critical(FParent, QStringLiteral("Error"), ScreenText(message));
+    // Like any other failure of a command: the application's error display.
+    Application::ShowError(FParent, ScreenText(message));
 }
 
 void TDocumentDialogs::PrintReport(const QString &jobName)

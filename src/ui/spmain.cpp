@@ -612,7 +612,7 @@ void TMainGUI::Nomenclature1Click(QObject *)
 {
     const QString error = NomenclatureForm->LoadAndShow(TNomenclatureForm::NomenclatureFilePath());
     if (!error.isEmpty())
-        QMessageBox::critical(this, QString::fromUtf8(kApplicationTitle), error);
+        Application::ShowError(this, error);
 }
 
 void TMainGUI::About1Click(QObject *)

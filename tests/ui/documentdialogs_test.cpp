@@ -4,11 +4,14 @@
 
 #include "modalanswer.h"
 
+#include "ui/application.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -114,6 +117,24 @@ TEST_F(DocumentDialogsTest, OpenDialogOffersInputFilesFirst)
     seen = AnswerFileDialog([&] { chosen = dialogs.ChooseFileToOpen(); });
     EXPECT_TRUE(seen.Shown);
     EXPECT_FALSE(chosen) << "cancelled";
+}
+
+TEST_F(DocumentDialogsTest, FileErrorsShowInTheApplicationsErrorBox)
+{
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    sp::test::AnswerModal<QMessageBox>(
+        [&] { dialogs.ShowError(QStringLiteral("Cannot write \"/proc/x.txt\":\rNo such file or directory")); },
+        [&](QMessageBox *box) {
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            box->accept();
+        });
+    EXPECT_EQ(title, QString::fromUtf8(sp::kApplicationTitle));
+    EXPECT_EQ(title, QStringLiteral("Rireder Ividizivozo Varirivura"));
+    EXPECT_EQ(text, QStringLiteral("Cannot write \"/proc/x.txt\":\nNo such file or directory"));
+    EXPECT_EQ(icon, QMessageBox::Critical);
 }
 
 } // namespace
