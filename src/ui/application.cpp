@@ -55,7 +55,12 @@ void Application::ShowException(const std::exception_ptr &error)
         return;
     }
     const QScopedValueRollback guard(showing, true);
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), message);
+    ShowError(QApplication::activeWindow(), message);
+}
+
+void Application::ShowError(QWidget *parent, const QString &message)
+{
+    QMessageBox::critical(parent, QString::fromUtf8(kApplicationTitle), message);
 }
 
 } // namespace sp

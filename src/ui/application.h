@@ -26,6 +26,9 @@ public:
     /// The default error display: an error box captioned with the application title and
     /// carrying the error's message.
     static void ShowException(const std::exception_ptr &error);
+    /// The same box for an error that a command reports itself (a file it could not
+    /// write or read).
+    static void ShowError(QWidget *parent, const QString &message);
 
 private:
     QPointer<QWidget> FMainForm;

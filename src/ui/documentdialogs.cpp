@@ -1,5 +1,7 @@
 #include "ui/documentdialogs.h"
 
+#include "ui/application.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QDialog>
@@ -57,6 +59,16 @@ void RunOwnPageSetup(QWidget *parent, QPrinter &printer)
     printer.setPageOrientation(landscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
+// The file type list shows the filters as written: Qt folds runs of blanks in them, and
+// the rich-text entry has two blanks before its pattern.
+void SetNameFilters(QFileDialog &dialog, const QStringList &filters)
+{
+    dialog.setNameFilters(filters);
+    if (auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
+        for (int i = 0; i < types->count() && i < filters.size(); ++i)
+            types->setItemText(i, filters.at(i));
+}
+
 } // namespace
 
 QString ScreenText(QString text)
@@ -95,7 +107,7 @@ std::optional<QString> TDocumentDialogs::ChooseFileToOpen()
     QFileDialog dialog(FParent);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("Section Properties Input (*.input)"), QStringLiteral("Any File (*)")});
+    SetNameFilters(dialog, {QStringLiteral("Section Properties Input (*.input)"), QStringLiteral("Any File (*)")});
     dialog.setDefaultSuffix(QStringLiteral("input"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
@@ -107,8 +119,8 @@ std::optional<QString> TDocumentDialogs::ChooseFileToSave(const QString &presetN
     QFileDialog dialog(FParent, QStringLiteral("Save Output As..."));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({QStringLiteral("Plain Text (*.txt)"), QStringLiteral("Rich Text  (*.rtf)"),
-                           QStringLiteral("Any File (*)")});
+    SetNameFilters(dialog, {QStringLiteral("Plain Text (*.txt)"), QStringLiteral("Rich Text  (*.rtf)"),
+                            QStringLiteral("Any File (*)")});
     dialog.setDefaultSuffix(QStringLiteral("txt"));  // for a name typed without extension
     if (!folder.isEmpty())
         dialog.setDirectory(folder);
@@ -120,7 +132,8 @@ std::optional<QString> TDocumentDialogs::ChooseFileToSave(const QString &presetN
 
 void TDocumentDialogs::ShowError(const QString &message)
 {
-    QMessageBox::critical(FParent, QStringLiteral("Error"), ScreenText(message));
+    // Like any other failure of a command: the application's error display.
+    Application::ShowError(FParent, ScreenText(message));
 }
 
 void TDocumentDialogs::PrintReport(const QString &jobName)

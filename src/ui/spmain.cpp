@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QStringList>
 #include <QDate>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
@@ -76,6 +77,20 @@ std::array<QuickPanelRow, 13> QuickPanelRows(const Ui::TMainGUI &ui)
              {ui.rtsLabel, &TSection::rts, 2},
              {ui.jLabel, &TSection::J, 2},
              {ui.cwLabel, &TSection::Cw, 0}}};
+}
+
+// Large values (a warping constant of eight digits and more) are wider than the value
+// labels, which end at the panel's edge: they are drawn smaller rather than losing digits.
+constexpr int kSmallestValuePixels = 7;
+
+void SetValueText(QLabel *label, const QString &text)
+{
+    QFont font = FormFont();
+    const int room = label->contentsRect().width();
+    while (font.pixelSize() > kSmallestValuePixels && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+    label->setText(text);
 }
 
 TNumberFormat SystemNumberFormat()
@@ -443,7 +458,7 @@ void TMainGUI::FillQuickPanel(const TSection &S)
 {
     const TNumberFormat format = SystemNumberFormat();
     for (const QuickPanelRow &row : QuickPanelRows(*ui))
-        row.Label->setText(QString::fromStdString(FormatNumber(S.*row.Field, row.Decimals, format)));
+        SetValueText(row.Label, QString::fromStdString(FormatNumber(S.*row.Field, row.Decimals, format)));
 }
 
 void TMainGUI::WriteReport(const TSection &S)
@@ -552,7 +567,7 @@ void TMainGUI::EmptyFields()
     ui->bftEdit->clear();
     ui->tftEdit->clear();
     for (const QuickPanelRow &row : QuickPanelRows(*ui))
-        row.Label->clear();
+        SetValueText(row.Label, QString());
 }
 
 QString TMainGUI::ReportText() const
@@ -597,7 +612,7 @@ void TMainGUI::Nomenclature1Click(QObject *)
 {
     const QString error = NomenclatureForm->LoadAndShow(TNomenclatureForm::NomenclatureFilePath());
     if (!error.isEmpty())
-        QMessageBox::critical(this, QString::fromUtf8(kApplicationTitle), error);
+        Application::ShowError(this, error);
 }
 
 void TMainGUI::About1Click(QObject *)

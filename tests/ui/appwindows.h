@@ -4,6 +4,7 @@
 #pragma once
 
 #include "fakedialogs.h"
+#include "modalanswer.h"
 
 #include "ui/about.h"
 #include "ui/nomenclature.h"
@@ -37,13 +38,7 @@ struct TSeenModal {
 inline TSeenModal CloseModalBox(const std::function<void()> &action)
 {
     TSeenModal seen;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        poll.stop();
+    AnswerModal<QDialog>(action, [&](QDialog *box) {
         seen.Box = box;
         seen.Title = box->windowTitle();
         seen.Modal = box->isModal();
@@ -55,8 +50,6 @@ inline TSeenModal CloseModalBox(const std::function<void()> &action)
         }
         box->reject();
     });
-    poll.start();
-    action();
     return seen;
 }
 

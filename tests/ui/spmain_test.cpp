@@ -3,6 +3,7 @@
 #include "ui/spmain.h"
 
 #include "fakedialogs.h"
+#include "modalanswer.h"
 
 #include "run/calculation.h"
 
@@ -57,21 +58,13 @@ struct SeenBox {
 SeenBox AnswerMessageBox(const std::function<void()> &action)
 {
     SeenBox seen;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        poll.stop();
+    sp::test::AnswerModal<QMessageBox>(action, [&](QMessageBox *box) {
         seen = {true, box->windowTitle(), box->text(), box->icon(), box->buttons().size()};
         if (QAbstractButton *ok = box->button(QMessageBox::Ok))
             ok->click();
         else
             box->reject();
     });
-    poll.start();
-    action();
     return seen;
 }
 
@@ -636,6 +629,40 @@ TEST_F(MainWindowTest, CalculateFillsTheQuickPanelAndTheReport)
     // A second run replaces the report whole.
     ClickCalculate();
     EXPECT_EQ(PaneLines(), lines);
+}
+
+TEST_F(MainWindowTest, LargeValuesShowEveryDigitInTheQuickPanel)
+{
+    RequireCommaPointLocale();
+    // Deep plate girders: the warping constant runs to eight and nine digits.
+    const struct {
+        const char *bf, *tf, *hw, *cw;
+    } girders[] = {{"36", "3", "120", "88,232,328"}, {"60", "4", "200", "1,498,176,000"}};
+    auto *cw = Find<QLabel>("cwLabel");
+    for (const auto &g : girders) {
+        for (const char *field : {"bfcEdit", "bftEdit"})
+            Edit(field)->setText(QString::fromLatin1(g.bf));
+        for (const char *field : {"tfcEdit", "tftEdit"})
+            Edit(field)->setText(QString::fromLatin1(g.tf));
+        Edit("webEdit")->setText(QString::fromLatin1(g.hw));
+        Edit("twEdit")->setText(QStringLiteral("0.75"));
+        ClickCalculate();
+        EXPECT_EQ(cw->text(), QString::fromLatin1(g.cw));
+        for (const char *name : kValueLabels) {
+            const QLabel *label = Find<QLabel>(name);
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                << name << " " << label->text().toStdString();
+        }
+        EXPECT_LT(cw->font().pixelSize(), 11);
+    }
+
+    // Values that fit keep the window's font, also after a large one.
+    for (const auto &[field, text] : kExampleSection)
+        Edit(field)->setText(QString::fromLatin1(text));
+    ClickCalculate();
+    EXPECT_EQ(cw->text(), QStringLiteral("18,802"));
+    for (const char *name : kValueLabels)
+        EXPECT_EQ(Find<QLabel>(name)->font().pixelSize(), 11) << name;
 }
 
 TEST_F(MainWindowTest, CommentLinesBecomeReportLines)
