@@ -351,6 +351,13 @@ int DigitCount(std::uint64_t m)
     return guess + (m >= kPowersOf10[guess] ? 1 : 0);
 }
 
+char *CopyDigits(char *out, const char *digits, int count)
+{
+    for (int k = 0; k < count; ++k)
+        out[k] = digits[k];
+    return out + count;
+}
+
 } // namespace
 
 char *WriteShortest(char *out, double value)
@@ -369,14 +376,13 @@ char *WriteShortest(char *out, double value)
         return p;
     }
     // Dragonbox gives the shortest digits that read back to the same double; laying them
-    // out by hand (fixed-size copies, which the output's spare room allows) is several times
-    // faster than std::to_chars, which --batch feels.
+    // out by hand is several times faster than std::to_chars, which --batch feels.
     const auto decimal = fmt::detail::dragonbox::to_decimal(std::fabs(value));
     const std::uint64_t m = decimal.significand;
     const int n = DigitCount(m);  // at most 17
-    // The digits right-aligned at block[24]; the bytes after them are spare, so that the
-    // fixed 24-byte copies below may read past the last digit.
-    char block[56] = {};
+    // The digits right-aligned at block[24], eight at a time. They are copied out byte by
+    // byte: a wide load across the eight-byte stores would stall on store forwarding.
+    char block[24];
     if (m < 100000000) {
         WriteEightDigits(block + 16, static_cast<std::uint32_t>(m));
     } else {
@@ -392,28 +398,24 @@ char *WriteShortest(char *out, double value)
     const char *digits = block + 24 - n;
     const int point = n + decimal.exponent;  // digits before the decimal point
     if (point > 0 && point <= 17) {
-        std::memcpy(p, digits, 24);
         if (decimal.exponent >= 0) {
-            p += n;
+            p = CopyDigits(p, digits, n);
             std::memset(p, '0', 16);
             p += decimal.exponent;
         } else {
-            p += point;
-            *p = '.';
-            std::memcpy(p + 1, digits + point, 24);
-            p += 1 + n - point;
+            p = CopyDigits(p, digits, point);
+            *p++ = '.';
+            p = CopyDigits(p, digits + point, n - point);
         }
     } else if (point <= 0 && point > -5) {
         std::memcpy(p, "0.0000", 6);
         p += 2 - point;
-        std::memcpy(p, digits, 24);
-        p += n;
+        p = CopyDigits(p, digits, n);
     } else {
         *p++ = digits[0];
         if (n > 1) {
-            *p = '.';
-            std::memcpy(p + 1, digits + 1, 24);
-            p += n;
+            *p++ = '.';
+            p = CopyDigits(p, digits + 1, n - 1);
         }
         const int exponent = point - 1;
         *p++ = 'e';

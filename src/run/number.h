@@ -34,9 +34,9 @@ std::string FormatNumber(double value, int decimals, const TNumberFormat &format
 /// values give "inf", "-inf" or "nan".
 std::string ShortestText(double value);
 
-/// Room that WriteShortest needs at its `out`: the text is at most 24 characters, but the
-/// writer lays it down with fixed-size copies that may touch spare bytes after it.
-inline constexpr int kMaxShortestLength = 56;
+/// Room that WriteShortest needs at its `out`: the text is at most 24 characters, and
+/// trailing zeros are laid down 16 at a time.
+inline constexpr int kMaxShortestLength = 40;
 
 /// Writes ShortestText(value) at `out` (room for kMaxShortestLength characters) and returns
 /// the end of the text.
