@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <random>
 
@@ -194,4 +196,59 @@ TEST(ParseFloat, ShortDecimalsReadExactlyAsTheGeneralRoute)
     EXPECT_EQ(ParseFloat("0.1000000000000000055511151231257827", kUS).Value, 0.1);
     EXPECT_EQ(ParseFloat("9007199254740993", kUS).Value, 9007199254740992.0);
     EXPECT_EQ(ParseFloat("1234567890123456.7", kUS).Value, 1234567890123456.8);
+}
+
+// The shortest digits as std::to_chars finds them, laid out by the same rule: fixed
+// notation while the decimal point falls within 17 places (or up to four zeros after it),
+// scientific otherwise.
+std::string ReferenceShortest(double v)
+{
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(v), std::chars_format::scientific).ptr;
+    const std::string sci(buffer, end);  // d[.ddd]e±XX
+    const auto e = sci.find('e');
+    std::string digits = sci.substr(0, e);
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    const int exponent = std::stoi(sci.substr(e + 1));
+    const int n = static_cast<int>(digits.size());
+    const int point = exponent + 1;
+    std::string out = std::signbit(v) ? "-" : "";
+    if (v == 0)
+        return out + "0";
+    if (point > 0 && point <= 17) {
+        if (point >= n)
+            out += digits + std::string(static_cast<std::size_t>(point - n), '0');
+        else
+            out += digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
+    } else if (point <= 0 && point > -5) {
+        out += "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+    } else {
+        out += digits.substr(0, 1);
+        if (n > 1)
+            out += "." + digits.substr(1);
+        char exp[16];
+        std::snprintf(exp, sizeof exp, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        out += exp;
+    }
+    return out;
+}
+
+TEST(ShortestText, MatchesTheReferenceOnRandomDoubles)
+{
+    std::mt19937_64 random(17);
+    std::uniform_real_distribution<double> section(0.001, 1e7);
+    for (int k = 0; k < 300000; ++k) {
+        double v;
+        if (k % 3 == 0) {
+            const std::uint64_t bits = random();
+            std::memcpy(&v, &bits, sizeof v);
+            if (!std::isfinite(v))
+                continue;
+        } else if (k % 3 == 1) {
+            v = section(random);
+        } else {
+            v = std::round(section(random) * 1000) / 1000;  // typed-looking values
+        }
+        ASSERT_EQ(sp::ShortestText(v), ReferenceShortest(v)) << v;
+    }
 }
