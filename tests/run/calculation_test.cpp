@@ -22,6 +22,25 @@ TCalcInputs Example()
     return in;
 }
 
+// The example section with some texts changed, and the noted error it must give.
+struct ErrorCase {
+    const char *name;
+    void (*edit)(TCalcInputs &);
+    const char *error;
+};
+
+template <std::size_t N> void ExpectErrors(const ErrorCase (&cases)[N])
+{
+    for (const ErrorCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        TCalcInputs in = Example();
+        c.edit(in);
+        const auto r = CalculateSection(in, kUS);
+        EXPECT_FALSE(r.Ok());
+        EXPECT_EQ(r.Error, c.error);
+    }
+}
+
 } // namespace
 
 TEST(CalculateSection, ComputesTheExampleSection)
@@ -36,11 +55,7 @@ TEST(CalculateSection, ComputesTheExampleSection)
 
 TEST(CalculateSection, ReportsOnlyTheFirstFailureInConversionOrder)
 {
-    const struct {
-        const char *name;
-        void (*edit)(TCalcInputs &);
-        const char *error;
-    } cases[] = {
+    const ErrorCase cases[] = {
         {"all empty", [](TCalcInputs &in) { in = TCalcInputs{}; }, "'' is not a valid floating point value"},
         {"bfc abc, tft empty", [](TCalcInputs &in) { in.BfcText = "abc"; in.TftText = ""; },
          "'abc' is not a valid floating point value"},
@@ -53,23 +68,12 @@ TEST(CalculateSection, ReportsOnlyTheFirstFailureInConversionOrder)
         {"conversion before range", [](TCalcInputs &in) { in.WebText = "0"; in.TftText = "q"; },
          "'q' is not a valid floating point value"},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        TCalcInputs in = Example();
-        c.edit(in);
-        const auto r = CalculateSection(in, kUS);
-        EXPECT_FALSE(r.Ok());
-        EXPECT_EQ(r.Error, c.error);
-    }
+    ExpectErrors(cases);
 }
 
 TEST(CalculateSection, RejectsDimensionsThatDescribeNoSection)
 {
-    const struct {
-        const char *name;
-        void (*edit)(TCalcInputs &);
-        const char *error;
-    } cases[] = {
+    const ErrorCase cases[] = {
         {"zero bfc", [](TCalcInputs &in) { in.BfcText = "0"; },
          "The compression flange width bfc must be greater than zero (it is 0 in.)"},
         {"negative tw", [](TCalcInputs &in) { in.TwText = "-0.25"; },
@@ -86,14 +90,7 @@ TEST(CalculateSection, RejectsDimensionsThatDescribeNoSection)
         {"web checked first", [](TCalcInputs &in) { in.BfcText = "0"; in.WebText = "-1"; },
          "The web height hw must be greater than zero (it is -1 in.)"},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        TCalcInputs in = Example();
-        c.edit(in);
-        const auto r = CalculateSection(in, kUS);
-        EXPECT_FALSE(r.Ok());
-        EXPECT_EQ(r.Error, c.error);
-    }
+    ExpectErrors(cases);
 }
 
 TEST(CalculateSection, ValuesInMessagesUseTheRegionalSeparator)
