@@ -177,9 +177,8 @@ int RunCli(const std::vector<std::string> &args, std::istream &in, std::FILE *ou
             return 1;
         }
         if (!file.IdentityOk && !o.force) {
-            std::fprintf(err, "Tavrik says, ''I'm uncertain about this!''\n\n%s doesn't seem to be a valid input file.\n"
-                              "Give --force to read it anyway.\n",
-                         o.inputFile->c_str());
+            std::fprintf(err, "%s\n\n%s doesn't seem to be a valid input file.\nGive --force to read it anyway.\n",
+                         kWarningOpening, o.inputFile->c_str());
             return 1;
         }
         const TInputFileData &d = file.Data;

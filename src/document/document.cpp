@@ -105,7 +105,7 @@ void TDocument::Open()
         m_dialogs.ShowError(file.Error);
         return;
     }
-    if (!file.IdentityOk && !m_dialogs.AskOpenAnyway(QString::fromLatin1(kInputFileIdentityPrompt)))
+    if (!file.IdentityOk && !m_dialogs.AskOpenAnyway(InputFileIdentityPrompt()))
         return;
     ClearFields();
     m_fields.SetInputs(file.Data);

@@ -9,6 +9,13 @@
 
 namespace sp {
 
+QString InputFileIdentityPrompt()
+{
+    return QString::fromLatin1(kWarningOpening)
+           + QStringLiteral("\r \rThis doesn't seem to be a valid input file.\rBut I'll try to open it "
+                            "if you really want me to...OK?");
+}
+
 namespace {
 
 const QString kProgram = QStringLiteral("Program");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "document/atomicfile.h"
+#include "run/calculation.h"
 
 #include <QByteArray>
 #include <QString>
@@ -42,9 +43,7 @@ inline constexpr qint64 kMaxInputFileBytes = 1024 * 1024;
 inline constexpr int kMaxCommentLines = 10000;
 
 /// Asked before reading a file that fails the identity check; "\r" breaks the line.
-inline constexpr char kInputFileIdentityPrompt[] =
-    "Tavrik says, ''I'm uncertain about this!''\r \rThis doesn't seem to be a valid input "
-    "file.\rBut I'll try to open it if you really want me to...OK?";
+QString InputFileIdentityPrompt();
 
 /// Writes `data` into the file at `path`, replacing it in one step. Keys and sections of an
 /// existing file that are not written here stay, in their order (comment keys beyond the new

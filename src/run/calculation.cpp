@@ -94,7 +94,7 @@ TCalcResult CalculateSection(const TCalcInputs &inputs, const TNumberFormat &for
 
 std::string BuildConversionWarning(const std::string &notedError)
 {
-    return "Tavrik says, ''I'm uncertain about this!'' \r \r" + notedError
+    return std::string(kWarningOpening) + " \r \r" + notedError
            + ". \r \r Please make Tavrik happy by fixing the noted error.";
 }
 

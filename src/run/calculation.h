@@ -34,6 +34,9 @@ struct TCalcResult {
 /// results are not finite.
 TCalcResult CalculateSection(const TCalcInputs &inputs, const TNumberFormat &format);
 
+/// The opening line of every warning the program gives.
+inline constexpr char kWarningOpening[] = "Tavrik says, ''I'm uncertain about this!''";
+
 /// The warning dialog's text around a noted error (carriage returns, no line feeds).
 std::string BuildConversionWarning(const std::string &notedError);
 

@@ -85,6 +85,17 @@ protected:
         fields.report = QStringLiteral("Report line 1\nIx (in.4) = 1,573");
     }
 
+    // New (0), Open (1) or closing (2), in a case where closing must be refused.
+    void RunRefusedCommand(int command)
+    {
+        if (command == 0)
+            doc.New();
+        else if (command == 1)
+            doc.Open();
+        else
+            EXPECT_FALSE(doc.CloseQuery());
+    }
+
     // The user types somewhere and leaves the field.
     void Edit()
     {
@@ -220,12 +231,7 @@ TEST_F(DocumentTest, CancelAtEachPromptChangesNothing)
         dialogs.saveChangesAnswers = {TSaveChangesAnswer::Cancel};
         dialogs.log.clear();
         fields.log.clear();
-        if (command == 0)
-            doc.New();
-        else if (command == 1)
-            doc.Open();
-        else
-            EXPECT_FALSE(doc.CloseQuery());
+        RunRefusedCommand(command);
         EXPECT_EQ(dialogs.log, QStringList{QStringLiteral("AskSaveChanges")});
         EXPECT_TRUE(fields.log.isEmpty());
         EXPECT_TRUE(doc.Modified());
@@ -268,12 +274,7 @@ TEST_F(DocumentTest, ACancelledOrFailedSaveStopsTheCommand)
             dialogs.log.clear();
             dialogs.saveChangesAnswers = {TSaveChangesAnswer::Yes};
             dialogs.saveChoices = {failure == 0 ? QString() : Path(QStringLiteral("no/such/folder/beam.txt"))};
-            if (command == 0)
-                doc.New();
-            else if (command == 1)
-                doc.Open();
-            else
-                EXPECT_FALSE(doc.CloseQuery());
+            RunRefusedCommand(command);
             EXPECT_TRUE(doc.Modified());
             EXPECT_EQ(doc.CurrentFile(), QStringLiteral("untitled"));
             EXPECT_TRUE(fields.log.isEmpty());

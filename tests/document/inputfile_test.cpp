@@ -123,7 +123,7 @@ TEST(InputFile, EmptyFieldsAreWrittenAsEmptyValuesAndReadBackEmpty)
 
 TEST(InputFile, IdentityPromptBreaksIntoFourLinesTheSecondOneBlank)
 {
-    const QStringList lines = QString::fromLatin1(kInputFileIdentityPrompt).split(u'\r');
+    const QStringList lines = InputFileIdentityPrompt().split(u'\r');
     EXPECT_EQ(lines, (QStringList{QStringLiteral("Tavrik says, ''I'm uncertain about this!''"),
                                   QStringLiteral(" "),
                                   QStringLiteral("This doesn't seem to be a valid input file."),
