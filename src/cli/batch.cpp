@@ -165,22 +165,34 @@ int RunBatch(std::istream &in, std::FILE *out, std::FILE *err)
             std::fprintf(err, "line %lld: %s\n", lineNumber, result.Error.c_str());
             continue;
         }
+        // The numbers go out a run at a time (faster than one by one); the two words among
+        // them break the runs.
         char *p = output.RowStart();
         p = std::to_chars(p, p + 24, lineNumber).ptr;
+        std::array<double, 64> run;
+        std::size_t runLength = 0;
+        const auto writeRun = [&] {
+            p = WriteShortestList(p, std::span(run.data(), runLength), ',');
+            runLength = 0;
+        };
         ForEachField(*result.Section, [&](const char *, auto value) {
-            *p++ = ',';
             if constexpr (std::is_same_v<decltype(value), double>) {
-                p = WriteShortest(p, value);
+                if (runLength == run.size())
+                    writeRun();
+                run[runLength++] = value;
             } else {
+                writeRun();
                 std::string_view word;
                 if constexpr (std::is_same_v<decltype(value), bool>)
                     word = value ? "true" : "false";
                 else
                     word = PNALocationName(value);
+                *p++ = ',';
                 std::memcpy(p, word.data(), word.size());
                 p += word.size();
             }
         });
+        writeRun();
         *p++ = '\n';
         output.RowEnd(p);
     }

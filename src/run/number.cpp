@@ -1,5 +1,6 @@
 #include "run/number.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -16,6 +17,10 @@
 // The full table of powers of ten (about 10 KiB) instead of recomputing entries.
 #define FMT_USE_FULL_CACHE_DRAGONBOX 1
 #include <fmt/format.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace sp {
 
@@ -307,19 +312,48 @@ constexpr char kDigitPairs[] = "000102030405060708091011121314151617181920212223
                                "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                "8081828384858687888990919293949596979899";
 
-// Exactly eight digits of v (< 10^8), zeros in front included: all eight at once in one
-// 64-bit word (halves, then pairs, then single digits, each by multiply and shift).
-inline void WriteEightDigits(char *out, std::uint32_t v)
+// The digits of a and b (each below 10^8, zeros in front included) at out: a's eight, then
+// b's eight.
+inline void WriteSixteenDigits(char *out, std::uint32_t a, std::uint32_t b)
 {
-    std::uint64_t merged = (v / 10000) | (static_cast<std::uint64_t>(v % 10000) << 32);
-    const std::uint64_t hundreds = ((merged * 10486) >> 20) & ((0x7FULL << 32) | 0x7FULL);
-    merged = hundreds | ((merged - hundreds * 100) << 16);
-    const std::uint64_t tens = ((merged * 103) >> 10) & ((0xFULL << 48) | (0xFULL << 32) | (0xFULL << 16) | 0xFULL);
-    merged = tens | ((merged - tens * 10) << 8);
-    merged += 0x3030303030303030ULL;  // '0' in every byte
-    // Byte k holds the k-th digit from the left on a little-endian machine.
-    static_assert(std::endian::native == std::endian::little);
-    std::memcpy(out, &merged, 8);
+#if defined(__SSE2__)
+    // Both numbers at once, 16-bit lane arithmetic: split each into halves of four digits,
+    // spread every half over four lanes, divide the lanes by 1000, 100, 10 and 1 with
+    // reciprocal multiplications, and take away ten times the lane before.
+    const __m128i x = _mm_set_epi64x(b, a);
+    const __m128i high = _mm_srli_epi64(_mm_mul_epu32(x, _mm_set1_epi64x(0xd1b71759)), 45);  // x / 10^4
+    const __m128i low = _mm_sub_epi32(x, _mm_mul_epu32(high, _mm_set1_epi64x(10000)));
+    const __m128i halves = _mm_slli_epi32(_mm_or_si128(high, _mm_slli_epi64(low, 32)), 2);
+    const __m128i pairs = _mm_shufflehi_epi16(_mm_shufflelo_epi16(halves, _MM_SHUFFLE(2, 2, 0, 0)), _MM_SHUFFLE(2, 2, 0, 0));
+    const __m128i divisors = _mm_setr_epi16(8389, 5243, 13108, -32768, 8389, 5243, 13108, -32768);
+    const __m128i shifts = _mm_setr_epi16(1 << 7, 1 << 11, 1 << 13, -32768, 1 << 7, 1 << 11, 1 << 13, -32768);
+    const auto digits = [&](__m128i spread) {
+        const __m128i prefixes = _mm_mulhi_epu16(_mm_mulhi_epu16(spread, divisors), shifts);
+        return _mm_sub_epi16(prefixes, _mm_slli_epi64(_mm_mullo_epi16(prefixes, _mm_set1_epi16(10)), 16));
+    };
+    const __m128i text = _mm_packus_epi16(digits(_mm_unpacklo_epi32(pairs, pairs)), digits(_mm_unpackhi_epi32(pairs, pairs)));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_add_epi8(text, _mm_set1_epi8('0')));
+#else
+    for (int k = 7; k >= 0; --k, a /= 10, b /= 10) {
+        out[k] = static_cast<char>('0' + a % 10);
+        out[8 + k] = static_cast<char>('0' + b % 10);
+    }
+#endif
+}
+
+// The exponent field of w (< 2^63) converted to a double. The conversion instruction writes
+// only the low half of its register, so it waits on whatever last wrote that register (often
+// the previous number's conversion, chaining every number to the one before); compilers do
+// not always clear the register first, so it is cleared here.
+inline int ExponentField(std::uint64_t w)
+{
+    double asDouble;
+#if defined(__x86_64__) && defined(__GNUC__)
+    asm("xorps %0, %0\n\tcvtsi2sdq %1, %0" : "=&x"(asDouble) : "r"(w));
+#else
+    asDouble = static_cast<double>(static_cast<std::int64_t>(w));
+#endif
+    return static_cast<int>(std::bit_cast<std::uint64_t>(asDouble) >> 52);
 }
 
 constexpr std::uint64_t kPowersOf10[] = {1ull,
@@ -343,90 +377,194 @@ constexpr std::uint64_t kPowersOf10[] = {1ull,
                                          1000000000000000000ull,
                                          10000000000000000000ull};
 
-// Decimal digits of m > 0.
+// Decimal digits of 0 < m < 2^63. The bit length comes from the exponent of m as a double:
+// without LZCNT in the baseline instruction set, a bit scan is several times slower here.
+// Converting can round m up to the next power of two; the guess then still lies within one
+// below the answer, and the comparison settles it.
 int DigitCount(std::uint64_t m)
 {
-    const int bits = 64 - std::countl_zero(m);
+    const int bits = ExponentField(m) - 1022;
     const int guess = (bits * 1233) >> 12;  // floor(bits * log10(2))
     return guess + (m >= kPowersOf10[guess] ? 1 : 0);
 }
 
-char *CopyDigits(char *out, const char *digits, int count)
+// The shortest digits of a double, padded with zeros to exactly 17 digits:
+// value = padded * 10^(point - 17).
+struct TDecimal {
+    std::uint64_t padded;
+    int point;  // digits before the decimal point
+};
+
+constexpr std::uint64_t k10To15 = 1000000000000000ull;
+constexpr std::uint64_t k10To16 = 10000000000000000ull;
+
+// The shortest digits that read back to `value` (finite, not zero; sign ignored), by
+// Dragonbox on fmt's table of powers of ten. fmt's own routine branches on which of two
+// candidates wins, a coin toss for computed values that the processor mispredicts, then
+// strips trailing zeros in a loop; here both candidates are computed and one is picked
+// without a branch, and the zeros stay (they pad the digits to 17 anyway). The rare cases
+// (ties, exact integers, the shortened interval at powers of two, subnormals) go to fmt's
+// routine.
+[[gnu::always_inline]] inline TDecimal ShortestDecimal(double value)
 {
-    for (int k = 0; k < count; ++k)
-        out[k] = digits[k];
-    return out + count;
+    namespace dragonbox = fmt::detail::dragonbox;
+    using Cache = dragonbox::cache_accessor<double>;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    std::uint64_t significand = bits & ((1ull << 52) - 1);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    const auto rare = [&]() -> TDecimal {
+        const auto decimal = dragonbox::to_decimal(std::fabs(value));
+        const int count = DigitCount(decimal.significand);  // at most 17
+        return {decimal.significand * kPowersOf10[17 - count], count + decimal.exponent};
+    };
+    if ((biased == 0) | (significand == 0)) [[unlikely]]
+        return rare();
+    const int exponent = biased - 1075;
+    significand |= 1ull << 52;
+    const int minusK = dragonbox::floor_log10_pow2(exponent) - 2;  // kappa = 2
+    const Cache::cache_entry_type cache = Cache::get_cached_power(-minusK);
+    const int beta = exponent + dragonbox::floor_log2_pow10(-minusK);
+    const std::uint32_t delta = Cache::compute_delta(cache, beta);
+    const auto z = Cache::compute_mul(((significand << 1) | 1) << beta, cache);
+    // The larger divisor's candidate (15 or 16 digits) and the smaller one's (16 or 17).
+    const std::uint64_t big = z.result / 1000;
+    const std::uint32_t r = static_cast<std::uint32_t>(z.result - 1000 * big);
+    std::uint32_t dist = (r - delta / 2 + 50) * 656;  // 656 = ceil(2^16 / 100)
+    const bool divisible = (dist & 0xFFFF) < 656;
+    dist >>= 16;
+    const bool bigWins = r < delta;
+    if ((r == delta) | ((r == 0) & z.is_integer) | (divisible & !bigWins)) [[unlikely]]
+        return rare();
+    const std::uint64_t small = big * 10 + dist;
+    const bool big16 = big >= k10To15;
+    const bool small17 = small >= k10To16;
+    // Padded to 17 digits: big times 100 or 10, small times 10 or 1.
+    const std::uint64_t bigPadded = big * (big16 ? 10 : 100);
+    const std::uint64_t smallPadded = small * (small17 ? 1 : 10);
+    const std::uint64_t pick = 0 - static_cast<std::uint64_t>(bigWins);
+    const int point = minusK + 2 + (bigWins ? 1 + 15 + big16 : 16 + small17);
+    return {smallPadded ^ ((smallPadded ^ bigPadded) & pick), point};
+}
+
+// A number's 17 digits as text, and then room: laid out from here with fixed-size copies,
+// so that no loop's end depends on the length.
+struct alignas(32) TDigitText {
+    char text[32];
+};
+
+// The 17 digits of padded (10^16 <= padded < 10^17) at out, '0's after them up to 32
+// characters; returns how many are significant (up to the last that is not '0').
+[[gnu::always_inline]] inline int WriteDigitText(char *out, std::uint64_t padded)
+{
+    const std::uint64_t first = padded / k10To16;  // both divisions at once: a shorter chain
+    const std::uint64_t upper = padded / 100000000;
+    std::memset(out + 16, '0', 16);
+    out[0] = static_cast<char>('0' + first);
+    WriteSixteenDigits(out + 1, static_cast<std::uint32_t>(upper - first * 100000000),
+                       static_cast<std::uint32_t>(padded - upper * 100000000));
+    // Which of the 16 after the first are not '0': the last of them ends the digits. Its
+    // place comes from the exponent of the mask as a double, a bit scan being slow here.
+    std::uint64_t nonZero = 0;
+#if defined(__SSE2__)
+    const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i *>(out + 1));
+    nonZero = ~static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(text, _mm_set1_epi8('0')))) & 0xFFFF;
+#else
+    for (int k = 0; k < 16; ++k)
+        nonZero |= static_cast<std::uint64_t>(out[1 + k] != '0') << k;
+#endif
+    return nonZero == 0 ? 1 : ExponentField(nonZero) - 1023 + 2;
+}
+
+// Writes "-" for a negative sign, then the digits laid out as ShortestText describes.
+[[gnu::always_inline]] inline char *WriteDigits(char *p, bool negative, const char *text, int count, int point)
+{
+    if (negative)
+        *p++ = '-';
+    const auto copy32 = [](char *to, const char *from) {
+        std::memcpy(to, from, 16);
+        std::memcpy(to + 16, from + 16, 16);
+    };
+    if (point > 0 && point <= 17) {
+        copy32(p, text);
+        if (point >= count)  // an integer: the padding zeros are its own
+            return p + point;
+        p[point] = '.';
+        std::memcpy(p + point + 1, text + point, 16);
+        return p + count + 1;
+    }
+    if (point <= 0 && point > -5) {
+        std::memcpy(p, "0.000000", 8);
+        p += 2 - point;
+        copy32(p, text);
+        return p + count;
+    }
+    *p++ = text[0];
+    if (count > 1) {
+        *p = '.';
+        std::memcpy(p + 1, text + 1, 16);
+        p += count;
+    }
+    const int exponent = point - 1;
+    *p++ = 'e';
+    *p++ = exponent < 0 ? '-' : '+';
+    const int e = std::abs(exponent);
+    if (e >= 100)
+        *p++ = static_cast<char>('0' + e / 100);
+    std::memcpy(p, kDigitPairs + 2 * (e % 100), 2);
+    return p + 2;
+}
+
+// Zeros, infinities and NaN: one comparison on the bits (the sign shifted out).
+bool IsSpecial(double value)
+{
+    return (std::bit_cast<std::uint64_t>(value) << 1) - 1 >= (0x7FFull << 53) - 1;
+}
+
+// Writes the text of a zero, an infinity or NaN.
+char *WriteSpecial(char *out, double value)
+{
+    const std::string_view text = std::isnan(value) ? "nan" : std::isinf(value) ? (value < 0 ? "-inf" : "inf")
+                                                                                 : (std::signbit(value) ? "-0" : "0");
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
 }
 
 } // namespace
 
 char *WriteShortest(char *out, double value)
 {
-    if (!std::isfinite(value)) {
-        const char *text = std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
-        const std::size_t n = std::strlen(text);
-        std::memcpy(out, text, n);
-        return out + n;
-    }
-    char *p = out;
-    if (std::signbit(value))
-        *p++ = '-';
-    if (value == 0) {
-        *p++ = '0';
-        return p;
-    }
-    // Dragonbox gives the shortest digits that read back to the same double; laying them
-    // out by hand is several times faster than std::to_chars, which --batch feels.
-    const auto decimal = fmt::detail::dragonbox::to_decimal(std::fabs(value));
-    const std::uint64_t m = decimal.significand;
-    const int n = DigitCount(m);  // at most 17
-    // The digits right-aligned at block[24], eight at a time. They are copied out byte by
-    // byte: a wide load across the eight-byte stores would stall on store forwarding.
-    char block[24];
-    if (m < 100000000) {
-        WriteEightDigits(block + 16, static_cast<std::uint32_t>(m));
-    } else {
-        WriteEightDigits(block + 16, static_cast<std::uint32_t>(m % 100000000));
-        const std::uint64_t high = m / 100000000;
-        if (high < 100000000) {
-            WriteEightDigits(block + 8, static_cast<std::uint32_t>(high));
-        } else {  // 17 digits: one more in front
-            WriteEightDigits(block + 8, static_cast<std::uint32_t>(high % 100000000));
-            block[7] = static_cast<char>('0' + high / 100000000);
+    if (IsSpecial(value)) [[unlikely]]
+        return WriteSpecial(out, value);
+    const TDecimal decimal = ShortestDecimal(value);
+    TDigitText digits;
+    const int count = WriteDigitText(digits.text, decimal.padded);
+    return WriteDigits(out, std::signbit(value), digits.text, count, decimal.point);
+}
+
+char *WriteShortestList(char *out, std::span<const double> values, char separator)
+{
+    // In stages over blocks of numbers. Each number is a long chain of dependent
+    // multiplications, longer than the processor can look ahead past; done stage by stage,
+    // the short chains of neighbouring numbers overlap. The text of a stage is read back
+    // only a block later, long after its stores have landed.
+    constexpr std::size_t kBlock = 32;
+    TDecimal decimals[kBlock];
+    TDigitText digits[kBlock];
+    int counts[kBlock];
+    for (std::size_t start = 0; start < values.size(); start += kBlock) {
+        const std::size_t count = std::min(kBlock, values.size() - start);
+        const double *block = values.data() + start;
+        for (std::size_t k = 0; k < count; ++k)
+            decimals[k] = IsSpecial(block[k]) ? TDecimal{k10To16, 1} : ShortestDecimal(block[k]);
+        for (std::size_t k = 0; k < count; ++k)
+            counts[k] = WriteDigitText(digits[k].text, decimals[k].padded);
+        for (std::size_t k = 0; k < count; ++k) {
+            *out++ = separator;
+            out = IsSpecial(block[k]) ? WriteSpecial(out, block[k])
+                                      : WriteDigits(out, std::signbit(block[k]), digits[k].text, counts[k], decimals[k].point);
         }
     }
-    const char *digits = block + 24 - n;
-    const int point = n + decimal.exponent;  // digits before the decimal point
-    if (point > 0 && point <= 17) {
-        if (decimal.exponent >= 0) {
-            p = CopyDigits(p, digits, n);
-            std::memset(p, '0', 16);
-            p += decimal.exponent;
-        } else {
-            p = CopyDigits(p, digits, point);
-            *p++ = '.';
-            p = CopyDigits(p, digits + point, n - point);
-        }
-    } else if (point <= 0 && point > -5) {
-        std::memcpy(p, "0.0000", 6);
-        p += 2 - point;
-        p = CopyDigits(p, digits, n);
-    } else {
-        *p++ = digits[0];
-        if (n > 1) {
-            *p++ = '.';
-            p = CopyDigits(p, digits + 1, n - 1);
-        }
-        const int exponent = point - 1;
-        *p++ = 'e';
-        *p++ = exponent < 0 ? '-' : '+';
-        const int e = std::abs(exponent);
-        if (e >= 100)
-            *p++ = static_cast<char>('0' + e / 100);
-        std::memcpy(p, kDigitPairs + 2 * (e % 100), 2);
-        p += 2;
-    }
-    return p;
+    return out;
 }
 
 void AppendShortest(std::string &out, double value)

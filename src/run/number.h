@@ -1,6 +1,7 @@
 // Number texts in and out, under regional separators passed in as plain values.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,11 @@ inline constexpr int kMaxShortestLength = 40;
 /// Writes ShortestText(value) at `out` (room for kMaxShortestLength characters) and returns
 /// the end of the text.
 char *WriteShortest(char *out, double value);
+
+/// Writes `separator` and ShortestText(value) for each of `values` in turn (room for
+/// kMaxShortestLength + 1 characters per value) and returns the end. Faster than one call
+/// per value for long lists: --batch writes its rows with it.
+char *WriteShortestList(char *out, std::span<const double> values, char separator);
 
 /// Appends ShortestText(value) to out.
 void AppendShortest(std::string &out, double value);

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 using sp::FormatNumber;
 using sp::ParseFloat;
@@ -251,4 +253,57 @@ TEST(ShortestText, MatchesTheReferenceOnRandomDoubles)
         }
         ASSERT_EQ(sp::ShortestText(v), ReferenceShortest(v)) << v;
     }
+}
+
+TEST(ShortestText, MatchesTheReferenceOnEdgeDoubles)
+{
+    // The cases the fast route hands on or could get wrong: powers of two (a narrower
+    // rounding interval), subnormals, exact integers, short decimals with trailing zeros
+    // in their digits, and both neighbours of each.
+    std::vector<double> values;
+    for (int e = -1074; e <= 1023; ++e)
+        values.push_back(std::ldexp(1.0, e));
+    for (int k = 1; k <= 20000; ++k) {
+        values.push_back(k);
+        values.push_back(k / 8.0);
+        values.push_back(k / 1000.0);
+        values.push_back(k * 1e10);
+    }
+    for (double v = 1; v < 1e300; v *= 10)
+        values.push_back(v);
+    values.push_back(std::numeric_limits<double>::denorm_min());
+    values.push_back(std::numeric_limits<double>::min());
+    values.push_back(std::numeric_limits<double>::max());
+    values.push_back(12345678901234567.0);
+    values.push_back(0.1 + 0.2);
+    for (const double v : std::vector<double>(values)) {
+        values.push_back(std::nextafter(v, 0.0));
+        values.push_back(std::nextafter(v, HUGE_VAL));
+    }
+    for (const double v : values) {
+        if (!std::isfinite(v))
+            continue;  // beyond the largest double
+        ASSERT_EQ(sp::ShortestText(v), ReferenceShortest(v)) << v;
+        ASSERT_EQ(sp::ShortestText(-v), ReferenceShortest(-v)) << v;
+    }
+}
+
+TEST(WriteShortestList, WritesEachValueAfterTheSeparator)
+{
+    // More values than one block of work, with every kind of value among them.
+    std::vector<double> values = {0.645, -0.0, 0.0, HUGE_VAL, -HUGE_VAL, NAN, 1e-7, 0.00012, 1e16, -12, 1.0 / 3};
+    std::mt19937_64 random(5);
+    while (values.size() < 100) {
+        const std::uint64_t bits = random();
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        values.push_back(values.size() % 2 ? v : std::ldexp(static_cast<double>(bits % 100000), -7));
+    }
+    std::string expected;
+    for (const double v : values)
+        expected += ';' + sp::ShortestText(v);
+    std::vector<char> out(values.size() * (sp::kMaxShortestLength + 1));
+    char *end = sp::WriteShortestList(out.data(), values, ';');
+    EXPECT_EQ(std::string(out.data(), end), expected);
+    EXPECT_EQ(sp::WriteShortestList(out.data(), {}, ';'), out.data());
 }
