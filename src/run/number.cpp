@@ -39,7 +39,8 @@ std::string NotAFloat(std::string_view text)
 
 // Plain decimals of at most 15 digits without exponent (what people type) convert
 // exactly: the digits as an integer and the power of ten are both exact doubles, so one
-// division rounds once, as from_chars would. Anything else takes the general route.
+// division rounds once, as from_chars would. Anything else (no digits, an exponent, a second
+// separator, any other character) answers false and takes the general route.
 bool FastDecimal(std::string_view digits, std::string_view separator, double &value)
 {
     static constexpr double kExactPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -55,13 +56,15 @@ bool FastDecimal(std::string_view digits, std::string_view separator, double &va
             mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
             decimals += afterSeparator ? 1 : 0;
             ++i;
-        } else if (!afterSeparator && digits.substr(i, separator.size()) == separator) {
+        } else if (!afterSeparator && c == separator.front() && digits.substr(i, separator.size()) == separator) {
             afterSeparator = true;
             i += separator.size();
         } else {
-            return false;  // an exponent
+            return false;
         }
     }
+    if (count == 0)
+        return false;
     value = static_cast<double>(mantissa) / kExactPowers[decimals];
     return true;
 }
@@ -77,9 +80,17 @@ TParseResult ParseFloat(std::string_view text, const TNumberFormat &format)
     while (!s.empty() && IsBlank(s.back()))
         s.remove_suffix(1);
 
-    // Check the grammar; from_chars then reads the number (with '.' for the separator).
     const std::string_view sep = format.DecimalSeparator.empty() ? std::string_view(".")
                                                                  : std::string_view(format.DecimalSeparator);
+    const bool hasSign = !s.empty() && (s.front() == '+' || s.front() == '-');
+    double value = 0;
+    if (FastDecimal(s.substr(hasSign ? 1 : 0), sep, value)) {
+        result.Ok = true;
+        result.Value = hasSign && s.front() == '-' ? -value : value;
+        return result;
+    }
+
+    // Check the grammar; from_chars then reads the number (with '.' for the separator).
     std::size_t i = 0;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
@@ -135,13 +146,7 @@ TParseResult ParseFloat(std::string_view text, const TNumberFormat &format)
         return result;
     }
 
-    double value = 0;
-    if (FastDecimal(s.substr(s.front() == '+' || s.front() == '-' ? 1 : 0), sep, value)) {
-        result.Ok = true;
-        result.Value = negative ? -value : value;
-        return result;
-    }
-    std::string_view number = s.substr(s.front() == '+' || s.front() == '-' ? 1 : 0);
+    std::string_view number = s.substr(hasSign ? 1 : 0);
     std::string rewritten;
     if (seenSeparator && sep != ".") {
         rewritten.assign(number);
