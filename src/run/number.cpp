@@ -400,7 +400,6 @@ struct TDecimal {
     int point;  // digits before the decimal point
 };
 
-constexpr std::uint64_t k10To15 = 1000000000000000ull;
 constexpr std::uint64_t k10To16 = 10000000000000000ull;
 
 // The shortest digits that read back to `value` (finite, not zero; sign ignored), by
@@ -440,15 +439,12 @@ constexpr std::uint64_t k10To16 = 10000000000000000ull;
     const bool bigWins = r < delta;
     if ((r == delta) | ((r == 0) & z.is_integer) | (divisible & !bigWins)) [[unlikely]]
         return rare();
+    // Both as digits * 10^(minusK + 2): 16 or 17 digits, then padded to 17.
     const std::uint64_t small = big * 10 + dist;
-    const bool big16 = big >= k10To15;
-    const bool small17 = small >= k10To16;
-    // Padded to 17 digits: big times 100 or 10, small times 10 or 1.
-    const std::uint64_t bigPadded = big * (big16 ? 10 : 100);
-    const std::uint64_t smallPadded = small * (small17 ? 1 : 10);
     const std::uint64_t pick = 0 - static_cast<std::uint64_t>(bigWins);
-    const int point = minusK + 2 + (bigWins ? 1 + 15 + big16 : 16 + small17);
-    return {smallPadded ^ ((smallPadded ^ bigPadded) & pick), point};
+    const std::uint64_t digits = small ^ ((small ^ (big * 10)) & pick);
+    const bool full = digits >= k10To16;
+    return {full ? digits : digits * 10, minusK + 2 + 16 + static_cast<int>(full)};
 }
 
 // A number's 17 digits as text, and then room: laid out from here with fixed-size copies,
