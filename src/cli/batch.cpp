@@ -133,7 +133,6 @@ int RunBatch(std::istream &in, std::FILE *out, std::FILE *err)
     output.Write(head);
 
     const TNumberFormat pointFormat{".", ""};
-    TCalcInputs inputs;
     while (std::getline(in, line)) {
         ++lineNumber;
         if (Trim(line).empty())
@@ -143,24 +142,21 @@ int RunBatch(std::istream &in, std::FILE *out, std::FILE *err)
             std::fprintf(err, "line %lld: expected %zu fields, found %zu\n", lineNumber, columnCount, fields.size());
             continue;
         }
-        inputs.BfcText.assign(fields[index[0]]);
-        inputs.TfcText.assign(fields[index[1]]);
-        inputs.WebText.assign(fields[index[2]]);
-        inputs.TwText.assign(fields[index[3]]);
-        inputs.BftText.assign(fields[index[4]]);
-        inputs.TftText.assign(fields[index[5]]);
-        inputs.UseBeamDepth = false;
+        bool useBeamDepth = false;
         if (depthIndex >= 0) {
             const std::string_view depth = fields[depthIndex];
             if (depth == "1") {
-                inputs.UseBeamDepth = true;
+                useBeamDepth = true;
             } else if (depth != "0") {
                 std::fprintf(err, "line %lld: depth must be 0 or 1 (it is '%.*s')\n", lineNumber,
                              static_cast<int>(depth.size()), depth.data());
                 continue;
             }
         }
-        const TCalcResult result = CalculateSection(inputs, pointFormat);
+        // Columns bfc, tfc, hw, tw, bft, tft; conversion order web, tw, bfc, tfc, bft, tft.
+        const TCalcTexts texts = {fields[index[2]], fields[index[3]], fields[index[0]],
+                                  fields[index[1]], fields[index[4]], fields[index[5]]};
+        const TCalcResult result = CalculateSection(texts, useBeamDepth, pointFormat);
         if (!result.Ok()) {
             std::fprintf(err, "line %lld: %s\n", lineNumber, result.Error.c_str());
             continue;

@@ -34,12 +34,17 @@ std::string CheckDimension(const char *name, double value, const TNumberFormat &
 
 TCalcResult CalculateSection(const TCalcInputs &inputs, const TNumberFormat &format)
 {
+    return CalculateSection(TCalcTexts{inputs.WebText, inputs.TwText, inputs.BfcText, inputs.TfcText, inputs.BftText,
+                                       inputs.TftText},
+                            inputs.UseBeamDepth, format);
+}
+
+TCalcResult CalculateSection(const TCalcTexts &texts, bool useBeamDepth, const TNumberFormat &format)
+{
     TCalcResult result;
-    const std::string *texts[6] = {&inputs.WebText, &inputs.TwText, &inputs.BfcText,
-                                   &inputs.TfcText, &inputs.BftText, &inputs.TftText};
     double values[6];
     for (int k = 0; k < 6; ++k) {
-        TParseResult parsed = ParseFloat(*texts[k], format);
+        TParseResult parsed = ParseFloat(texts[k], format);
         if (!parsed.Ok) {
             result.Error = std::move(parsed.Error);
             return result;
@@ -47,7 +52,7 @@ TCalcResult CalculateSection(const TCalcInputs &inputs, const TNumberFormat &for
         values[k] = parsed.Value;
     }
     const double tw = values[1], bfc = values[2], tfc = values[3], bft = values[4], tft = values[5];
-    const double hw = inputs.UseBeamDepth ? (values[0] - tft) - tfc : values[0];
+    const double hw = useBeamDepth ? (values[0] - tft) - tfc : values[0];
 
     const struct {
         const char *name;

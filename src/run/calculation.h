@@ -5,8 +5,10 @@
 #include "engine/section.h"
 #include "run/number.h"
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace sp {
 
@@ -33,6 +35,12 @@ struct TCalcResult {
 /// not a finite number greater than zero, runs both passes and rejects a section whose
 /// results are not finite.
 TCalcResult CalculateSection(const TCalcInputs &inputs, const TNumberFormat &format);
+
+/// The six texts in the order of conversion: web, tw, bfc, tfc, bft, tft.
+using TCalcTexts = std::array<std::string_view, 6>;
+
+/// CalculateSection on texts held elsewhere (--batch takes them straight from its lines).
+TCalcResult CalculateSection(const TCalcTexts &texts, bool useBeamDepth, const TNumberFormat &format);
 
 /// The opening line of every warning the program gives.
 inline constexpr char kWarningOpening[] = "Tavrik says, ''I'm uncertain about this!''";
