@@ -83,20 +83,16 @@ TParseResult ParseFloat(std::string_view text, const TNumberFormat &format)
     const std::string_view sep = format.DecimalSeparator.empty() ? std::string_view(".")
                                                                  : std::string_view(format.DecimalSeparator);
     const bool hasSign = !s.empty() && (s.front() == '+' || s.front() == '-');
+    const bool negative = hasSign && s.front() == '-';
     double value = 0;
     if (FastDecimal(s.substr(hasSign ? 1 : 0), sep, value)) {
         result.Ok = true;
-        result.Value = hasSign && s.front() == '-' ? -value : value;
+        result.Value = negative ? -value : value;
         return result;
     }
 
     // Check the grammar; from_chars then reads the number (with '.' for the separator).
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        negative = s[i] == '-';
-        ++i;
-    }
+    std::size_t i = hasSign ? 1 : 0;
     int mantissaDigits = 0;
     long long intDigits = 0;      // significant digits before the separator
     long long leadingZeros = 0;   // zeros right after the separator while the value is still 0
@@ -382,13 +378,10 @@ constexpr std::uint64_t kPowersOf10[] = {1ull,
                                          1000000000000000000ull,
                                          10000000000000000000ull};
 
-// Decimal digits of 0 < m < 2^63. The bit length comes from the exponent of m as a double:
-// without LZCNT in the baseline instruction set, a bit scan is several times slower here.
-// Converting can round m up to the next power of two; the guess then still lies within one
-// below the answer, and the comparison settles it.
+// Decimal digits of m > 0.
 int DigitCount(std::uint64_t m)
 {
-    const int bits = ExponentField(m) - 1022;
+    const int bits = 64 - std::countl_zero(m);
     const int guess = (bits * 1233) >> 12;  // floor(bits * log10(2))
     return guess + (m >= kPowersOf10[guess] ? 1 : 0);
 }

@@ -35,8 +35,8 @@ std::string FormatNumber(double value, int decimals, const TNumberFormat &format
 /// values give "inf", "-inf" or "nan".
 std::string ShortestText(double value);
 
-/// Room that WriteShortest needs at its `out`: the text is at most 24 characters, and
-/// trailing zeros are laid down 16 at a time.
+/// Room that WriteShortest needs at its `out`: the text is at most 24 characters, and the
+/// digits are laid down 32 at a time.
 inline constexpr int kMaxShortestLength = 40;
 
 /// Writes ShortestText(value) at `out` (room for kMaxShortestLength characters) and returns
