@@ -3,7 +3,7 @@
 # Quick when everything is present: apt-get update runs only when something is missing.
 set -euo pipefail
 
-build_pkgs=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libsimpleini-dev libfmt-dev
+build_pkgs=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev qt6-charts-dev libsimpleini-dev libfmt-dev
             libgtest-dev libbenchmark-dev fonts-liberation2 libgl-dev)
 test_pkgs=(xvfb xauth xdotool imagemagick trayer unrtf poppler-utils)
 
