@@ -1,5 +1,5 @@
 // The engine's two passes, and the whole calculation run from texts.
-#include "engine/section.h"
+#include "engine/fields.h"
 #include "run/calculation.h"
 #include "run/report.h"
 
@@ -28,7 +28,7 @@ BENCHMARK(BM_TwoPasses);
 
 static void BM_CalculateSection(benchmark::State &state)
 {
-    const sp::TCalcInputs inputs{"14.7", "0.645", "14.7", "1.03", "12", "0.75", false};
+    const sp::TCalcInputs inputs{{{"14.7", "1.03", "14.7", "0.645", "12", "0.75"}}, false};
     const sp::TNumberFormat format;
     for (auto _ : state)
         benchmark::DoNotOptimize(sp::CalculateSection(inputs, format));
@@ -37,7 +37,7 @@ BENCHMARK(BM_CalculateSection);
 
 static void BM_ReportLines(benchmark::State &state)
 {
-    const sp::TCalcInputs inputs{"14.7", "0.645", "14.7", "1.03", "12", "0.75", false};
+    const sp::TCalcInputs inputs{{{"14.7", "1.03", "14.7", "0.645", "12", "0.75"}}, false};
     const sp::TNumberFormat format;
     const sp::TSection S = *sp::CalculateSection(inputs, format).Section;
     const sp::TReportHeader header{true, "AB", "Girder G1", "12/17/26"};
@@ -55,7 +55,9 @@ static std::vector<double> BatchNumbers()
     std::vector<double> values;
     for (int row = 0; row < 1000; ++row) {
         auto text = [&](double low, double span) { return std::to_string(low + span * unit(random)); };
-        const sp::TCalcInputs inputs{text(10, 60), text(0.25, 0.5), text(6, 20), text(0.5, 2), text(6, 20), text(0.5, 2), false};
+        const std::string web = text(10, 60), tw = text(0.25, 0.5), bfc = text(6, 20), tfc = text(0.5, 2);
+        const std::string bft = text(6, 20), tft = text(0.5, 2);
+        const sp::TCalcInputs inputs{{{bfc, tfc, web, tw, bft, tft}}, false};
         ForEachField(*sp::CalculateSection(inputs, format).Section, [&](const char *, auto value) {
             if constexpr (std::is_same_v<decltype(value), double>)
                 values.push_back(value);

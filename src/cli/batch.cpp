@@ -1,5 +1,6 @@
 #include "cli/batch.h"
 
+#include "engine/fields.h"
 #include "run/calculation.h"
 
 #include <array>
@@ -14,8 +15,6 @@ namespace sp {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kColumns = {"bfc", "tfc", "hw", "tw", "bft", "tft"};
-
 std::string_view Trim(std::string_view s)
 {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
@@ -23,6 +22,15 @@ std::string_view Trim(std::string_view s)
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
         s.remove_suffix(1);
     return s;
+}
+
+// "bfc,tfc,hw,tw,bft,tft": the columns a header must have.
+std::string PlateColumns()
+{
+    std::string columns;
+    for (const TPlateInfo &plate : kPlates)
+        columns += (columns.empty() ? "" : ",") + std::string(plate.Symbol);
+    return columns;
 }
 
 void SplitFields(std::string_view line, std::vector<std::string_view> &fields)
@@ -83,12 +91,12 @@ int RunBatch(std::istream &in, std::FILE *out, std::FILE *err)
     long long lineNumber = 0;
 
     // Header: the six columns in any order, optionally "depth".
-    std::array<int, 6> index{};
+    TPlateValues<int> index;
     int depthIndex = -1;
     std::size_t columnCount = 0;
     for (;;) {
         if (!std::getline(in, line)) {
-            std::fprintf(err, "line %lld: no header line (expected bfc,tfc,hw,tw,bft,tft)\n", lineNumber + 1);
+            std::fprintf(err, "line %lld: no header line (expected %s)\n", lineNumber + 1, PlateColumns().c_str());
             return 1;
         }
         ++lineNumber;
@@ -97,12 +105,12 @@ int RunBatch(std::istream &in, std::FILE *out, std::FILE *err)
     }
     SplitFields(line, fields);
     columnCount = fields.size();
-    index.fill(-1);
+    index.Items.fill(-1);
     for (std::size_t k = 0; k < fields.size(); ++k) {
         bool known = false;
-        for (std::size_t c = 0; c < kColumns.size(); ++c) {
-            if (fields[k] == kColumns[c] && index[c] < 0) {
-                index[c] = static_cast<int>(k);
+        for (const TPlateInfo &plate : kPlates) {
+            if (fields[k] == plate.Symbol && index[plate.Plate] < 0) {
+                index[plate.Plate] = static_cast<int>(k);
                 known = true;
             }
         }
@@ -111,14 +119,14 @@ int RunBatch(std::istream &in, std::FILE *out, std::FILE *err)
             known = true;
         }
         if (!known) {
-            std::fprintf(err, "line %lld: unknown or repeated column '%.*s' (expected bfc,tfc,hw,tw,bft,tft and optionally depth)\n",
-                         lineNumber, static_cast<int>(fields[k].size()), fields[k].data());
+            std::fprintf(err, "line %lld: unknown or repeated column '%.*s' (expected %s and optionally depth)\n",
+                         lineNumber, static_cast<int>(fields[k].size()), fields[k].data(), PlateColumns().c_str());
             return 1;
         }
     }
-    for (std::size_t c = 0; c < kColumns.size(); ++c) {
-        if (index[c] < 0) {
-            std::fprintf(err, "line %lld: the header lacks the column %s\n", lineNumber, kColumns[c].data());
+    for (const TPlateInfo &plate : kPlates) {
+        if (index[plate.Plate] < 0) {
+            std::fprintf(err, "line %lld: the header lacks the column %s\n", lineNumber, plate.Symbol);
             return 1;
         }
     }
@@ -153,9 +161,9 @@ int RunBatch(std::istream &in, std::FILE *out, std::FILE *err)
                 continue;
             }
         }
-        // Columns bfc, tfc, hw, tw, bft, tft; conversion order web, tw, bfc, tfc, bft, tft.
-        const TCalcTexts texts = {fields[index[2]], fields[index[3]], fields[index[0]],
-                                  fields[index[1]], fields[index[4]], fields[index[5]]};
+        TPlateValues<std::string_view> texts;
+        for (std::size_t k = 0; k < kPlateCount; ++k)
+            texts.Items[k] = fields[index.Items[k]];
         const TCalcResult result = CalculateSection(texts, useBeamDepth, pointFormat);
         if (!result.Ok()) {
             std::fprintf(err, "line %lld: %s\n", lineNumber, result.Error.c_str());

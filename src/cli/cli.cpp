@@ -1,15 +1,15 @@
 #include "cli/cli.h"
 
 #include "cli/batch.h"
-#include "document/document.h"
+#include "document/calculationrun.h"
 #include "document/inputfile.h"
-#include "document/rtfwriter.h"
-#include "run/calculation.h"
-#include "run/report.h"
+#include "engine/fields.h"
 
 #include <QDate>
 #include <QLocale>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <optional>
 
@@ -37,7 +37,7 @@ const char *const kCliUsage =
 namespace {
 
 struct Options {
-    std::optional<std::string> bfc, tfc, hw, tw, bft, tft;
+    TPlateValues<std::optional<std::string>> plates;
     bool depth = false;
     std::string format = "report";
     std::optional<std::string> designBy;
@@ -106,12 +106,10 @@ int RunCli(const std::vector<std::string> &args, std::istream &in, std::FILE *ou
             return true;
         };
         bool ok = true;
-        if (a == "--bfc") ok = value(o.bfc);
-        else if (a == "--tfc") ok = value(o.tfc);
-        else if (a == "--hw") ok = value(o.hw);
-        else if (a == "--tw") ok = value(o.tw);
-        else if (a == "--bft") ok = value(o.bft);
-        else if (a == "--tft") ok = value(o.tft);
+        const auto plate = std::find_if(std::begin(kPlates), std::end(kPlates), [&](const TPlateInfo &p) {
+            return a.size() > 2 && a.compare(0, 2, "--") == 0 && a.compare(2, std::string::npos, p.Symbol) == 0;
+        });
+        if (plate != std::end(kPlates)) ok = value(o.plates[plate->Plate]);
         else if (a == "--depth") o.depth = true;
         else if (a == "--format") {
             std::optional<std::string> f;
@@ -142,7 +140,10 @@ int RunCli(const std::vector<std::string> &args, std::istream &in, std::FILE *ou
             return Usage(err, "option " + a + " needs a value");
     }
 
-    const bool anyDimension = o.bfc || o.tfc || o.hw || o.tw || o.bft || o.tft;
+    const bool anyDimension = std::any_of(o.plates.Items.begin(), o.plates.Items.end(),
+                                          [](const auto &text) { return text.has_value(); });
+    const bool allDimensions = std::all_of(o.plates.Items.begin(), o.plates.Items.end(),
+                                           [](const auto &text) { return text.has_value(); });
     if (o.batch) {
         if (anyDimension || o.inputFile)
             return Usage(err, "--batch takes no dimensions and no input file");
@@ -157,7 +158,6 @@ int RunCli(const std::vector<std::string> &args, std::istream &in, std::FILE *ou
         return Usage(err, "--format must be report, json or rtf");
 
     const QLocale locale = o.locale ? QLocale(QString::fromStdString(*o.locale)) : QLocale::system();
-    const TNumberFormat numberFormat{locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
     QDate runDate = QDate::currentDate();
     if (o.date) {
         runDate = QDate::fromString(QString::fromStdString(*o.date), Qt::ISODate);
@@ -165,8 +165,7 @@ int RunCli(const std::vector<std::string> &args, std::istream &in, std::FILE *ou
             return Usage(err, "--date needs a date as YYYY-MM-DD");
     }
 
-    TCalcInputs inputs;
-    TReportHeader header;
+    TRunInputs inputs;
     if (o.inputFile) {
         if (anyDimension || o.depth)
             return Usage(err, "an input file supplies the dimensions and the depth option; give no --bfc ... --depth with it");
@@ -182,57 +181,37 @@ int RunCli(const std::vector<std::string> &args, std::istream &in, std::FILE *ou
             return 1;
         }
         const TInputFileData &d = file.Data;
-        inputs.BfcText = d.BfcText.toStdString();
-        inputs.TfcText = d.TfcText.toStdString();
-        inputs.WebText = d.WebText.toStdString();
-        inputs.TwText = d.TwText.toStdString();
-        inputs.BftText = d.BftText.toStdString();
-        inputs.TftText = d.TftText.toStdString();
-        inputs.UseBeamDepth = d.UseBeamDepth;
-        header.DesignBy = d.DesignBy.toStdString();
-        header.Comments = d.Comments.join(QLatin1Char('\n')).toStdString();
+        for (std::size_t k = 0; k < kPlateCount; ++k)
+            inputs.Plates.Texts.Items[k] = d.PlateTexts.Items[k].toStdString();
+        inputs.Plates.UseBeamDepth = d.UseBeamDepth;
+        inputs.DesignBy = d.DesignBy.toStdString();
+        inputs.Comments = d.Comments.join(QLatin1Char('\n')).toStdString();
     } else {
-        if (!(o.bfc && o.tfc && o.hw && o.tw && o.bft && o.tft))
+        if (!allDimensions)
             return Usage(err, "give all six of --bfc --tfc --hw --tw --bft --tft, or an input file");
-        inputs.BfcText = *o.bfc;
-        inputs.TfcText = *o.tfc;
-        inputs.WebText = *o.hw;
-        inputs.TwText = *o.tw;
-        inputs.BftText = *o.bft;
-        inputs.TftText = *o.tft;
-        inputs.UseBeamDepth = o.depth;
+        for (std::size_t k = 0; k < kPlateCount; ++k)
+            inputs.Plates.Texts.Items[k] = *o.plates.Items[k];
+        inputs.Plates.UseBeamDepth = o.depth;
     }
     if (o.designBy)
-        header.DesignBy = *o.designBy;
+        inputs.DesignBy = *o.designBy;
     if (o.comments)
-        header.Comments = *o.comments;
-    header.AddDesignBy = !o.noDesignBy;
-    header.RunDate = locale.toString(runDate, QLocale::ShortFormat).toStdString();
+        inputs.Comments = *o.comments;
+    inputs.AddDesignBy = !o.noDesignBy;
 
-    const TCalcResult result = CalculateSection(inputs, numberFormat);
-    if (!result.Ok()) {
-        std::fprintf(err, "%s\n", ForTerminal(BuildConversionWarning(result.Error)).c_str());
+    const TRunOutput run = RunCalculation(inputs, locale, runDate);
+    if (!run.Ok()) {
+        std::fprintf(err, "%s\n", ForTerminal(run.Warning).c_str());
         return 1;
     }
-    if (o.format == "json") {
-        PrintJson(out, *result.Section);
-        return 0;
+    if (o.format == "json")
+        PrintJson(out, *run.Calculation.Section);
+    else if (o.format == "rtf")
+        std::fwrite(run.RichBytes.constData(), 1, static_cast<std::size_t>(run.RichBytes.size()), out);
+    else {
+        std::fwrite(run.ReportText.data(), 1, run.ReportText.size(), out);
+        std::fputc('\n', out);
     }
-    const auto lines = ReportPaneLines(BuildReportLines(*result.Section, header, numberFormat));
-    std::string text;
-    for (const std::string &line : lines) {
-        text += line;
-        text += '\n';
-    }
-    if (o.format == "rtf") {
-        // The same document the window saves for a ".rtf" name: the pane's lines, font and size.
-        text.pop_back();
-        const QByteArray rtf = BuildRtfDocument(QString::fromStdString(text), QString::fromLatin1(kReportFontFamily),
-                                                kReportPointSize);
-        std::fwrite(rtf.constData(), 1, static_cast<std::size_t>(rtf.size()), out);
-        return 0;
-    }
-    std::fputs(text.c_str(), out);
     return 0;
 }
 

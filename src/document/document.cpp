@@ -1,5 +1,7 @@
 #include "document/document.h"
 
+#include "document/calculationrun.h"
+
 #include "document/atomicfile.h"
 #include "document/rtfwriter.h"
 
@@ -181,15 +183,7 @@ bool TDocument::WritePair(const QString &reportPath, bool richText)
 
 QByteArray TDocument::ReportBytes(bool richText) const
 {
-    const QString text = m_fields.ReportText();
-    if (richText)
-        return BuildRtfDocument(text, QString::fromLatin1(kReportFontFamily), kReportPointSize);
-    // Plain text: UTF-8, every line ended by CR LF like the input file.
-    QString lines = text;
-    lines.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    if (!lines.isEmpty())
-        lines += QLatin1String("\r\n");
-    return lines.toUtf8();
+    return ReportFileBytes(m_fields.ReportText(), richText);
 }
 
 void TDocument::Print() { m_dialogs.PrintReport(FCurrentFile); }

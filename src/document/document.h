@@ -56,9 +56,6 @@ public:
 };
 
 inline constexpr char kUntitled[] = "untitled";
-/// The report pane's font, which a rich-text report names.
-inline constexpr char kReportFontFamily[] = "Tahoma";
-inline constexpr int kReportPointSize = 10;
 inline constexpr char kSaveChangesPrompt[] = "Data has changed...\rSave Changes?";
 inline constexpr char kModifiedText[] = "Modified";
 

@@ -1,6 +1,7 @@
 #include "document/inputfile.h"
 
 #include "document/inifile.h"
+#include "run/calculation.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -18,17 +19,16 @@ QString InputFileIdentityPrompt()
 
 namespace {
 
+QString PlateSection(TPlate plate) { return QString::fromLatin1(PlateInfo(plate).FileSection); }
+QString PlateKey(TPlate plate) { return QString::fromLatin1(PlateInfo(plate).FileKey); }
+
 const QString kProgram = QStringLiteral("Program");
-const QString kCompressionFlange = QStringLiteral("Compression Flange");
-const QString kWeb = QStringLiteral("Web");
-const QString kTensionFlange = QStringLiteral("Tension Flange");
+const QString kWeb = PlateSection(TPlate::Web);
+const QString kTensionFlange = PlateSection(TPlate::Tft);
 const QString kUser = QStringLiteral("User");
 
 const QString kName = QStringLiteral("Name");
 const QString kVersion = QStringLiteral("Version");
-const QString kWidth = QStringLiteral("Width");
-const QString kThickness = QStringLiteral("Thickness");
-const QString kHeight = QStringLiteral("Height");
 const QString kUseBeamDepth = QStringLiteral("Use Beam Depth");
 const QString kUseCompressionFlange = QStringLiteral("Use Compression Flange");
 const QString kDesignBy = QStringLiteral("Design By");
@@ -70,13 +70,9 @@ TInputFileReadResult ReadFromIni(const TIniFile &ini)
     result.IdentityOk = ini.ReadString(kProgram, kName, kMissingText) == kIdentity;
 
     TInputFileData &data = result.Data;
-    data.BfcText = ini.ReadString(kCompressionFlange, kWidth, kMissingText);
-    data.TfcText = ini.ReadString(kCompressionFlange, kThickness, kMissingText);
-    data.WebText = ini.ReadString(kWeb, kHeight, kMissingText);
-    data.TwText = ini.ReadString(kWeb, kThickness, kMissingText);
+    for (const TPlateInfo &plate : kPlates)
+        data.PlateTexts[plate.Plate] = ini.ReadString(PlateSection(plate.Plate), PlateKey(plate.Plate), kMissingText);
     data.UseBeamDepth = ini.ReadBool(kWeb, kUseBeamDepth, false);
-    data.BftText = ini.ReadString(kTensionFlange, kWidth, kMissingText);
-    data.TftText = ini.ReadString(kTensionFlange, kThickness, kMissingText);
     data.UseCompressionFlange = ini.ReadBool(kTensionFlange, kUseCompressionFlange, false);
     data.DesignBy = ini.ReadString(kUser, kDesignBy, kMissingText);
 
@@ -95,13 +91,12 @@ QByteArray WriteInputFileBytes(const QByteArray &existing, const TInputFileData 
     // Table order: a new file holds the keys in this order.
     ini.WriteString(kProgram, kName, kIdentity);
     ini.WriteString(kProgram, kVersion, QStringLiteral("1"));
-    ini.WriteString(kCompressionFlange, kWidth, data.BfcText);
-    ini.WriteString(kCompressionFlange, kThickness, data.TfcText);
-    ini.WriteString(kWeb, kHeight, data.WebText);
-    ini.WriteString(kWeb, kThickness, data.TwText);
-    ini.WriteBool(kWeb, kUseBeamDepth, data.UseBeamDepth);
-    ini.WriteString(kTensionFlange, kWidth, data.BftText);
-    ini.WriteString(kTensionFlange, kThickness, data.TftText);
+    // Each plate section's keys, then its box: the web's after tw, the tension flange's after tft.
+    for (const TPlateInfo &plate : kPlates) {
+        ini.WriteString(PlateSection(plate.Plate), PlateKey(plate.Plate), data.PlateTexts[plate.Plate]);
+        if (plate.Plate == TPlate::Tw)
+            ini.WriteBool(kWeb, kUseBeamDepth, data.UseBeamDepth);
+    }
     ini.WriteBool(kTensionFlange, kUseCompressionFlange, data.UseCompressionFlange);
     ini.WriteString(kUser, kDesignBy, data.DesignBy);
     const QStringList lines = CommentLines(data.Comments);

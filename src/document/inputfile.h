@@ -4,7 +4,7 @@
 #pragma once
 
 #include "document/atomicfile.h"
-#include "run/calculation.h"
+#include "run/plates.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,12 +15,7 @@ namespace sp {
 /// The window's inputs, texts exactly as the fields hold them. Default-constructed it is
 /// the cleared window: empty texts, both options off, no comment lines.
 struct TInputFileData {
-    QString BfcText;   ///< compression flange width (bfcEdit)
-    QString TfcText;   ///< compression flange thickness (tfcEdit)
-    QString WebText;   ///< web height, or the overall depth when UseBeamDepth (webEdit)
-    QString TwText;    ///< web thickness (twEdit)
-    QString BftText;   ///< tension flange width (bftEdit)
-    QString TftText;   ///< tension flange thickness (tftEdit)
+    TPlateValues<QString> PlateTexts;   ///< the web's is the overall depth when UseBeamDepth
     bool UseBeamDepth = false;          ///< cbWeb
     bool UseCompressionFlange = false;  ///< cbTensionFlange
     QString DesignBy;                   ///< designbyEdit

@@ -1,5 +1,7 @@
 #include "document/rtfwriter.h"
 
+#include "sp_config.h"
+
 #include "document/windows1252.h"
 
 #include <QList>
@@ -62,7 +64,7 @@ QByteArray BuildRtfDocument(const QString &text, const QString &fontFamily, int 
     out += ";}}\r\n";
     // Some word processors treat a file without a generator as an old one and widen runs of
     // spaces, which would break the report's column alignment.
-    out += "{\\*\\generator sectionprops;}\r\n";
+    out += "{\\*\\generator " SP_PROGRAM_ID ";}\r\n";
     out += "\\pard\\plain\\f0\\fs";
     out += QByteArray::number(halfPoints);
     out += "\r\n";

@@ -157,25 +157,4 @@ public:
     double Calc_lamda_web(TSection &S);
 };
 
-/// Calls f(name, value) for every field of TSection in declared order; value is a
-/// double, a bool (PNA_in_web) or a TPNALocation.
-template <class F> void ForEachField(const TSection &S, F &&f)
-{
-    f("bfc", S.bfc); f("tfc", S.tfc); f("bft", S.bft); f("tft", S.tft); f("hw", S.hw);
-    f("tw", S.tw); f("d", S.d); f("Afc", S.Afc); f("Aft", S.Aft); f("Aw", S.Aw);
-    f("Aw_shear", S.Aw_shear); f("Ag", S.Ag); f("aw", S.aw); f("Ix", S.Ix); f("Iy", S.Iy);
-    f("Ixft", S.Ixft); f("Ixfc", S.Ixfc); f("Ixw", S.Ixw); f("Iyft", S.Iyft);
-    f("Iyfc", S.Iyfc); f("Iyw", S.Iyw); f("yt", S.yt); f("yc", S.yc); f("Sxt", S.Sxt);
-    f("Sxc", S.Sxc); f("Syc", S.Syc); f("Syt", S.Syt); f("ho", S.ho); f("hc", S.hc);
-    f("yft", S.yft); f("yfc", S.yfc); f("yw", S.yw); f("rx", S.rx); f("ry", S.ry);
-    f("rt", S.rt); f("rts", S.rts); f("J", S.J); f("alpha", S.alpha); f("Cw", S.Cw);
-    f("yo", S.yo); f("Ip", S.Ip); f("rp", S.rp); f("PNA_in_web", S.PNA_in_web);
-    f("PNA_location", S.PNA_location); f("PNA_yt", S.PNA_yt); f("PNA_yc", S.PNA_yc);
-    f("PNA_yft", S.PNA_yft); f("PNA_yfc", S.PNA_yfc); f("PNA_Afc", S.PNA_Afc);
-    f("PNA_Aft", S.PNA_Aft); f("PNA_Awc", S.PNA_Awc); f("PNA_Awt", S.PNA_Awt);
-    f("Zx", S.Zx); f("Zy", S.Zy); f("hp", S.hp); f("weight", S.weight); f("Ixy", S.Ixy);
-    f("Qxc", S.Qxc); f("Qxt", S.Qxt); f("Qxfc", S.Qxfc); f("Qxft", S.Qxft);
-    f("lamda_fc", S.lamda_fc); f("lamda_web", S.lamda_web);
-}
-
 } // namespace sp

@@ -1,5 +1,7 @@
 #include "run/calculation.h"
 
+#include "engine/fields.h"
+
 #include <cmath>
 
 namespace sp {
@@ -34,37 +36,30 @@ std::string CheckDimension(const char *name, double value, const TNumberFormat &
 
 TCalcResult CalculateSection(const TCalcInputs &inputs, const TNumberFormat &format)
 {
-    return CalculateSection(TCalcTexts{inputs.WebText, inputs.TwText, inputs.BfcText, inputs.TfcText, inputs.BftText,
-                                       inputs.TftText},
-                            inputs.UseBeamDepth, format);
+    TPlateValues<std::string_view> texts;
+    for (std::size_t k = 0; k < kPlateCount; ++k)
+        texts.Items[k] = inputs.Texts.Items[k];
+    return CalculateSection(texts, inputs.UseBeamDepth, format);
 }
 
-TCalcResult CalculateSection(const TCalcTexts &texts, bool useBeamDepth, const TNumberFormat &format)
+TCalcResult CalculateSection(const TPlateValues<std::string_view> &texts, bool useBeamDepth,
+                             const TNumberFormat &format)
 {
     TCalcResult result;
-    double values[6];
-    for (int k = 0; k < 6; ++k) {
-        TParseResult parsed = ParseFloat(texts[k], format);
+    TPlateValues<double> values;
+    for (const TPlate plate : kConversionOrder) {
+        TParseResult parsed = ParseFloat(texts[plate], format);
         if (!parsed.Ok) {
             result.Error = std::move(parsed.Error);
             return result;
         }
-        values[k] = parsed.Value;
+        values[plate] = parsed.Value;
     }
-    const double tw = values[1], bfc = values[2], tfc = values[3], bft = values[4], tft = values[5];
-    const double hw = useBeamDepth ? (values[0] - tft) - tfc : values[0];
+    if (useBeamDepth)
+        values[TPlate::Web] = (values[TPlate::Web] - values[TPlate::Tft]) - values[TPlate::Tfc];
 
-    const struct {
-        const char *name;
-        double value;
-    } plates[6] = {{"web height hw", hw},
-                   {"web thickness tw", tw},
-                   {"compression flange width bfc", bfc},
-                   {"compression flange thickness tfc", tfc},
-                   {"tension flange width bft", bft},
-                   {"tension flange thickness tft", tft}};
-    for (const auto &plate : plates) {
-        std::string error = CheckDimension(plate.name, plate.value, format);
+    for (const TPlate plate : kConversionOrder) {
+        std::string error = CheckDimension(PlateInfo(plate).Words, values[plate], format);
         if (!error.empty()) {
             result.Error = std::move(error);
             return result;
@@ -72,12 +67,8 @@ TCalcResult CalculateSection(const TCalcTexts &texts, bool useBeamDepth, const T
     }
 
     TSection &S = result.Section.emplace();
-    S.hw = hw;
-    S.bfc = bfc;
-    S.tfc = tfc;
-    S.bft = bft;
-    S.tft = tft;
-    S.tw = tw;
+    for (const TPlateInfo &plate : kPlates)
+        S.*plate.Member = values[plate.Plate];
     S.CalcProperties(S);
     S.CalcSlenderness(S);
 

@@ -4,22 +4,18 @@
 
 #include "engine/section.h"
 #include "run/number.h"
+#include "run/plates.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace sp {
 
-/// What the run needs from the window, texts exactly as the fields hold them.
+/// What the run needs from the window, texts exactly as the fields hold them (the web's
+/// is hw, or the overall depth d when UseBeamDepth).
 struct TCalcInputs {
-    std::string WebText;   ///< hw, or the overall depth d when UseBeamDepth [in.]
-    std::string TwText;    ///< tw [in.]
-    std::string BfcText;   ///< bfc [in.]
-    std::string TfcText;   ///< tfc [in.]
-    std::string BftText;   ///< bft [in.]
-    std::string TftText;   ///< tft [in.]
+    TPlateValues<std::string> Texts;
     bool UseBeamDepth = false;
 };
 
@@ -30,17 +26,14 @@ struct TCalcResult {
     bool Ok() const { return Section.has_value(); }
 };
 
-/// Converts the texts in the order web, tw, bfc, tfc, bft, tft (the first failure is the
-/// noted error), derives hw from the depth when asked, rejects a plate dimension that is
-/// not a finite number greater than zero, runs both passes and rejects a section whose
-/// results are not finite.
+/// Converts the texts in kConversionOrder (the first failure is the noted error), derives
+/// hw from the depth when asked, rejects a plate dimension that is not a finite number
+/// greater than zero, runs both passes and rejects a section whose results are not finite.
+TCalcResult CalculateSection(const TPlateValues<std::string_view> &texts, bool useBeamDepth,
+                             const TNumberFormat &format);
+
+/// CalculateSection on texts held as strings.
 TCalcResult CalculateSection(const TCalcInputs &inputs, const TNumberFormat &format);
-
-/// The six texts in the order of conversion: web, tw, bfc, tfc, bft, tft.
-using TCalcTexts = std::array<std::string_view, 6>;
-
-/// CalculateSection on texts held elsewhere (--batch takes them straight from its lines).
-TCalcResult CalculateSection(const TCalcTexts &texts, bool useBeamDepth, const TNumberFormat &format);
 
 /// The opening line of every warning the program gives.
 inline constexpr char kWarningOpening[] = "Tavrik says, ''I'm uncertain about this!''";

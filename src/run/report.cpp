@@ -1,5 +1,7 @@
 #include "run/report.h"
 
+#include "engine/fields.h"
+
 #include "sp_config.h"
 
 namespace sp {
@@ -10,12 +12,12 @@ std::vector<std::string> BuildReportLines(const TSection &S, const TReportHeader
     std::vector<std::string> lines;
     lines.reserve(110);
     auto text = [&](std::string line) { lines.push_back(std::move(line)); };
-    auto value = [&](const char *label, double v, int decimals) {
-        lines.push_back(label + FormatNumber(v, decimals, format));
+    auto value = [&](const char *label, const TFieldInfo &field) {
+        lines.push_back(label + FormatNumber(S.*field.Value, field.ReportDecimals, format));
     };
     const std::string rule23(23, '=');
 
-    text("Rivarez Idoduzizaz Adarazezav       Version 1.1");
+    text(SP_PRODUCT_NAME "       Version " SP_VERSION);
     text(SP_COPYRIGHT_LINE);
     text(SP_RIGHTS_LINE);
     text(std::string(59, '='));
@@ -33,35 +35,35 @@ std::vector<std::string> BuildReportLines(const TSection &S, const TReportHeader
     text("");
     text("Dimensions");
     text(rule23);
-    value("bfc (in.) = ", S.bfc, 4);
-    value("tfc (in.) = ", S.tfc, 4);
+    value("bfc (in.) = ", SectionField("bfc"));
+    value("tfc (in.) = ", SectionField("tfc"));
     text("");
-    value("hw (in.) = ", S.hw, 4);
-    value("tw (in.) = ", S.tw, 4);
-    value("d (in.) = ", S.d, 4);
+    value("hw (in.) = ", SectionField("hw"));
+    value("tw (in.) = ", SectionField("tw"));
+    value("d (in.) = ", SectionField("d"));
     text("");
-    value("bft (in.) = ", S.bft, 4);
-    value("tft (in.) = ", S.tft, 4);
+    value("bft (in.) = ", SectionField("bft"));
+    value("tft (in.) = ", SectionField("tft"));
     text("");
-    value("ho (in.) = ", S.ho, 2);
-    value("hc (in.) = ", S.hc, 2);
+    value("ho (in.) = ", SectionField("ho"));
+    value("hc (in.) = ", SectionField("hc"));
     text("");
     text("Slenderness Parameters:");
     text(std::string(33, '-'));
-    value("lamda_fc (bfc/2tfc) = ", S.lamda_fc, 3);
-    value("lamda_web (hw/tw) = ", S.lamda_web, 0);
+    value("lamda_fc (bfc/2tfc) = ", SectionField("lamda_fc"));
+    value("lamda_web (hw/tw) = ", SectionField("lamda_web"));
     text("");
-    value("Nominal Weight (lb/ft) = ", S.weight, 0);
+    value("Nominal Weight (lb/ft) = ", SectionField("weight"));
     text("");
     text("Areas");
     text(rule23);
-    value("Afc (in.2) = ", S.Afc, 2);
-    value("Aw (in.2) = ", S.Aw, 2);
-    value("Aft (in.2) = ", S.Aft, 2);
-    value("Ag (in.2) = ", S.Ag, 2);
+    value("Afc (in.2) = ", SectionField("Afc"));
+    value("Aw (in.2) = ", SectionField("Aw"));
+    value("Aft (in.2) = ", SectionField("Aft"));
+    value("Ag (in.2) = ", SectionField("Ag"));
     text("");
-    value("aw (in.2) = ", S.aw, 2);
-    value("Aw_shear (in.2) = ", S.Aw_shear, 2);
+    value("aw (in.2) = ", SectionField("aw"));
+    value("Aw_shear (in.2) = ", SectionField("Aw_shear"));
     text("");
     text("");
     text("Elastic Section Properties");
@@ -69,50 +71,50 @@ std::vector<std::string> BuildReportLines(const TSection &S, const TReportHeader
     text("");
     text("         ***** Major Axis *****");
     text("");
-    value("yt (in.) = ", S.yt, 2);
-    value("yc (in.) = ", S.yc, 2);
+    value("yt (in.) = ", SectionField("yt"));
+    value("yc (in.) = ", SectionField("yc"));
     text("");
-    value("Ix (in.4) = ", S.Ix, 0);
-    value("Ixfc (in.4) = ", S.Ixfc, 0);
-    value("Ixw (in.4) = ", S.Ixw, 0);
-    value("Ixft (in.4) = ", S.Ixft, 0);
+    value("Ix (in.4) = ", SectionField("Ix"));
+    value("Ixfc (in.4) = ", SectionField("Ixfc"));
+    value("Ixw (in.4) = ", SectionField("Ixw"));
+    value("Ixft (in.4) = ", SectionField("Ixft"));
     text("");
-    value("Sxc (in.3) = ", S.Sxc, 0);
-    value("Sxt (in.3) = ", S.Sxt, 0);
+    value("Sxc (in.3) = ", SectionField("Sxc"));
+    value("Sxt (in.3) = ", SectionField("Sxt"));
     text("");
-    value("Ixy (in.4) = ", S.Ixy, 0);
+    value("Ixy (in.4) = ", SectionField("Ixy"));
     text("");
-    value("Qxc (in.3) = ", S.Qxc, 0);
-    value("Qxt (in.3) = ", S.Qxt, 0);
-    value("Qxfc (in.3) = ", S.Qxfc, 0);
-    value("Qxft (in.3) = ", S.Qxft, 0);
+    value("Qxc (in.3) = ", SectionField("Qxc"));
+    value("Qxt (in.3) = ", SectionField("Qxt"));
+    value("Qxfc (in.3) = ", SectionField("Qxfc"));
+    value("Qxft (in.3) = ", SectionField("Qxft"));
     text("");
     text("         ***** Minor Axis *****");
     text("");
-    value("Iy (in.4) = ", S.Iy, 0);
-    value("Iyfc (in.4) = ", S.Iyfc, 0);
-    value("Iyw (in.4) = ", S.Iyw, 0);
-    value("Iyft (in.4) = ", S.Iyft, 0);
+    value("Iy (in.4) = ", SectionField("Iy"));
+    value("Iyfc (in.4) = ", SectionField("Iyfc"));
+    value("Iyw (in.4) = ", SectionField("Iyw"));
+    value("Iyft (in.4) = ", SectionField("Iyft"));
     text("");
-    value("Syc (in.3) = ", S.Syc, 0);
-    value("Syt (in.3) = ", S.Syt, 0);
+    value("Syc (in.3) = ", SectionField("Syc"));
+    value("Syt (in.3) = ", SectionField("Syt"));
     text("");
     text("");
     text("Torsional Section Properties");
     text(rule23);
-    value("yo (in.) = ", S.yo, 2);
+    value("yo (in.) = ", SectionField("yo"));
     text("");
-    value("Ip (in.4) = ", S.Ip, 0);
+    value("Ip (in.4) = ", SectionField("Ip"));
     text("");
-    value("rp (in.) = ", S.rp, 2);
-    value("rx (in.) = ", S.rx, 2);
-    value("ry (in.) = ", S.ry, 2);
+    value("rp (in.) = ", SectionField("rp"));
+    value("rx (in.) = ", SectionField("rx"));
+    value("ry (in.) = ", SectionField("ry"));
     text("");
-    value("rt (in.) = ", S.rt, 2);
-    value("rts (in.) = ", S.rts, 2);
+    value("rt (in.) = ", SectionField("rt"));
+    value("rts (in.) = ", SectionField("rts"));
     text("");
-    value("J (in.4) = ", S.J, 2);
-    value("Cw (in.6) = ", S.Cw, 0);
+    value("J (in.4) = ", SectionField("J"));
+    value("Cw (in.6) = ", SectionField("Cw"));
     text("");
     text("");
     text("Plastic Section Properties");
@@ -124,19 +126,19 @@ std::vector<std::string> BuildReportLines(const TSection &S, const TReportHeader
     }
     text("");
     if (S.hp >= 0)  // false for a negative value and for NaN
-        value("hp (in.) = ", S.hp, 2);
+        value("hp (in.) = ", SectionField("hp"));
     else
         text("hp is not defined for PNA in Flange");
     text("");
-    value("PNA yc (in.) = ", S.PNA_yc, 2);
-    value("PNA yt (in.) = ", S.PNA_yt, 2);
-    value("PNA Afc (in.2) = ", S.PNA_Afc, 2);
-    value("PNA Awc (in.2) = ", S.PNA_Awc, 2);
-    value("PNA Awt (in.2) = ", S.PNA_Awt, 2);
-    value("PNA Aft  (in.2) = ", S.PNA_Aft, 2);
+    value("PNA yc (in.) = ", SectionField("PNA_yc"));
+    value("PNA yt (in.) = ", SectionField("PNA_yt"));
+    value("PNA Afc (in.2) = ", SectionField("PNA_Afc"));
+    value("PNA Awc (in.2) = ", SectionField("PNA_Awc"));
+    value("PNA Awt (in.2) = ", SectionField("PNA_Awt"));
+    value("PNA Aft  (in.2) = ", SectionField("PNA_Aft"));
     text("");
-    value("Zx (in.3) = ", S.Zx, 0);
-    value("Zy (in.3) = ", S.Zy, 0);
+    value("Zx (in.3) = ", SectionField("Zx"));
+    value("Zy (in.3) = ", SectionField("Zy"));
     return lines;
 }
 

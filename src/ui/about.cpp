@@ -79,11 +79,11 @@ void TAboutBox::setUrlOpener(TUrlOpener opener)
 
 void TAboutBox::FormShow()
 {
-    setWindowTitle(QStringLiteral("About Rivarez Idoduzizaz Adarazezav"));
+    setWindowTitle(QStringLiteral("About " SP_PRODUCT_NAME));
     ui->ProgramDescription->setText(QStringLiteral(
         "A Design Aid for Determining Section Properties of Steel Built-Up I-Shaped Beams"));
-    ui->ProgramName->setText(QStringLiteral("Rivarez Idoduzizaz Adarazezav"));
-    ui->Version->setText(QStringLiteral("Version 1.1"));
+    ui->ProgramName->setText(QStringLiteral(SP_PRODUCT_NAME));
+    ui->Version->setText(QStringLiteral("Version " SP_VERSION));
     ui->ProgramAuthor->setText(QStringLiteral(SP_AUTHOR_LINE));
     ui->Copyright->setText(QStringLiteral(SP_COPYRIGHT_LINE));
     ui->AllRightsReserved->setText(QStringLiteral(SP_RIGHTS_LINE));

@@ -1,5 +1,7 @@
 #include "ui/application.h"
 
+#include "sp_config.h"
+
 #include <QMessageBox>
 #include <QScopedValueRollback>
 
@@ -9,7 +11,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QString::fromUtf8(kApplicationTitle));
     // Ties the windows to the installed desktop entry (task-bar grouping, its icon).
-    setDesktopFileName(QStringLiteral("sectionprops"));
+    setDesktopFileName(QStringLiteral(SP_PROGRAM_ID));
 }
 
 void Application::SetMainForm(QWidget *form)

@@ -2,6 +2,8 @@
 // event handler is shown before the program goes on.
 #pragma once
 
+#include "sp_config.h"
+
 #include <QApplication>
 #include <QPointer>
 
@@ -10,7 +12,7 @@
 namespace sp {
 
 /// Names the application as a whole: the caption of the error box.
-inline constexpr char kApplicationTitle[] = "Rireder Ividizivozo Varirivura";
+inline constexpr char kApplicationTitle[] = SP_APPLICATION_TITLE;
 
 class Application : public QApplication {
 public:

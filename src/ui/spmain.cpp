@@ -9,8 +9,8 @@
 #include "ui/tray.h"
 #include "ui_spmain.h"
 
-#include "run/calculation.h"
-#include "run/report.h"
+#include "document/calculationrun.h"
+#include "engine/fields.h"
 #include "sp_config.h"
 
 #include <algorithm>
@@ -57,26 +57,25 @@ private:
 
 struct QuickPanelRow {
     QLabel *Label;
-    double TSection::*Field;
-    int Decimals;
+    const TFieldInfo *Field;  // shown with the report's decimals
 };
 
 // The thirteen value labels in the order they are written, with their quantities.
 std::array<QuickPanelRow, 13> QuickPanelRows(const Ui::TMainGUI &ui)
 {
-    return {{{ui.ixLabel, &TSection::Ix, 0},
-             {ui.sxcLabel, &TSection::Sxc, 0},
-             {ui.sxtLabel, &TSection::Sxt, 0},
-             {ui.rxLabel, &TSection::rx, 2},
-             {ui.zxLabel, &TSection::Zx, 0},
-             {ui.iyLabel, &TSection::Iy, 0},
-             {ui.sycLabel, &TSection::Syc, 0},
-             {ui.sytLabel, &TSection::Syt, 0},
-             {ui.ryLabel, &TSection::ry, 2},
-             {ui.zyLabel, &TSection::Zy, 0},
-             {ui.rtsLabel, &TSection::rts, 2},
-             {ui.jLabel, &TSection::J, 2},
-             {ui.cwLabel, &TSection::Cw, 0}}};
+    return {{{ui.ixLabel, &SectionField("Ix")},
+             {ui.sxcLabel, &SectionField("Sxc")},
+             {ui.sxtLabel, &SectionField("Sxt")},
+             {ui.rxLabel, &SectionField("rx")},
+             {ui.zxLabel, &SectionField("Zx")},
+             {ui.iyLabel, &SectionField("Iy")},
+             {ui.sycLabel, &SectionField("Syc")},
+             {ui.sytLabel, &SectionField("Syt")},
+             {ui.ryLabel, &SectionField("ry")},
+             {ui.zyLabel, &SectionField("Zy")},
+             {ui.rtsLabel, &SectionField("rts")},
+             {ui.jLabel, &SectionField("J")},
+             {ui.cwLabel, &SectionField("Cw")}}};
 }
 
 // Large values (a warping constant of eight digits and more) are wider than the value
@@ -91,12 +90,6 @@ void SetValueText(QLabel *label, const QString &text)
         font.setPixelSize(font.pixelSize() - 1);
     label->setFont(font);
     label->setText(text);
-}
-
-TNumberFormat SystemNumberFormat()
-{
-    const QLocale locale = QLocale::system();
-    return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
 }
 
 // The character a key press types, as far as this window cares: both Enter keys type a
@@ -150,6 +143,10 @@ TMainGUI::TMainGUI(QWidget *parent, IDocumentDialogs *dialogs)
     : QMainWindow(parent), ui(std::make_unique<Ui::TMainGUI>())
 {
     ui->setupUi(this);
+    setWindowTitle(QStringLiteral(SP_PRODUCT_NAME));
+    ui->About1->setStatusTip(QStringLiteral("About " SP_MAKER_NAME " " SP_PRODUCT_NAME));
+    for (const TPlateInfo &plate : kPlates)
+        FPlateFields[static_cast<std::size_t>(plate.Plate)] = findChild<QLineEdit *>(QLatin1String(plate.FieldName));
     if (!dialogs) {
         FOwnDialogs = std::make_unique<TDocumentDialogs>(this, ui->outputRE);
         dialogs = FOwnDialogs.get();
@@ -180,8 +177,7 @@ TMainGUI::TMainGUI(QWidget *parent, IDocumentDialogs *dialogs)
 
     ui->StatusBar1->setFixedHeight(19);
     setFixedSize(674, ui->MainMenu1->sizeHint().height() + 581);
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 
     FHintRelay = new HintRelay(this);
     FormCreate(this);
@@ -195,16 +191,18 @@ TMainGUI::~TMainGUI()
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
-std::array<QLineEdit *, 6> TMainGUI::PlateFields() const
+QLineEdit *TMainGUI::PlateField(TPlate plate) const
 {
-    return {ui->bfcEdit, ui->tfcEdit, ui->webEdit, ui->twEdit, ui->bftEdit, ui->tftEdit};
+    return FPlateFields[static_cast<std::size_t>(plate)];
 }
 
 // The tracked inputs but the memo, whose mark lives in its document.
-std::array<QLineEdit *, 7> TMainGUI::TrackedLineEdits() const
+std::array<QLineEdit *, kPlateCount + 1> TMainGUI::TrackedLineEdits() const
 {
-    return {ui->bfcEdit, ui->tfcEdit, ui->bftEdit, ui->tftEdit,
-            ui->webEdit, ui->twEdit,  ui->designbyEdit};
+    std::array<QLineEdit *, kPlateCount + 1> edits;
+    std::copy(FPlateFields.begin(), FPlateFields.end(), edits.begin());
+    edits.back() = ui->designbyEdit;
+    return edits;
 }
 
 QLabel *TMainGUI::StatusPanel(int index) const
@@ -289,8 +287,7 @@ bool TMainGUI::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::KeyPress: {
-        const auto fields = PlateFields();
-        if (std::find(fields.begin(), fields.end(), watched) == fields.end())
+        if (std::find(FPlateFields.begin(), FPlateFields.end(), watched) == FPlateFields.end())
             break;
         QChar key = TypedChar(static_cast<QKeyEvent *>(event));
         if (key.isNull())
@@ -419,56 +416,37 @@ void TMainGUI::cbTensionFlangeClick(QObject *)
 
 // ---- Calculation run ----
 
-TCalcInputs TMainGUI::ReadCalcInputs() const
+TRunInputs TMainGUI::ReadRunInputs() const
 {
-    return {.WebText = ui->webEdit->text().toStdString(),
-            .TwText = ui->twEdit->text().toStdString(),
-            .BfcText = ui->bfcEdit->text().toStdString(),
-            .TfcText = ui->tfcEdit->text().toStdString(),
-            .BftText = ui->bftEdit->text().toStdString(),
-            .TftText = ui->tftEdit->text().toStdString(),
-            .UseBeamDepth = ui->cbWeb->isChecked()};
-}
-
-TReportHeader TMainGUI::ReadReportHeader() const
-{
-    const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-    return {.AddDesignBy = ui->AddDesignandCheckbytoOutputHeader1->isChecked(),
-            .DesignBy = ui->designbyEdit->text().toStdString(),
-            .Comments = ui->UserCommentsMemo1->toPlainText().toStdString(),
-            .RunDate = date.toStdString()};
+    TRunInputs inputs;
+    for (const TPlateInfo &plate : kPlates)
+        inputs.Plates.Texts[plate.Plate] = PlateField(plate.Plate)->text().toStdString();
+    inputs.Plates.UseBeamDepth = ui->cbWeb->isChecked();
+    inputs.DesignBy = ui->designbyEdit->text().toStdString();
+    inputs.Comments = ui->UserCommentsMemo1->toPlainText().toStdString();
+    inputs.AddDesignBy = ui->AddDesignandCheckbytoOutputHeader1->isChecked();
+    return inputs;
 }
 
 void TMainGUI::UpdateButtonClick(QObject *)
 {
-    const TCalcResult result = CalculateSection(ReadCalcInputs(), SystemNumberFormat());
-    if (!result.Ok()) {
+    const TRunOutput run = RunCalculation(ReadRunInputs(), QLocale::system(), QDate::currentDate());
+    if (!run.Ok()) {
         // The warning separates its lines with bare carriage returns.
-        QString text = QString::fromStdString(BuildConversionWarning(result.Error));
+        QString text = QString::fromStdString(run.Warning);
         text.replace(u'\r', u'\n');
         QMessageBox::critical(this, QStringLiteral("Error"), text, QMessageBox::Ok);
         return;
     }
-    FillQuickPanel(*result.Section);
-    WriteReport(*result.Section);
+    FillQuickPanel(*run.Calculation.Section, run.NumberFormat);
+    ui->outputRE->setPlainText(QString::fromStdString(run.ReportText));  // replaces the previous report whole
     FDocument->Calculated();  // empties "Modified"; the flag stays, so the prompts still come
 }
 
-void TMainGUI::FillQuickPanel(const TSection &S)
+void TMainGUI::FillQuickPanel(const TSection &S, const TNumberFormat &format)
 {
-    const TNumberFormat format = SystemNumberFormat();
     for (const QuickPanelRow &row : QuickPanelRows(*ui))
-        SetValueText(row.Label, QString::fromStdString(FormatNumber(S.*row.Field, row.Decimals, format)));
-}
-
-void TMainGUI::WriteReport(const TSection &S)
-{
-    const auto lines = ReportPaneLines(BuildReportLines(S, ReadReportHeader(), SystemNumberFormat()));
-    QStringList pane;
-    pane.reserve(static_cast<qsizetype>(lines.size()));
-    for (const std::string &line : lines)
-        pane << QString::fromStdString(line);
-    ui->outputRE->setPlainText(pane.join(u'\n'));  // replaces the previous report whole
+        SetValueText(row.Label, QString::fromStdString(FormatNumber(S.*row.Field->Value, row.Field->ReportDecimals, format)));
 }
 
 // ---- Document commands ----
@@ -522,12 +500,8 @@ void TMainGUI::closeEvent(QCloseEvent *event)
 TInputFileData TMainGUI::Inputs() const
 {
     TInputFileData data;
-    data.BfcText = ui->bfcEdit->text();
-    data.TfcText = ui->tfcEdit->text();
-    data.WebText = ui->webEdit->text();
-    data.TwText = ui->twEdit->text();
-    data.BftText = ui->bftEdit->text();
-    data.TftText = ui->tftEdit->text();
+    for (const TPlateInfo &plate : kPlates)
+        data.PlateTexts[plate.Plate] = PlateField(plate.Plate)->text();
     data.UseBeamDepth = ui->cbWeb->isChecked();
     data.UseCompressionFlange = ui->cbTensionFlange->isChecked();
     data.DesignBy = ui->designbyEdit->text();
@@ -541,13 +515,11 @@ void TMainGUI::SetInputs(const TInputFileData &data)
 {
     // In the reader's order. The tension flange box is set from code after its fields, so
     // the copy does not run and the values read stay.
-    ui->bfcEdit->setText(data.BfcText);
-    ui->tfcEdit->setText(data.TfcText);
-    ui->webEdit->setText(data.WebText);
-    ui->twEdit->setText(data.TwText);
+    for (const TPlate plate : {TPlate::Bfc, TPlate::Tfc, TPlate::Web, TPlate::Tw})
+        PlateField(plate)->setText(data.PlateTexts[plate]);
     ui->cbWeb->setChecked(data.UseBeamDepth);
-    ui->bftEdit->setText(data.BftText);
-    ui->tftEdit->setText(data.TftText);
+    for (const TPlate plate : {TPlate::Bft, TPlate::Tft})
+        PlateField(plate)->setText(data.PlateTexts[plate]);
     ui->cbTensionFlange->setChecked(data.UseCompressionFlange);
     ui->designbyEdit->setText(data.DesignBy);
     ui->UserCommentsMemo1->setPlainText(data.Comments.join(QLatin1Char('\n')));

@@ -31,9 +31,8 @@ namespace sp {
 class TDocumentDialogs;
 class TSection;
 class TTrayIcon;
-struct TCalcInputs;
 struct TNumberFormat;
-struct TReportHeader;
+struct TRunInputs;
 
 class TMainGUI : public QMainWindow, private IDocumentFields {
     Q_OBJECT
@@ -70,8 +69,7 @@ public:
 
     // Calculation run
     void UpdateButtonClick(QObject *Sender);
-    void FillQuickPanel(const TSection &S);
-    void WriteReport(const TSection &S);
+    void FillQuickPanel(const TSection &S, const TNumberFormat &format);
 
     // Document commands
     void InputChangedExecute(QObject *Sender);
@@ -105,8 +103,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    std::array<QLineEdit *, 6> PlateFields() const;
-    std::array<QLineEdit *, 7> TrackedLineEdits() const;
+    QLineEdit *PlateField(TPlate plate) const;
+    std::array<QLineEdit *, kPlateCount + 1> TrackedLineEdits() const;
     QLabel *StatusPanel(int index) const;
 
     void BindHandlers();
@@ -114,8 +112,7 @@ private:
     void UpdateWebLabel();
     bool ToggleOption(QObject *Sender, QAction *item, QAbstractButton *button);
 
-    TCalcInputs ReadCalcInputs() const;
-    TReportHeader ReadReportHeader() const;
+    TRunInputs ReadRunInputs() const;
 
     // Cut, copy, paste and select all act on the focused text field.
     QWidget *EditTarget() const;
@@ -142,6 +139,7 @@ private:
     QObject *FHintRelay = nullptr;
     std::unique_ptr<TDocumentDialogs> FOwnDialogs;
     std::unique_ptr<TDocument> FDocument;
+    std::array<QLineEdit *, kPlateCount> FPlateFields{};
 };
 
 /// The one main window, created at start-up.

@@ -1,5 +1,7 @@
 #include "cli/cli.h"
 
+#include "examplegirder.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -40,8 +42,7 @@ CliRun Cli(std::vector<std::string> args, const std::string &input = "")
     return r;
 }
 
-const std::vector<std::string> kExample = {"--bfc", "14.7", "--tfc", "1.03", "--hw", "14.7",
-                                           "--tw", "0.645", "--bft", "12", "--tft", "0.75"};
+const std::vector<std::string> kExample = sp::test::ExampleOptions();
 
 std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string> &more)
 {

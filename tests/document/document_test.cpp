@@ -1,5 +1,7 @@
 #include "document/document.h"
 
+#include "examplegirder.h"
+
 #include "fakedialogs.h"
 
 #include <QDir>
@@ -55,12 +57,8 @@ void WriteAll(const QString &path, const QByteArray &bytes)
 TInputFileData Beam()
 {
     TInputFileData d;
-    d.BfcText = QStringLiteral("14.7");
-    d.TfcText = QStringLiteral("1.03");
-    d.WebText = QStringLiteral("14.7");
-    d.TwText = QStringLiteral("0.645");
-    d.BftText = QStringLiteral("12");
-    d.TftText = QStringLiteral("0.75");
+    for (std::size_t k = 0; k < kPlateCount; ++k)
+        d.PlateTexts.Items[k] = QString::fromLatin1(sp::test::kExampleTexts.Items[k]);
     d.DesignBy = QStringLiteral("AB");
     d.Comments = QStringList{QStringLiteral("Girder G1")};
     return d;
@@ -148,7 +146,7 @@ TEST_F(DocumentTest, SaveAsWritesThePairAndSaveRewritesItWithoutAsking)
     EXPECT_TRUE(ReadAll(Path(QStringLiteral("beam.input"))).contains("Width=14.7\r\n"));
 
     fields.report = QStringLiteral("second report");
-    fields.inputs.BfcText = QStringLiteral("20");
+    fields.inputs.PlateTexts[sp::TPlate::Bfc] = QStringLiteral("20");
     dialogs.log.clear();
     ASSERT_TRUE(doc.Save());
     EXPECT_TRUE(dialogs.log.isEmpty());
@@ -377,8 +375,8 @@ TEST_F(DocumentTest, IdentityPrompt)
     dialogs.openAnywayAnswers = {true};
     doc.Open();
     EXPECT_EQ(fields.log, (QStringList{QStringLiteral("EmptyFields"), QStringLiteral("SetInputs")}));
-    EXPECT_EQ(fields.inputs.WebText, QStringLiteral("9"));
-    EXPECT_EQ(fields.inputs.BfcText, QStringLiteral("0"));
+    EXPECT_EQ(fields.inputs.PlateTexts[sp::TPlate::Web], QStringLiteral("9"));
+    EXPECT_EQ(fields.inputs.PlateTexts[sp::TPlate::Bfc], QStringLiteral("0"));
     EXPECT_EQ(fields.report, QString());
 }
 

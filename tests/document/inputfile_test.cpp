@@ -61,12 +61,12 @@ void ExpectSameBytes(const QByteArray &expected, const QByteArray &actual)
 TInputFileData GirderG1()
 {
     TInputFileData data;
-    data.BfcText = QStringLiteral("14.7");
-    data.TfcText = QStringLiteral("1.25");
-    data.WebText = QStringLiteral("60");
-    data.TwText = QStringLiteral("0.5");
-    data.BftText = QStringLiteral("14.7");
-    data.TftText = QStringLiteral("1.25");
+    data.PlateTexts[sp::TPlate::Bfc] = QStringLiteral("14.7");
+    data.PlateTexts[sp::TPlate::Tfc] = QStringLiteral("1.25");
+    data.PlateTexts[sp::TPlate::Web] = QStringLiteral("60");
+    data.PlateTexts[sp::TPlate::Tw] = QStringLiteral("0.5");
+    data.PlateTexts[sp::TPlate::Bft] = QStringLiteral("14.7");
+    data.PlateTexts[sp::TPlate::Tft] = QStringLiteral("1.25");
     data.UseBeamDepth = false;
     data.UseCompressionFlange = true;
     data.DesignBy = QStringLiteral("TK");
@@ -78,8 +78,8 @@ TInputFileData AllDefaults()
 {
     TInputFileData data;
     const QString zero = QStringLiteral("0");
-    data.BfcText = data.TfcText = data.WebText = data.TwText = zero;
-    data.BftText = data.TftText = data.DesignBy = zero;
+    data.PlateTexts[sp::TPlate::Bfc] = data.PlateTexts[sp::TPlate::Tfc] = data.PlateTexts[sp::TPlate::Web] = data.PlateTexts[sp::TPlate::Tw] = zero;
+    data.PlateTexts[sp::TPlate::Bft] = data.PlateTexts[sp::TPlate::Tft] = data.DesignBy = zero;
     return data;
 }
 
@@ -191,13 +191,13 @@ TEST(InputFile, ReadsKeysWhateverTheCaseOfTheirNames)
                "[user]", "design by=ab", "COMMENTS=1", "comment0=x"}));
     EXPECT_TRUE(read.IdentityOk);
     TInputFileData expected;
-    expected.BfcText = QStringLiteral("12");
-    expected.TfcText = QStringLiteral("1");
-    expected.WebText = QStringLiteral("40");
-    expected.TwText = QStringLiteral("0.375");
+    expected.PlateTexts[sp::TPlate::Bfc] = QStringLiteral("12");
+    expected.PlateTexts[sp::TPlate::Tfc] = QStringLiteral("1");
+    expected.PlateTexts[sp::TPlate::Web] = QStringLiteral("40");
+    expected.PlateTexts[sp::TPlate::Tw] = QStringLiteral("0.375");
     expected.UseBeamDepth = true;
-    expected.BftText = QStringLiteral("10");
-    expected.TftText = QStringLiteral("0.75");
+    expected.PlateTexts[sp::TPlate::Bft] = QStringLiteral("10");
+    expected.PlateTexts[sp::TPlate::Tft] = QStringLiteral("0.75");
     expected.UseCompressionFlange = true;
     expected.DesignBy = QStringLiteral("ab");
     expected.Comments = {QStringLiteral("x")};
@@ -313,7 +313,7 @@ TEST(InputFile, TypedTextRoundTripsInTheEncodingThatKeepsIt)
         SCOPED_TRACE(c.name);
         TInputFileData data = GirderG1();
         data.DesignBy = c.text;
-        data.BfcText = c.text;
+        data.PlateTexts[sp::TPlate::Bfc] = c.text;
         data.Comments = {c.text, QString(), c.text + c.text};
         const QByteArray bytes = WriteInputFileBytes({}, data);
         EXPECT_TRUE(bytes.contains("\r\nDesign By=" + c.stored + "\r\n")) << Printable(bytes);
@@ -335,7 +335,7 @@ TEST(InputFile, ReadsAWindows1252FileOfTheOlderProgram)
                            QStringLiteral("µ-strain “ok”")}));
     EXPECT_TRUE(read.Data.UseBeamDepth);
     EXPECT_FALSE(read.Data.UseCompressionFlange);
-    EXPECT_EQ(read.Data.BftText, QStringLiteral("16"));
+    EXPECT_EQ(read.Data.PlateTexts[sp::TPlate::Bft], QStringLiteral("16"));
 }
 
 TEST(InputFile, LineBreaksInsideTextCannotForgeKeys)

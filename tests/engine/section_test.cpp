@@ -1,4 +1,4 @@
-#include "engine/section.h"
+#include "engine/fields.h"
 
 #include <gtest/gtest.h>
 

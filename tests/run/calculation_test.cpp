@@ -1,5 +1,7 @@
 #include "run/calculation.h"
 
+#include "examplegirder.h"
+
 #include <gtest/gtest.h>
 
 using sp::CalculateSection;
@@ -10,17 +12,7 @@ namespace {
 
 const TNumberFormat kUS{".", ","};
 
-TCalcInputs Example()
-{
-    TCalcInputs in;
-    in.BfcText = "14.7";
-    in.TfcText = "1.03";
-    in.WebText = "14.7";
-    in.TwText = "0.645";
-    in.BftText = "12";
-    in.TftText = "0.75";
-    return in;
-}
+TCalcInputs Example() { return sp::test::ExampleInputs(); }
 
 // The example section with some texts changed, and the noted error it must give.
 struct ErrorCase {
@@ -57,15 +49,15 @@ TEST(CalculateSection, ReportsOnlyTheFirstFailureInConversionOrder)
 {
     const ErrorCase cases[] = {
         {"all empty", [](TCalcInputs &in) { in = TCalcInputs{}; }, "'' is not a valid floating point value"},
-        {"bfc abc, tft empty", [](TCalcInputs &in) { in.BfcText = "abc"; in.TftText = ""; },
+        {"bfc abc, tft empty", [](TCalcInputs &in) { in.Texts[sp::TPlate::Bfc] = "abc"; in.Texts[sp::TPlate::Tft] = ""; },
          "'abc' is not a valid floating point value"},
-        {"web before tw", [](TCalcInputs &in) { in.TwText = "x"; in.WebText = "y"; },
+        {"web before tw", [](TCalcInputs &in) { in.Texts[sp::TPlate::Tw] = "x"; in.Texts[sp::TPlate::Web] = "y"; },
          "'y' is not a valid floating point value"},
-        {"tfc before bft", [](TCalcInputs &in) { in.BftText = "b"; in.TfcText = "t"; },
+        {"tfc before bft", [](TCalcInputs &in) { in.Texts[sp::TPlate::Bft] = "b"; in.Texts[sp::TPlate::Tfc] = "t"; },
          "'t' is not a valid floating point value"},
-        {"thousands separator", [](TCalcInputs &in) { in.BftText = "1,000"; },
+        {"thousands separator", [](TCalcInputs &in) { in.Texts[sp::TPlate::Bft] = "1,000"; },
          "'1,000' is not a valid floating point value"},
-        {"conversion before range", [](TCalcInputs &in) { in.WebText = "0"; in.TftText = "q"; },
+        {"conversion before range", [](TCalcInputs &in) { in.Texts[sp::TPlate::Web] = "0"; in.Texts[sp::TPlate::Tft] = "q"; },
          "'q' is not a valid floating point value"},
     };
     ExpectErrors(cases);
@@ -74,20 +66,20 @@ TEST(CalculateSection, ReportsOnlyTheFirstFailureInConversionOrder)
 TEST(CalculateSection, RejectsDimensionsThatDescribeNoSection)
 {
     const ErrorCase cases[] = {
-        {"zero bfc", [](TCalcInputs &in) { in.BfcText = "0"; },
+        {"zero bfc", [](TCalcInputs &in) { in.Texts[sp::TPlate::Bfc] = "0"; },
          "The compression flange width bfc must be greater than zero (it is 0 in.)"},
-        {"negative tw", [](TCalcInputs &in) { in.TwText = "-0.25"; },
+        {"negative tw", [](TCalcInputs &in) { in.Texts[sp::TPlate::Tw] = "-0.25"; },
          "The web thickness tw must be greater than zero (it is -0.25 in.)"},
-        {"negative zero tft", [](TCalcInputs &in) { in.TftText = "-0"; },
+        {"negative zero tft", [](TCalcInputs &in) { in.Texts[sp::TPlate::Tft] = "-0"; },
          "The tension flange thickness tft must be greater than zero (it is 0 in.)"},
         {"depth smaller than the flanges",
-         [](TCalcInputs &in) { in.UseBeamDepth = true; in.WebText = "2"; in.TfcText = "1.5"; in.TftText = "1"; },
+         [](TCalcInputs &in) { in.UseBeamDepth = true; in.Texts[sp::TPlate::Web] = "2"; in.Texts[sp::TPlate::Tfc] = "1.5"; in.Texts[sp::TPlate::Tft] = "1"; },
          "The web height hw must be greater than zero (it is -0.5 in.)"},
-        {"overflowing text", [](TCalcInputs &in) { in.BftText = "1e400"; },
+        {"overflowing text", [](TCalcInputs &in) { in.Texts[sp::TPlate::Bft] = "1e400"; },
          "The tension flange width bft must be a finite number greater than zero (it is too large)"},
-        {"underflowing text", [](TCalcInputs &in) { in.TfcText = "1e-400"; },
+        {"underflowing text", [](TCalcInputs &in) { in.Texts[sp::TPlate::Tfc] = "1e-400"; },
          "The compression flange thickness tfc must be greater than zero (it is 0 in.)"},
-        {"web checked first", [](TCalcInputs &in) { in.BfcText = "0"; in.WebText = "-1"; },
+        {"web checked first", [](TCalcInputs &in) { in.Texts[sp::TPlate::Bfc] = "0"; in.Texts[sp::TPlate::Web] = "-1"; },
          "The web height hw must be greater than zero (it is -1 in.)"},
     };
     ExpectErrors(cases);
@@ -96,11 +88,11 @@ TEST(CalculateSection, RejectsDimensionsThatDescribeNoSection)
 TEST(CalculateSection, ValuesInMessagesUseTheRegionalSeparator)
 {
     TCalcInputs in = Example();
-    in.TwText = "-0,25";
-    in.WebText = "14,7";
-    in.BfcText = "14,7";
-    in.TfcText = "1,03";
-    in.TftText = "0,75";
+    in.Texts[sp::TPlate::Tw] = "-0,25";
+    in.Texts[sp::TPlate::Web] = "14,7";
+    in.Texts[sp::TPlate::Bfc] = "14,7";
+    in.Texts[sp::TPlate::Tfc] = "1,03";
+    in.Texts[sp::TPlate::Tft] = "0,75";
     const auto r = CalculateSection(in, TNumberFormat{",", "."});
     EXPECT_EQ(r.Error, "The web thickness tw must be greater than zero (it is -0,25 in.)");
 }
@@ -108,8 +100,8 @@ TEST(CalculateSection, ValuesInMessagesUseTheRegionalSeparator)
 TEST(CalculateSection, RejectsResultsThatOverflow)
 {
     TCalcInputs in = Example();
-    in.BfcText = "1e80";
-    in.BftText = "1e80";
+    in.Texts[sp::TPlate::Bfc] = "1e80";
+    in.Texts[sp::TPlate::Bft] = "1e80";
     const auto r = CalculateSection(in, kUS);
     EXPECT_FALSE(r.Ok());
     EXPECT_EQ(r.Error, "The section cannot be computed: rts is not a finite number "
@@ -120,9 +112,9 @@ TEST(CalculateSection, DerivesTheWebHeightFromTheDepth)
 {
     TCalcInputs in = Example();
     in.UseBeamDepth = true;
-    in.WebText = "30";
-    in.TftText = "1";
-    in.TfcText = "1.5";
+    in.Texts[sp::TPlate::Web] = "30";
+    in.Texts[sp::TPlate::Tft] = "1";
+    in.Texts[sp::TPlate::Tfc] = "1.5";
     const auto r = CalculateSection(in, kUS);
     ASSERT_TRUE(r.Ok()) << r.Error;
     EXPECT_EQ(r.Section->hw, 27.5);
@@ -132,8 +124,8 @@ TEST(CalculateSection, DerivesTheWebHeightFromTheDepth)
 TEST(CalculateSection, ReadsTheFieldsAsTheyStand)
 {
     TCalcInputs in = Example();
-    in.BfcText = "  14.7 ";
-    in.TwText = "6.45e-1";
+    in.Texts[sp::TPlate::Bfc] = "  14.7 ";
+    in.Texts[sp::TPlate::Tw] = "6.45e-1";
     const auto r = CalculateSection(in, kUS);
     ASSERT_TRUE(r.Ok());
     EXPECT_EQ(r.Section->bfc, 14.7);

@@ -1,6 +1,8 @@
 #include "run/calculation.h"
 #include "run/report.h"
 
+#include "examplegirder.h"
+
 #include "sp_config.h"
 
 #include <gtest/gtest.h>
@@ -21,16 +23,16 @@ TSection Compute(const char *bfc, const char *tfc, const char *hw, const char *t
                  const char *tft)
 {
     sp::TCalcInputs in;
-    in.BfcText = bfc;
-    in.TfcText = tfc;
-    in.WebText = hw;
-    in.TwText = tw;
-    in.BftText = bft;
-    in.TftText = tft;
+    in.Texts[sp::TPlate::Bfc] = bfc;
+    in.Texts[sp::TPlate::Tfc] = tfc;
+    in.Texts[sp::TPlate::Web] = hw;
+    in.Texts[sp::TPlate::Tw] = tw;
+    in.Texts[sp::TPlate::Bft] = bft;
+    in.Texts[sp::TPlate::Tft] = tft;
     return *sp::CalculateSection(in, kUS).Section;
 }
 
-TSection Example() { return Compute("14.7", "1.03", "14.7", "0.645", "12", "0.75"); }
+TSection Example() { return sp::test::ExampleSection(); }
 
 std::vector<std::string> Golden(const std::string &name)
 {
@@ -57,6 +59,17 @@ void ExpectLines(const std::vector<std::string> &actual, const std::vector<std::
     }
 }
 
+// The one line that starts with `label`; "<none>" or "<several>" otherwise.
+std::string LineWithLabel(const std::vector<std::string> &lines, const std::string &label)
+{
+    std::string found = "<none>";
+    for (const std::string &line : lines) {
+        if (line.rfind(label, 0) == 0)
+            found = found == "<none>" ? line : "<several>";
+    }
+    return found;
+}
+
 } // namespace
 
 TEST(Report, GoldenWithDesignBy)
@@ -75,20 +88,17 @@ TEST(Report, EntriesOfTheExampleSection)
 {
     const auto e = BuildReportLines(Example(), TReportHeader{true, "", "", "12/17/26"}, kUS);
     ASSERT_EQ(e.size(), 110u);
-    const struct {
-        int entry;
-        const char *text;
-    } cases[] = {
-        {14, "bfc (in.) = 14.7000"},  {18, "tw (in.) = 0.6450"},       {19, "d (in.) = 16.4800"},
-        {24, "ho (in.) = 15.59"},     {25, "hc (in.) = 11.75"},        {29, "lamda_fc (bfc/2tfc) = 7.136"},
-        {30, "lamda_web (hw/tw) = 18"}, {32, "Nominal Weight (lb/ft) = 114"}, {39, "Ag (in.2) = 33.62"},
-        {53, "Ix (in.4) = 1,573"},    {58, "Sxc (in.3) = 228"},        {59, "Sxt (in.3) = 164"},
-        {61, "Ixy (in.4) = 599,330"}, {92, "J (in.4) = 8.05"},         {93, "Cw (in.6) = 18,802"},
-        {98, "PNA in Web"},           {100, "hp (in.) = 5.18"},        {109, "Zx (in.3) = 209"},
-        {110, "Zy (in.3) = 84"},
+    const char *const expected[] = {
+        "bfc (in.) = 14.7000", "tw (in.) = 0.6450", "d (in.) = 16.4800", "ho (in.) = 15.59",
+        "hc (in.) = 11.75", "lamda_fc (bfc/2tfc) = 7.136", "lamda_web (hw/tw) = 18",
+        "Nominal Weight (lb/ft) = 114", "Ag (in.2) = 33.62", "Ix (in.4) = 1,573", "Sxc (in.3) = 228",
+        "Sxt (in.3) = 164", "Ixy (in.4) = 599,330", "J (in.4) = 8.05", "Cw (in.6) = 18,802",
+        "PNA in Web", "hp (in.) = 5.18", "Zx (in.3) = 209", "Zy (in.3) = 84",
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(e[c.entry - 1], c.text) << "entry " << c.entry;
+    for (const std::string text : expected) {
+        const std::string label = text.substr(0, text.find("= ") == std::string::npos ? text.size() : text.find("= ") + 2);
+        EXPECT_EQ(LineWithLabel(e, label), text);
+    }
 }
 
 TEST(Report, HeadForms)
@@ -96,7 +106,7 @@ TEST(Report, HeadForms)
     const TSection S = Example();
     const auto with = BuildReportLines(S, TReportHeader{true, "AB", "", "17.12.26"}, kUS);
     ASSERT_EQ(with.size(), 110u);
-    EXPECT_EQ(with[0], "Rivarez Idoduzizaz Adarazezav       Version 1.1");
+    EXPECT_EQ(with[0], "Rivarez Idoduzizaz Adarazezav       Version 1.1");  // the designed head, as written
     EXPECT_EQ(with[1], SP_COPYRIGHT_LINE);
     EXPECT_EQ(with[2], SP_RIGHTS_LINE);
     EXPECT_EQ(with[3], std::string(59, '='));
@@ -147,22 +157,22 @@ TEST(Report, PlasticCases)
         TSection section;
         const char *where;
         const char *hp;
-        int entry;
+        const char *label;
         const char *text;
     } cases[] = {
         {"compression flange", Compute("20", "2", "10", "0.5", "5", "0.5"), "PNA in Compression Flange",
-         "hp is not defined for PNA in Flange", 105, "PNA Awc (in.2) = 0.00"},
+         "hp is not defined for PNA in Flange", "PNA Awc (in.2) = ", "PNA Awc (in.2) = 0.00"},
         {"tension flange", Compute("6", "0.5", "10", "0.25", "14", "1.5"), "PNA in Tension Flange",
-         "hp (in.) = 21.11", 109, "Zx (in.3) = 55"},
-        {"boundary", Compute("10", "1", "8", "0.5", "6", "1"), "PNA in Web", "hp (in.) = 0.00", 109,
+         "hp (in.) = 21.11", "Zx (in.3) = ", "Zx (in.3) = 55"},
+        {"boundary", Compute("10", "1", "8", "0.5", "6", "1"), "PNA in Web", "hp (in.) = 0.00", "Zx (in.3) = ",
          "Zx (in.3) = 72"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const auto e = BuildReportLines(c.section, TReportHeader{true, "", "", "d"}, kUS);
-        EXPECT_EQ(e[97], c.where);
-        EXPECT_EQ(e[99], c.hp);
-        EXPECT_EQ(e[c.entry - 1], c.text);
+        EXPECT_EQ(LineWithLabel(e, "PNA in "), c.where);
+        EXPECT_EQ(LineWithLabel(e, "hp "), c.hp);
+        EXPECT_EQ(LineWithLabel(e, c.label), c.text);
     }
 }
 
@@ -171,8 +181,9 @@ TEST(Report, NegativeHpWhateverTheCaseLine)
     TSection S = Example();
     S.hp = -0.01;
     const auto e = BuildReportLines(S, TReportHeader{true, "", "", "d"}, kUS);
-    EXPECT_EQ(e[97], "PNA in Web");
-    EXPECT_EQ(e[99], "hp is not defined for PNA in Flange");
+    EXPECT_EQ(LineWithLabel(e, "PNA in "), "PNA in Web");
+    EXPECT_EQ(LineWithLabel(e, "hp "), "hp is not defined for PNA in Flange");
     S.hp = NAN;
-    EXPECT_EQ(BuildReportLines(S, TReportHeader{true, "", "", "d"}, kUS)[99], "hp is not defined for PNA in Flange");
+    EXPECT_EQ(LineWithLabel(BuildReportLines(S, TReportHeader{true, "", "", "d"}, kUS), "hp "),
+              "hp is not defined for PNA in Flange");
 }

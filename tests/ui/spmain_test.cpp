@@ -2,6 +2,8 @@
 // their designed names.
 #include "ui/spmain.h"
 
+#include "examplegirder.h"
+
 #include "fakedialogs.h"
 #include "modalanswer.h"
 
@@ -39,9 +41,7 @@
 namespace {
 
 // The example section of the beam tables: bfc, tfc, hw, tw, bft, tft.
-const std::vector<std::pair<const char *, const char *>> kExampleSection = {
-    {"bfcEdit", "14.7"}, {"tfcEdit", "1.03"}, {"webEdit", "14.7"},
-    {"twEdit", "0.645"}, {"bftEdit", "12"},   {"tftEdit", "0.75"}};
+const std::vector<std::pair<const char *, const char *>> kExampleSection = sp::test::ExampleFieldTexts();
 
 const char *const kValueLabels[] = {"ixLabel", "sxcLabel", "sxtLabel", "rxLabel", "zxLabel",
                                     "iyLabel", "sycLabel", "sytLabel", "ryLabel", "zyLabel",
@@ -713,10 +713,9 @@ TEST_F(MainWindowTest, RejectedInputShowsTheWarningAndChangesNothing)
         const QString good = Edit(c.field)->text();
         Edit(c.field)->setText(QString::fromUtf8(c.text));
 
-        sp::TCalcInputs inputs{Edit("webEdit")->text().toStdString(), Edit("twEdit")->text().toStdString(),
-                               Edit("bfcEdit")->text().toStdString(), Edit("tfcEdit")->text().toStdString(),
-                               Edit("bftEdit")->text().toStdString(), Edit("tftEdit")->text().toStdString(),
-                               false};
+        sp::TCalcInputs inputs;
+        for (const sp::TPlateInfo &plate : sp::kPlates)
+            inputs.Texts[plate.Plate] = Edit(plate.FieldName)->text().toStdString();
         const sp::TCalcResult expected = sp::CalculateSection(inputs, sp::TNumberFormat{".", ","});
         ASSERT_FALSE(expected.Ok());
         QString warning = QString::fromStdString(sp::BuildConversionWarning(expected.Error));
@@ -920,12 +919,12 @@ TEST_F(MainWindowTest, OpenSetsTheBoxesWithoutCopying)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("girder.input"));
     sp::TInputFileData data;
-    data.BfcText = QStringLiteral("12");
-    data.TfcText = QStringLiteral("0.5");
-    data.WebText = QStringLiteral("30");
-    data.TwText = QStringLiteral("0.375");
-    data.BftText = QStringLiteral("10");
-    data.TftText = QStringLiteral("0.75");
+    data.PlateTexts[sp::TPlate::Bfc] = QStringLiteral("12");
+    data.PlateTexts[sp::TPlate::Tfc] = QStringLiteral("0.5");
+    data.PlateTexts[sp::TPlate::Web] = QStringLiteral("30");
+    data.PlateTexts[sp::TPlate::Tw] = QStringLiteral("0.375");
+    data.PlateTexts[sp::TPlate::Bft] = QStringLiteral("10");
+    data.PlateTexts[sp::TPlate::Tft] = QStringLiteral("0.75");
     data.UseBeamDepth = true;
     data.UseCompressionFlange = true;
     ASSERT_TRUE(sp::WriteInputFile(path, data).Ok);

@@ -1,0 +1,49 @@
+// The one calculation pipeline below the window and the command-line tool: the inputs as a
+// value in; the section (or the noted error), the report lines, the report text and its
+// file bytes out. Neither caller builds a number format, a run date or report bytes itself.
+#pragma once
+
+#include "run/calculation.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace sp {
+
+/// What one calculation needs, as the window's fields hold it or the command line gives it.
+struct TRunInputs {
+    TCalcInputs Plates;        ///< the six texts and "Use beam depth for height"
+    std::string DesignBy;      ///< the designer, as typed
+    std::string Comments;      ///< the comments; line breaks separate lines
+    bool AddDesignBy = true;   ///< the option "Add Design and Checked by to Output Header"
+};
+
+struct TRunOutput {
+    TNumberFormat NumberFormat;       ///< the separators the run used (the quick output uses them too)
+    TCalcResult Calculation;          ///< the section, or the noted error
+    std::string Warning;              ///< the warning dialog's text when the run failed
+    std::vector<std::string> ReportLines;  ///< the report as the pane shows it, line by line
+    std::string ReportText;           ///< those lines joined by '\n', as the pane holds them
+    QByteArray PlainBytes;            ///< the report as a text file
+    QByteArray RichBytes;             ///< the report as an RTF document
+
+    bool Ok() const { return Calculation.Ok(); }
+};
+
+/// The number separators of a locale (the thousands separator may be empty).
+TNumberFormat NumberFormatOf(const QLocale &locale);
+
+/// Runs the calculation and writes the report; the run date is shown in the locale's short
+/// date format.
+TRunOutput RunCalculation(const TRunInputs &inputs, const QLocale &locale, QDate runDate);
+
+/// A report text (lines separated by '\n') as the bytes of a saved report: an RTF document
+/// in the report's font, or UTF-8 text with every line ended by CR LF.
+QByteArray ReportFileBytes(const QString &reportText, bool richText);
+
+} // namespace sp

@@ -1,0 +1,96 @@
+#include "document/calculationrun.h"
+
+#include "examplegirder.h"
+
+#include "document/rtfwriter.h"
+#include "run/report.h"
+
+#include <gtest/gtest.h>
+
+namespace sp {
+namespace {
+
+TRunInputs ExampleRun()
+{
+    TRunInputs inputs;
+    inputs.Plates = test::ExampleInputs();
+    inputs.DesignBy = "AB";
+    inputs.Comments = "Girder G1\nspan 60 ft";
+    return inputs;
+}
+
+TEST(CalculationRun, ExampleUnderTwoLocales)
+{
+    const struct {
+        const char *locale;
+        const char *decimal;
+        const char *group;
+        const char *head;
+        const char *bfc;
+        const char *ix;
+    } cases[] = {
+        {"en_US", ".", ",", "Design By:  AB                   Date:  12/17/26", "bfc (in.) = 14.7000", "Ix (in.4) = 1,573"},
+        {"de_DE", ",", ".", "Design By:  AB                   Date:  17.12.26", "bfc (in.) = 14,7000", "Ix (in.4) = 1.573"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.locale);
+        TRunInputs inputs = ExampleRun();
+        for (std::string &text : inputs.Plates.Texts.Items)  // typed with the region's separator
+            std::replace(text.begin(), text.end(), '.', c.decimal[0]);
+        const TRunOutput run = RunCalculation(inputs, QLocale(QString::fromLatin1(c.locale)), QDate(2026, 12, 17));
+        ASSERT_TRUE(run.Ok());
+        EXPECT_EQ(run.NumberFormat.DecimalSeparator, c.decimal);
+        EXPECT_EQ(run.NumberFormat.ThousandsSeparator, c.group);
+        ASSERT_EQ(run.ReportLines.size(), 111u);  // 110 entries, the comments on two lines
+        EXPECT_EQ(run.ReportLines[5], c.head);
+        EXPECT_EQ(run.ReportLines[9], "Girder G1");
+        EXPECT_EQ(run.ReportLines[10], "span 60 ft");
+        EXPECT_NE(std::find(run.ReportLines.begin(), run.ReportLines.end(), c.bfc), run.ReportLines.end());
+        EXPECT_NE(std::find(run.ReportLines.begin(), run.ReportLines.end(), c.ix), run.ReportLines.end());
+        EXPECT_EQ(run.ReportLines.back(), "Zy (in.3) = 84");
+
+        // The text is the lines as the pane holds them; the bytes are what Save writes.
+        std::string joined;
+        for (const std::string &line : run.ReportLines)
+            joined += line + "\r\n";
+        EXPECT_EQ(run.ReportText.find('\r'), std::string::npos);
+        EXPECT_EQ(run.PlainBytes.toStdString(), joined);
+        EXPECT_EQ(run.RichBytes, ReportFileBytes(QString::fromStdString(run.ReportText), true));
+        EXPECT_TRUE(run.RichBytes.startsWith("{\\rtf1"));
+        EXPECT_TRUE(run.RichBytes.contains("Tahoma"));
+        EXPECT_TRUE(run.RichBytes.contains("\\fs20"));  // 10 pt
+    }
+}
+
+TEST(CalculationRun, WithoutDesignByTheRunDateHeadsTheReport)
+{
+    TRunInputs inputs = ExampleRun();
+    inputs.AddDesignBy = false;
+    const TRunOutput run = RunCalculation(inputs, QLocale(QStringLiteral("en_US")), QDate(2027, 1, 5));
+    ASSERT_TRUE(run.Ok());
+    EXPECT_EQ(run.ReportLines[5], "Run Date:  1/5/27");
+}
+
+TEST(CalculationRun, ABadTextGivesTheWarningAndNoReport)
+{
+    TRunInputs inputs = ExampleRun();
+    inputs.Plates.Texts[TPlate::Tfc] = "1,03";
+    const TRunOutput run = RunCalculation(inputs, QLocale(QStringLiteral("en_US")), QDate(2026, 12, 17));
+    EXPECT_FALSE(run.Ok());
+    EXPECT_EQ(run.Calculation.Error, "'1,03' is not a valid floating point value");
+    EXPECT_EQ(run.Warning, BuildConversionWarning(run.Calculation.Error));
+    EXPECT_TRUE(run.ReportLines.empty());
+    EXPECT_TRUE(run.ReportText.empty());
+    EXPECT_TRUE(run.PlainBytes.isEmpty());
+    EXPECT_TRUE(run.RichBytes.isEmpty());
+}
+
+TEST(CalculationRun, ReportFileBytesOfPlainText)
+{
+    EXPECT_EQ(ReportFileBytes(QString(), false), QByteArray());
+    EXPECT_EQ(ReportFileBytes(QStringLiteral("a\n\nb"), false), QByteArray("a\r\n\r\nb\r\n"));
+    EXPECT_EQ(ReportFileBytes(QStringLiteral("\u00e9"), false), QByteArray("\xc3\xa9\r\n"));
+}
+
+} // namespace
+} // namespace sp
