@@ -1,6 +1,7 @@
 #include "cli/batch.h"
 
 #include "engine/fields.h"
+#include "cli/checkoptions.h"
 #include "run/calculation.h"
 
 #include <array>
@@ -51,7 +52,7 @@ void SplitFields(std::string_view line, std::vector<std::string_view> &fields)
 class Output {
 public:
     static constexpr std::size_t kCapacity = 1 << 20;
-    static constexpr std::size_t kRowRoom = 80 * kMaxShortestLength;  // a row fits whatever its numbers
+    static constexpr std::size_t kRowRoom = 160 * kMaxShortestLength;  // a row fits whatever its numbers
 
     explicit Output(std::FILE *file) : m_file(file), m_buffer(new char[kCapacity]) {}
     ~Output() { Flush(); }
@@ -82,9 +83,32 @@ private:
     std::size_t m_used = 0;
 };
 
+// The words among the numbers of a row; what does not apply is an empty cell.
+std::string_view CsvWord(bool value) { return value ? "true" : "false"; }
+std::string_view CsvWord(TPNALocation location) { return PNALocationName(location); }
+std::string_view CsvWord(const char *word) { return word; }
+std::string_view CsvWord(const std::optional<bool> &value) { return value ? CsvWord(*value) : std::string_view(); }
+std::string_view CsvWord(const std::optional<double> &) { return {}; }  // only when empty
+
+// The check's inputs of one row: the options, with the row's own values over them.
+std::string RowDesignInputs(const std::vector<std::string_view> &fields, const int (&overrideIndex)[4],
+                            const TNumberFormat &format, const TSection &S, TDesignInputs &inputs)
+{
+    TCheckOptions row;
+    std::optional<std::string> *targets[] = {&row.Fy, &row.LbFeet, &row.Cb, &row.StiffenerSpacing};
+    for (std::size_t c = 0; c < std::size(targets); ++c) {
+        if (overrideIndex[c] >= 0 && !fields[overrideIndex[c]].empty())  // an empty cell keeps the option
+            *targets[c] = std::string(fields[overrideIndex[c]]);
+    }
+    std::string error = ApplyCheckOptions(row, format, inputs);
+    if (error.empty())
+        error = ValidateDesignInputs(S, inputs, format);
+    return error;
+}
+
 } // namespace
 
-int RunBatch(std::istream &in, std::FILE *out, std::FILE *err)
+int RunBatch(std::istream &in, std::FILE *out, std::FILE *err, const std::optional<TDesignInputs> &check)
 {
     std::string line;
     std::vector<std::string_view> fields;
@@ -93,6 +117,9 @@ int RunBatch(std::istream &in, std::FILE *out, std::FILE *err)
     // Header: the six columns in any order, optionally "depth".
     TPlateValues<int> index;
     int depthIndex = -1;
+    // With the check, per-row overrides of its options (Lb in feet, as --lb).
+    const char *const overrideColumns[] = {"fy", "lb", "cb", "stiffener_spacing"};
+    int overrideIndex[] = {-1, -1, -1, -1};
     std::size_t columnCount = 0;
     for (;;) {
         if (!std::getline(in, line)) {
@@ -118,9 +145,16 @@ int RunBatch(std::istream &in, std::FILE *out, std::FILE *err)
             depthIndex = static_cast<int>(k);
             known = true;
         }
+        for (std::size_t c = 0; check && c < std::size(overrideColumns); ++c) {
+            if (fields[k] == overrideColumns[c] && overrideIndex[c] < 0) {
+                overrideIndex[c] = static_cast<int>(k);
+                known = true;
+            }
+        }
         if (!known) {
-            std::fprintf(err, "line %lld: unknown or repeated column '%.*s' (expected %s and optionally depth)\n",
-                         lineNumber, static_cast<int>(fields[k].size()), fields[k].data(), PlateColumns().c_str());
+            std::fprintf(err, "line %lld: unknown or repeated column '%.*s' (expected %s and optionally depth%s)\n",
+                         lineNumber, static_cast<int>(fields[k].size()), fields[k].data(), PlateColumns().c_str(),
+                         check ? ", fy, lb, cb, stiffener_spacing" : "");
             return 1;
         }
     }
@@ -137,6 +171,12 @@ int RunBatch(std::istream &in, std::FILE *out, std::FILE *err)
         head += ',';
         head += name;
     });
+    if (check) {
+        ForEachCheckField(TDesignCheck{}, [&](const char *name, const auto &) {
+            head += ",check_";
+            head += name;
+        });
+    }
     head += '\n';
     output.Write(head);
 
@@ -169,6 +209,16 @@ int RunBatch(std::istream &in, std::FILE *out, std::FILE *err)
             std::fprintf(err, "line %lld: %s\n", lineNumber, result.Error.c_str());
             continue;
         }
+        std::optional<TDesignCheck> rowCheck;
+        if (check) {
+            TDesignInputs inputs = *check;
+            const std::string error = RowDesignInputs(fields, overrideIndex, pointFormat, *result.Section, inputs);
+            if (!error.empty()) {
+                std::fprintf(err, "line %lld: %s\n", lineNumber, error.c_str());
+                continue;
+            }
+            rowCheck = CheckDesign(*result.Section, inputs);
+        }
         // The numbers go out a run at a time (faster than one by one); the two words among
         // them break the runs.
         char *p = output.RowStart();
@@ -179,23 +229,30 @@ int RunBatch(std::istream &in, std::FILE *out, std::FILE *err)
             p = WriteShortestList(p, std::span(run.data(), runLength), ',');
             runLength = 0;
         };
-        ForEachField(*result.Section, [&](const char *, auto value) {
-            if constexpr (std::is_same_v<decltype(value), double>) {
+        const auto writeValue = [&](const char *, const auto &value) {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, double>) {
                 if (runLength == run.size())
                     writeRun();
                 run[runLength++] = value;
-            } else {
-                writeRun();
-                std::string_view word;
-                if constexpr (std::is_same_v<decltype(value), bool>)
-                    word = value ? "true" : "false";
-                else
-                    word = PNALocationName(value);
-                *p++ = ',';
-                std::memcpy(p, word.data(), word.size());
-                p += word.size();
+                return;
+            } else if constexpr (std::is_same_v<T, std::optional<double>>) {
+                if (value) {
+                    if (runLength == run.size())
+                        writeRun();
+                    run[runLength++] = *value;
+                    return;
+                }
             }
-        });
+            writeRun();
+            *p++ = ',';
+            const std::string_view word = CsvWord(value);
+            std::memcpy(p, word.data(), word.size());
+            p += word.size();
+        };
+        ForEachField(*result.Section, writeValue);
+        if (rowCheck)
+            ForEachCheckField(*rowCheck, writeValue);
         writeRun();
         *p++ = '\n';
         output.RowEnd(p);

@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "cli/batch.h"
+#include "cli/checkoptions.h"
 #include "document/calculationrun.h"
 #include "document/inputfile.h"
 #include "engine/fields.h"
@@ -28,10 +29,18 @@ const char *const kCliUsage =
     "  --date YYYY-MM-DD    the run date (default: today)\n"
     "  --locale NAME        number and date format, e.g. en_US, de_DE, C (default: the system's)\n"
     "  --force              read a FILE.input that fails the identity check anyway\n"
+    "  --check              add the design check (flexure, shear, proportions)\n"
+    "  --fy KSI             yield stress for the check (default 50)\n"
+    "  --lb FEET            unbraced length (default 0)\n"
+    "  --cb X               moment gradient factor, 1 or more (default 1.0)\n"
+    "  --stiffener-spacing IN  clear spacing of transverse stiffeners (default none)\n"
+    "  --tension-field      use tension field action (needs stiffeners, a/h <= 3)\n"
+    "  --method lrfd|asd    which design strength the report prints (default lrfd)\n"
     "\n"
     "Batch: CSV with the header bfc,tfc,hw,tw,bft,tft (optional column depth, 0/1), point as\n"
     "decimal separator; writes a CSV row of every section property per good row and reports\n"
-    "bad rows on stderr as 'line N: MESSAGE'.\n"
+    "bad rows on stderr as 'line N: MESSAGE'. With --check, columns check_* follow, and optional\n"
+    "columns fy, lb, cb, stiffener_spacing override the check's options row by row.\n"
     "Exit status: 0 done, 1 an input was rejected, 2 wrong usage.\n";
 
 namespace {
@@ -46,6 +55,8 @@ struct Options {
     std::optional<std::string> date;
     std::optional<std::string> locale;
     bool force = false;
+    bool check = false;
+    TCheckOptions checkOptions;
     bool batch = false;
     std::optional<std::string> batchFile;
     std::optional<std::string> inputFile;
@@ -57,28 +68,54 @@ int Usage(std::FILE *err, const std::string &problem)
     return 2;
 }
 
-void PrintJson(std::FILE *out, const TSection &S)
+// One JSON value: shortest numbers, null for what is not finite or does not apply.
+void AppendJsonValue(std::string &text, double value)
 {
-    std::string text = "{";
+    if (std::isfinite(value))
+        AppendShortest(text, value);
+    else
+        text += "null";
+}
+void AppendJsonValue(std::string &text, bool value) { text += value ? "true" : "false"; }
+void AppendJsonValue(std::string &text, const char *word)
+{
+    text += '"';
+    text += word;
+    text += '"';
+}
+void AppendJsonValue(std::string &text, TPNALocation location) { AppendJsonValue(text, PNALocationName(location)); }
+template <class T> void AppendJsonValue(std::string &text, const std::optional<T> &value)
+{
+    if (value)
+        AppendJsonValue(text, *value);
+    else
+        text += "null";
+}
+
+// The members of one object, each on its own line at `indent`.
+template <class ForEach> void AppendJsonMembers(std::string &text, const char *indent, ForEach &&forEach)
+{
     bool first = true;
-    ForEachField(S, [&](const char *name, auto value) {
-        text += first ? "\n  \"" : ",\n  \"";
+    forEach([&](const char *name, const auto &value) {
+        text += first ? "\n" : ",\n";
         first = false;
+        text += indent;
+        text += '"';
         text += name;
         text += "\": ";
-        if constexpr (std::is_same_v<decltype(value), double>) {
-            if (std::isfinite(value))
-                AppendShortest(text, value);
-            else
-                text += "null";
-        } else if constexpr (std::is_same_v<decltype(value), bool>) {
-            text += value ? "true" : "false";
-        } else {
-            text += '"';
-            text += PNALocationName(value);
-            text += '"';
-        }
+        AppendJsonValue(text, value);
     });
+}
+
+void PrintJson(std::FILE *out, const TSection &S, const std::optional<TDesignCheck> &check)
+{
+    std::string text = "{";
+    AppendJsonMembers(text, "  ", [&](auto &&f) { ForEachField(S, f); });
+    if (check) {
+        text += ",\n  \"check\": {";
+        AppendJsonMembers(text, "    ", [&](auto &&f) { ForEachCheckField(*check, f); });
+        text += "\n  }";
+    }
     text += "\n}\n";
     std::fputs(text.c_str(), out);
 }
@@ -109,7 +146,10 @@ int RunCli(const std::vector<std::string> &args, std::istream &in, std::FILE *ou
         const auto plate = std::find_if(std::begin(kPlates), std::end(kPlates), [&](const TPlateInfo &p) {
             return a.size() > 2 && a.compare(0, 2, "--") == 0 && a.compare(2, std::string::npos, p.Symbol) == 0;
         });
+        bool missingValue = false;
         if (plate != std::end(kPlates)) ok = value(o.plates[plate->Plate]);
+        else if (TakeCheckOption(args, i, o.checkOptions, missingValue)) ok = !missingValue;
+        else if (a == "--check") o.check = true;
         else if (a == "--depth") o.depth = true;
         else if (a == "--format") {
             std::optional<std::string> f;
@@ -144,15 +184,28 @@ int RunCli(const std::vector<std::string> &args, std::istream &in, std::FILE *ou
                                           [](const auto &text) { return text.has_value(); });
     const bool allDimensions = std::all_of(o.plates.Items.begin(), o.plates.Items.end(),
                                            [](const auto &text) { return text.has_value(); });
+    if (o.checkOptions.Any() && !o.check)
+        return Usage(err, "--fy, --lb, --cb, --stiffener-spacing, --tension-field and --method go with --check");
+    if (o.checkOptions.Method && !ParseDesignMethod(*o.checkOptions.Method))
+        return Usage(err, "--method must be lrfd or asd");
     if (o.batch) {
         if (anyDimension || o.inputFile)
             return Usage(err, "--batch takes no dimensions and no input file");
+        std::optional<TDesignInputs> check;
+        if (o.check) {
+            check.emplace();
+            const std::string error = ApplyCheckOptions(o.checkOptions, TNumberFormat{".", ""}, *check);
+            if (!error.empty()) {
+                std::fprintf(err, "%s\n", error.c_str());
+                return 1;
+            }
+        }
         if (!o.batchFile || *o.batchFile == "-")
-            return RunBatch(in, out, err);
+            return RunBatch(in, out, err, check);
         std::ifstream file(*o.batchFile, std::ios::binary);
         if (!file)
             return Usage(err, "cannot open " + *o.batchFile);
-        return RunBatch(file, out, err);
+        return RunBatch(file, out, err, check);
     }
     if (o.format != "report" && o.format != "json" && o.format != "rtf")
         return Usage(err, "--format must be report, json or rtf");
@@ -186,6 +239,8 @@ int RunCli(const std::vector<std::string> &args, std::istream &in, std::FILE *ou
         inputs.Plates.UseBeamDepth = d.UseBeamDepth;
         inputs.DesignBy = d.DesignBy.toStdString();
         inputs.Comments = d.Comments.join(QLatin1Char('\n')).toStdString();
+        if (o.check)
+            inputs.DesignCheck = d.Design;  // the file's check inputs, the options over them
     } else {
         if (!allDimensions)
             return Usage(err, "give all six of --bfc --tfc --hw --tw --bft --tft, or an input file");
@@ -198,14 +253,27 @@ int RunCli(const std::vector<std::string> &args, std::istream &in, std::FILE *ou
     if (o.comments)
         inputs.Comments = *o.comments;
     inputs.AddDesignBy = !o.noDesignBy;
+    if (o.check) {
+        if (!inputs.DesignCheck)
+            inputs.DesignCheck.emplace();
+        const std::string error = ApplyCheckOptions(o.checkOptions, NumberFormatOf(locale), *inputs.DesignCheck);
+        if (!error.empty()) {
+            std::fprintf(err, "%s\n", error.c_str());
+            return 1;
+        }
+    }
 
     const TRunOutput run = RunCalculation(inputs, locale, runDate);
     if (!run.Ok()) {
         std::fprintf(err, "%s\n", ForTerminal(run.Warning).c_str());
         return 1;
     }
+    if (!run.CheckError.empty()) {
+        std::fprintf(err, "%s\n", run.CheckError.c_str());
+        return 1;
+    }
     if (o.format == "json")
-        PrintJson(out, *run.Calculation.Section);
+        PrintJson(out, *run.Calculation.Section, run.Check);
     else if (o.format == "rtf")
         std::fwrite(run.RichBytes.constData(), 1, static_cast<std::size_t>(run.RichBytes.size()), out);
     else {

@@ -1,5 +1,6 @@
 #include "document/calculationrun.h"
 
+#include "design/checkreport.h"
 #include "document/rtfwriter.h"
 #include "run/report.h"
 #include "sp_config.h"
@@ -24,7 +25,19 @@ TRunOutput RunCalculation(const TRunInputs &inputs, const QLocale &locale, QDate
                                .DesignBy = inputs.DesignBy,
                                .Comments = inputs.Comments,
                                .RunDate = locale.toString(runDate, QLocale::ShortFormat).toStdString()};
-    out.ReportLines = ReportPaneLines(BuildReportLines(*out.Calculation.Section, header, out.NumberFormat));
+    const TSection &S = *out.Calculation.Section;
+    out.ReportLines = ReportPaneLines(BuildReportLines(S, header, out.NumberFormat));
+    if (inputs.DesignCheck) {
+        out.CheckError = ValidateDesignInputs(S, *inputs.DesignCheck, out.NumberFormat);
+        std::vector<std::string> block;
+        if (out.CheckError.empty()) {
+            out.Check = CheckDesign(S, *inputs.DesignCheck);
+            block = BuildDesignCheckLines(*out.Check, *inputs.DesignCheck, out.NumberFormat);
+        } else {
+            block = BuildDesignCheckErrorLines(out.CheckError);
+        }
+        out.ReportLines.insert(out.ReportLines.end(), block.begin(), block.end());
+    }
     for (const std::string &line : out.ReportLines) {
         out.ReportText += line;
         out.ReportText += '\n';

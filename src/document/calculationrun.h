@@ -3,6 +3,7 @@
 // file bytes out. Neither caller builds a number format, a run date or report bytes itself.
 #pragma once
 
+#include "design/check.h"
 #include "run/calculation.h"
 
 #include <QByteArray>
@@ -10,6 +11,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,12 +23,16 @@ struct TRunInputs {
     std::string DesignBy;      ///< the designer, as typed
     std::string Comments;      ///< the comments; line breaks separate lines
     bool AddDesignBy = true;   ///< the option "Add Design and Checked by to Output Header"
+    /// The design check, made and its block added after the report when given.
+    std::optional<TDesignInputs> DesignCheck;
 };
 
 struct TRunOutput {
     TNumberFormat NumberFormat;       ///< the separators the run used (the quick output uses them too)
     TCalcResult Calculation;          ///< the section, or the noted error
     std::string Warning;              ///< the warning dialog's text when the run failed
+    std::optional<TDesignCheck> Check;  ///< the design check, when asked for and possible
+    std::string CheckError;           ///< why the asked-for check could not be made
     std::vector<std::string> ReportLines;  ///< the report as the pane shows it, line by line
     std::string ReportText;           ///< those lines joined by '\n', as the pane holds them
     QByteArray PlainBytes;            ///< the report as a text file

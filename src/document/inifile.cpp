@@ -155,6 +155,11 @@ bool TIniFile::HasKey(const QString &section, const QString &key) const
     return FImpl->Find(section, key) != nullptr;
 }
 
+bool TIniFile::HasSection(const QString &section) const
+{
+    return FImpl->Ini.GetSection(section.toUtf8().constData()) != nullptr;
+}
+
 QString TIniFile::ReadString(const QString &section, const QString &key,
                              const QString &defaultValue) const
 {

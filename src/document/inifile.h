@@ -29,6 +29,7 @@ public:
     QByteArray Save() const;
 
     bool HasKey(const QString &section, const QString &key) const;
+    bool HasSection(const QString &section) const;
 
     /// The value as written by WriteString, or `defaultValue` when the key is missing. A
     /// value read from elsewhere loses the blanks around it and one pair of double quotes

@@ -1,7 +1,9 @@
 #include "document/inputfile.h"
 
 #include "document/inifile.h"
+#include "design/checkreport.h"
 #include "run/calculation.h"
+#include "run/number.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -34,6 +36,16 @@ const QString kUseCompressionFlange = QStringLiteral("Use Compression Flange");
 const QString kDesignBy = QStringLiteral("Design By");
 const QString kComments = QStringLiteral("Comments");
 
+// The design check's inputs: a section of their own that older copies of the program skip.
+const QString kDesign = QStringLiteral("Design");
+const QString kFy = QStringLiteral("Fy");
+const QString kLb = QStringLiteral("Lb");
+const QString kCb = QStringLiteral("Cb");
+const QString kStiffenerSpacing = QStringLiteral("StiffenerSpacing");
+const QString kTensionField = QStringLiteral("TensionField");
+const QString kMethod = QStringLiteral("Method");
+constexpr double kInchesPerFoot = 12.0;
+
 const QString kIdentity = QStringLiteral("vorl");
 const QString kMissingText = QStringLiteral("0");
 
@@ -63,6 +75,49 @@ TFileReadResult ReadInputFileContent(const QString &path)
     return read;
 }
 
+// Numbers with a point, whatever the region: the file travels between machines.
+QString DesignNumber(double value) { return QString::fromStdString(ShortestText(value)); }
+
+std::optional<double> ReadDesignNumber(const TIniFile &ini, const QString &key)
+{
+    const TParseResult parsed = ParseFloat(ini.ReadString(kDesign, key, QString()).toStdString(), TNumberFormat{".", ""});
+    if (!parsed.Ok)
+        return std::nullopt;
+    return parsed.Value;
+}
+
+// A missing or unreadable value keeps its default; the check judges the values read.
+void ReadDesign(const TIniFile &ini, TDesignInputs &design)
+{
+    design = TDesignInputs();
+    if (const auto fy = ReadDesignNumber(ini, kFy))
+        design.Fy = *fy;
+    if (const auto lb = ReadDesignNumber(ini, kLb))
+        design.Lb = *lb * kInchesPerFoot;
+    if (const auto cb = ReadDesignNumber(ini, kCb))
+        design.Cb = *cb;
+    design.StiffenerSpacing = ReadDesignNumber(ini, kStiffenerSpacing);
+    design.TensionField = ini.ReadBool(kDesign, kTensionField, false);
+    design.Method = ini.ReadString(kDesign, kMethod, QString()).compare(QLatin1String("ASD"), Qt::CaseInsensitive) == 0
+                        ? TDesignMethod::Asd
+                        : TDesignMethod::Lrfd;
+}
+
+// Written once the inputs differ from the defaults (a document that never used the check
+// keeps the bytes it always had), and kept up to date once the section is there.
+void WriteDesign(TIniFile &ini, const TDesignInputs &design)
+{
+    if (design == TDesignInputs() && !ini.HasSection(kDesign))
+        return;
+    ini.WriteString(kDesign, kFy, DesignNumber(design.Fy));
+    ini.WriteString(kDesign, kLb, DesignNumber(design.Lb / kInchesPerFoot));
+    ini.WriteString(kDesign, kCb, DesignNumber(design.Cb));
+    ini.WriteString(kDesign, kStiffenerSpacing,
+                    design.StiffenerSpacing ? DesignNumber(*design.StiffenerSpacing) : QString());
+    ini.WriteBool(kDesign, kTensionField, design.TensionField);
+    ini.WriteString(kDesign, kMethod, QString::fromLatin1(DesignMethodName(design.Method)));
+}
+
 TInputFileReadResult ReadFromIni(const TIniFile &ini)
 {
     TInputFileReadResult result;
@@ -75,6 +130,8 @@ TInputFileReadResult ReadFromIni(const TIniFile &ini)
     data.UseBeamDepth = ini.ReadBool(kWeb, kUseBeamDepth, false);
     data.UseCompressionFlange = ini.ReadBool(kTensionFlange, kUseCompressionFlange, false);
     data.DesignBy = ini.ReadString(kUser, kDesignBy, kMissingText);
+
+    ReadDesign(ini, data.Design);
 
     const qint64 count = std::min<qint64>(ini.ReadInteger(kUser, kComments, 0), kMaxCommentLines);
     for (qint64 i = 0; i < count; ++i)
@@ -103,6 +160,7 @@ QByteArray WriteInputFileBytes(const QByteArray &existing, const TInputFileData 
     ini.WriteInteger(kUser, kComments, lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i)
         ini.WriteString(kUser, CommentKey(i), lines[i]);
+    WriteDesign(ini, data.Design);
     return ini.Save();
 }
 

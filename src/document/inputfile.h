@@ -4,6 +4,7 @@
 #pragma once
 
 #include "document/atomicfile.h"
+#include "design/check.h"
 #include "run/plates.h"
 
 #include <QByteArray>
@@ -21,6 +22,7 @@ struct TInputFileData {
     QString DesignBy;                   ///< designbyEdit
     QStringList Comments;               ///< UserCommentsMemo1, one entry per line (an
                                         ///< entry holding line breaks is written as lines)
+    TDesignInputs Design;               ///< the design check's inputs (section "Design")
 
     friend bool operator==(const TInputFileData &, const TInputFileData &) = default;
 };

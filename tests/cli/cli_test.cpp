@@ -257,3 +257,129 @@ TEST(Cli, RtfIsTheReportAsTheWindowSavesIt)
     EXPECT_NE(r.out.find("Copyright \\'a9 2026"), std::string::npos);
     EXPECT_EQ(r.out.substr(r.out.size() - 3), "}\r\n");
 }
+
+namespace {
+
+// The value of "name" in a JSON text, as written.
+std::string JsonValue(const std::string &json, const std::string &name)
+{
+    const std::string key = "\"" + name + "\": ";
+    const auto at = json.find(key);
+    if (at == std::string::npos)
+        return "<none>";
+    const auto start = at + key.size();
+    return json.substr(start, json.find_first_of(",\n", start) - start);
+}
+
+} // namespace
+
+// The worked example of the check's rules: F4, lateral-torsional buckling, Mn 9,643 kip-in.
+TEST(CliCheck, JsonOfTheExampleGirder)
+{
+    const CliRun r = Cli(With(kExample, {"--check", "--fy", "50", "--lb", "20", "--format", "json"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto check = r.out.find("\n  \"check\": {\n");
+    ASSERT_NE(check, std::string::npos);
+    const std::string block = r.out.substr(check);
+    EXPECT_EQ(JsonValue(block, "section"), "\"F4\"");
+    EXPECT_EQ(JsonValue(block, "governs"), "\"ltb\"");
+    EXPECT_EQ(JsonValue(block, "Mn").substr(0, 5), "9643.");
+    EXPECT_EQ(JsonValue(block, "Rpg"), "null");
+    EXPECT_EQ(JsonValue(block, "tension_field"), "false");
+    EXPECT_EQ(JsonValue(block, "web_to_flange_ok"), "true");
+    EXPECT_TRUE(r.out.ends_with("\n  }\n}\n"));
+    // Without --check: no block, the same object as ever.
+    const CliRun plain = Cli(With(kExample, {"--format", "json"}));
+    EXPECT_EQ(plain.out.find("check"), std::string::npos);
+    EXPECT_EQ(r.out.substr(0, check), plain.out.substr(0, plain.out.size() - 3) + ",");
+}
+
+TEST(CliCheck, ReportGetsTheBlockAfterItAndOnlyWithCheck)
+{
+    const std::vector<std::string> head = {"--locale", "en_US", "--date", "2026-12-17"};
+    const CliRun plain = Cli(With(kExample, head));
+    const CliRun lrfd = Cli(With(With(kExample, head), {"--check", "--lb", "20"}));
+    const CliRun asd = Cli(With(With(kExample, head), {"--check", "--lb", "20", "--method", "ASD"}));
+    ASSERT_EQ(lrfd.status, 0);
+    ASSERT_EQ(asd.status, 0);
+    EXPECT_TRUE(lrfd.out.starts_with(plain.out));
+    EXPECT_NE(lrfd.out.find("\nLateral-torsional buckling Mn = 803.6  <-- governs\n"), std::string::npos);
+    EXPECT_NE(lrfd.out.find("\nphi_b Mn = 723.2\n"), std::string::npos);
+    EXPECT_NE(asd.out.find("\nMn/Omega_b = 481.2\n"), std::string::npos);  // 9,643 / 1.67 / 12
+    EXPECT_EQ(asd.out.find("phi_b Mn"), std::string::npos);
+}
+
+TEST(CliCheck, BadInputsExitOneAndPrintNothing)
+{
+    const struct {
+        const char *name;
+        std::vector<std::string> options;
+        const char *message;
+    } cases[] = {
+        {"Fy not a number", {"--fy", "abc"}, "Fy must be a number"},
+        {"Fy zero", {"--fy", "0"}, "Fy must be greater than zero"},
+        {"Lb negative", {"--lb", "-1"}, "Lb must be zero or more"},
+        {"Cb below one", {"--cb", "0.9"}, "Cb must be"},
+        {"a zero", {"--stiffener-spacing", "0"}, "stiffener spacing a must be greater than zero"},
+        {"tension field without stiffeners", {"--tension-field"}, "Tension field action needs transverse stiffeners"},
+        {"a/h above 3", {"--tension-field", "--stiffener-spacing", "50"}, "a / h of 3 or less"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun r = Cli(With(With(kExample, {"--check", "--locale", "en_US"}), c.options));
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+TEST(CliCheck, CheckOptionsWithoutCheckOrAnUnknownMethodAreUsageErrors)
+{
+    for (const std::vector<std::string> &options :
+         {std::vector<std::string>{"--fy", "50"}, {"--tension-field"}, {"--check", "--method", "both"}, {"--check", "--cb"}}) {
+        const CliRun r = Cli(With(kExample, options));
+        EXPECT_EQ(r.status, 2) << options[0];
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST(CliCheck, BatchAddsCheckColumnsAndRowOverrides)
+{
+    const CliRun r = Cli({"--batch", "--check", "--lb", "20"},
+                         "bfc,tfc,hw,tw,bft,tft,fy,lb,cb,stiffener_spacing\n"
+                         "14.7,1.03,14.7,0.645,12,0.75,,,,\n"         // the options: Lb 20 ft
+                         "14.7,1.03,14.7,0.645,12,0.75,50,0,1,\n"     // braced: yielding governs
+                         "14.7,1.03,14.7,0.645,12,0.75,-5,,,\n"       // bad Fy: reported, skipped
+                         "14.7,1.03,14.7,0.645,12,0.75,36,,,abc\n");  // bad a
+    EXPECT_EQ(r.status, 0);
+    std::istringstream lines(r.out);
+    std::string header, first, second, extra;
+    std::getline(lines, header);
+    std::getline(lines, first);
+    std::getline(lines, second);
+    EXPECT_FALSE(std::getline(lines, extra)) << extra;
+    EXPECT_NE(header.find(",lamda_web,check_section,check_flange_class,"), std::string::npos);
+    EXPECT_TRUE(header.ends_with(",check_web_slenderness_ok,check_web_to_flange_ok"));
+    const auto column = [&](const std::string &row, const std::string &name) {
+        std::vector<std::string> names, cells;
+        std::stringstream h(header), c(row);
+        for (std::string cell; std::getline(h, cell, ',');)
+            names.push_back(cell);
+        for (std::string cell; std::getline(c, cell, ',');)
+            cells.push_back(cell);
+        const auto at = std::find(names.begin(), names.end(), name) - names.begin();
+        return static_cast<std::size_t>(at) < cells.size() ? cells[at] : std::string("<none>");
+    };
+    EXPECT_EQ(column(first, "line"), "2");
+    EXPECT_EQ(column(first, "check_governs"), "ltb");
+    EXPECT_EQ(column(first, "check_Mn").substr(0, 5), "9643.");
+    EXPECT_EQ(column(first, "check_Rpg"), "");
+    EXPECT_EQ(column(second, "line"), "3");
+    EXPECT_EQ(column(second, "check_governs"), "yielding");
+    EXPECT_EQ(column(second, "check_Mn_ltb"), "");
+    EXPECT_NE(r.err.find("line 4: Fy must be greater than zero"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("line 5: The stiffener spacing a must be a number"), std::string::npos) << r.err;
+
+    // The override columns are unknown without --check.
+    EXPECT_EQ(Cli({"--batch"}, "bfc,tfc,hw,tw,bft,tft,fy\n").status, 1);
+}

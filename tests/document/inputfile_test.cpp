@@ -459,5 +459,54 @@ TEST(InputFile, ArbitraryBytesAreReadSafelyAndWrittenIntoFaithfully)
     RecordProperty("milliseconds", static_cast<int>(timer.elapsed()));
 }
 
+
+TEST(InputFile, DesignCheckInputsHaveTheirOwnSectionOnceTheyDifferFromTheDefaults)
+{
+    TInputFileData data = GirderG1();
+    const QByteArray plain = WriteInputFileBytes(QByteArray(), data);
+    EXPECT_FALSE(plain.contains("[Design]"));
+
+    data.Design.Fy = 65;
+    data.Design.Lb = 20.5 * 12;
+    data.Design.Cb = 1.14;
+    data.Design.StiffenerSpacing = 90;
+    data.Design.TensionField = true;
+    data.Design.Method = TDesignMethod::Asd;
+    const QByteArray bytes = WriteInputFileBytes(QByteArray(), data);
+    // The designed sections first and unchanged, the check's after them.
+    EXPECT_TRUE(bytes.startsWith(plain));
+    EXPECT_EQ(bytes.mid(plain.size()), QByteArray("[Design]\r\nFy=65\r\nLb=20.5\r\nCb=1.14\r\nStiffenerSpacing=90\r\n"
+                                                 "TensionField=1\r\nMethod=ASD\r\n"));
+    EXPECT_EQ(ReadInputFileBytes(bytes).Data, data);
+
+    // Back to the defaults in a file that has the section: it is kept up to date.
+    TInputFileData reset = data;
+    reset.Design = TDesignInputs();
+    const QByteArray again = WriteInputFileBytes(bytes, reset);
+    EXPECT_TRUE(again.contains("[Design]\r\nFy=50\r\nLb=0\r\nCb=1\r\nStiffenerSpacing=\r\nTensionField=0\r\nMethod=LRFD\r\n"));
+    EXPECT_EQ(ReadInputFileBytes(again).Data, reset);
+}
+
+TEST(InputFile, DesignValuesMissingOrUnreadableReadAsTheDefaults)
+{
+    const struct {
+        const char *name;
+        const char *section;
+        TDesignInputs expected;
+    } cases[] = {
+        {"no section", "", TDesignInputs()},
+        {"empty section", "[Design]\r\n", TDesignInputs()},
+        {"text values", "[Design]\r\nFy=abc\r\nLb=\r\nCb=1,2\r\nStiffenerSpacing=x\r\nMethod=both\r\n", TDesignInputs()},
+        {"lower-case names and method", "[design]\r\nfy=36\r\nmethod=asd\r\n",
+         TDesignInputs{.Fy = 36, .Method = TDesignMethod::Asd}},
+        {"stiffeners only", "[Design]\r\nStiffenerSpacing=42.5\r\n", TDesignInputs{.StiffenerSpacing = 42.5}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bytes = QByteArray("[Program]\r\nName=vorl\r\n") + c.section;
+        EXPECT_EQ(ReadInputFileBytes(bytes).Data.Design, c.expected);
+    }
+}
+
 } // namespace
 } // namespace sp

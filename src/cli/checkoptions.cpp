@@ -1,0 +1,79 @@
+#include "cli/checkoptions.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace sp {
+
+namespace {
+constexpr double kInchesPerFoot = 12.0;
+}
+
+bool TakeCheckOption(const std::vector<std::string> &args, std::size_t &i, TCheckOptions &options, bool &missingValue)
+{
+    const std::string &a = args[i];
+    std::optional<std::string> *target = nullptr;
+    if (a == "--fy") target = &options.Fy;
+    else if (a == "--lb") target = &options.LbFeet;
+    else if (a == "--cb") target = &options.Cb;
+    else if (a == "--stiffener-spacing") target = &options.StiffenerSpacing;
+    else if (a == "--method") target = &options.Method;
+    else if (a == "--tension-field") {
+        options.TensionField = true;
+        return true;
+    } else {
+        return false;
+    }
+    missingValue = i + 1 >= args.size();
+    if (!missingValue)
+        *target = args[++i];
+    return true;
+}
+
+std::optional<TDesignMethod> ParseDesignMethod(std::string_view word)
+{
+    std::string lower(word);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (lower == "lrfd")
+        return TDesignMethod::Lrfd;
+    if (lower == "asd")
+        return TDesignMethod::Asd;
+    return std::nullopt;
+}
+
+std::string ReadDesignNumber(const char *name, std::string_view text, const TNumberFormat &format, double &value)
+{
+    const TParseResult parsed = ParseFloat(text, format);
+    if (!parsed.Ok)
+        return std::string(name) + " must be a number: " + parsed.Error;
+    value = parsed.Value;
+    return {};
+}
+
+std::string ApplyCheckOptions(const TCheckOptions &options, const TNumberFormat &format, TDesignInputs &inputs)
+{
+    std::string error;
+    if (options.Fy && !(error = ReadDesignNumber("Fy", *options.Fy, format, inputs.Fy)).empty())
+        return error;
+    if (options.LbFeet) {
+        double feet = 0;
+        if (!(error = ReadDesignNumber("Lb", *options.LbFeet, format, feet)).empty())
+            return error;
+        inputs.Lb = feet * kInchesPerFoot;
+    }
+    if (options.Cb && !(error = ReadDesignNumber("Cb", *options.Cb, format, inputs.Cb)).empty())
+        return error;
+    if (options.StiffenerSpacing) {
+        double a = 0;
+        if (!(error = ReadDesignNumber("The stiffener spacing a", *options.StiffenerSpacing, format, a)).empty())
+            return error;
+        inputs.StiffenerSpacing = a;
+    }
+    if (options.TensionField)
+        inputs.TensionField = true;
+    if (options.Method)
+        inputs.Method = *ParseDesignMethod(*options.Method);  // checked as usage
+    return {};
+}
+
+} // namespace sp

@@ -1,0 +1,105 @@
+#include "design/checkreport.h"
+
+namespace sp {
+
+namespace {
+
+constexpr double kInchesPerFoot = 12.0;
+
+const char *LimitStateWords(TLimitState state, TFlexureRules rules)
+{
+    const bool byFlange = rules == TFlexureRules::F4 || rules == TFlexureRules::F5;
+    switch (state) {
+    case TLimitState::Yielding: return byFlange ? "Compression flange yielding" : "Yielding";
+    case TLimitState::LateralTorsionalBuckling: return "Lateral-torsional buckling";
+    case TLimitState::FlangeLocalBuckling: return "Flange local buckling";
+    case TLimitState::TensionFlangeYielding: return "Tension flange yielding";
+    }
+    return "";
+}
+
+std::string Met(bool ok) { return ok ? "met" : "NOT MET"; }
+
+} // namespace
+
+const char *DesignMethodName(TDesignMethod method)
+{
+    return method == TDesignMethod::Asd ? "ASD" : "LRFD";
+}
+
+std::vector<std::string> BuildDesignCheckErrorLines(const std::string &reason)
+{
+    return {"", "", "Design Check", std::string(23, '='), "The check cannot be made: " + reason};
+}
+
+std::vector<std::string> BuildDesignCheckLines(const TDesignCheck &c, const TDesignInputs &in,
+                                               const TNumberFormat &format)
+{
+    std::vector<std::string> lines;
+    auto text = [&](std::string line) { lines.push_back(std::move(line)); };
+    auto number = [&](double v, int decimals) { return FormatNumber(v, decimals, format); };
+    auto kipft = [&](double kipin) { return number(kipin / kInchesPerFoot, 1); };
+    const std::string rule23(23, '=');
+    const std::string rule33(33, '-');
+    const bool asd = in.Method == TDesignMethod::Asd;
+
+    text("");
+    text("");
+    text("Design Check");
+    text(rule23);
+    text("Fy (ksi) = " + number(in.Fy, 2));
+    text("Lb (ft) = " + number(in.Lb / kInchesPerFoot, 2));
+    text("Cb = " + number(in.Cb, 2));
+    text("Stiffener spacing a (in.) = " + (in.StiffenerSpacing ? number(*in.StiffenerSpacing, 2) : std::string("none")));
+    text(std::string("Tension field action = ") + (in.TensionField ? "chosen" : "not chosen"));
+    text(std::string("Method = ") + DesignMethodName(in.Method));
+    text("");
+    text("Classification:");
+    text(rule33);
+    auto element = [&](const char *name, TElementClass cls, double l, double lp, double lr) {
+        text(std::string(name) + ElementClassName(cls) + " (lamda = " + number(l, 2) + ", lamda_p = " + number(lp, 2)
+             + ", lamda_r = " + number(lr, 2) + ")");
+    };
+    element("Compression flange: ", c.flange_class, c.lambda_f, c.lambda_pf, c.lambda_rf);
+    element("Web: ", c.web_class, c.lambda_w, c.lambda_pw, c.lambda_rw);
+    text(std::string("Flexure rules: ") + FlexureRulesName(c.section));
+    text("");
+    text("Flexure (kip-ft):");
+    text(rule33);
+    const struct {
+        TLimitState state;
+        const std::optional<double> &mn;
+    } states[] = {{TLimitState::Yielding, c.Mn_yielding},
+                  {TLimitState::LateralTorsionalBuckling, c.Mn_ltb},
+                  {TLimitState::FlangeLocalBuckling, c.Mn_flb},
+                  {TLimitState::TensionFlangeYielding, c.Mn_tfy}};
+    for (const auto &s : states) {
+        std::string line = std::string(LimitStateWords(s.state, c.section)) + " Mn = ";
+        line += s.mn ? kipft(*s.mn) : std::string("does not apply");
+        if (s.mn && s.state == c.governs)
+            line += "  <-- governs";
+        text(line);
+    }
+    text("Mn = " + kipft(c.Mn));
+    text(asd ? "Mn/Omega_b = " + kipft(c.Mn_over_omega) : "phi_b Mn = " + kipft(c.phiMn));
+    text("");
+    text("Shear (kips):");
+    text(rule33);
+    text("kv = " + number(c.kv, 2));
+    text("Cv1 = " + number(c.Cv1, 3));
+    if (c.Cv2)
+        text("Cv2 = " + number(*c.Cv2, 3));
+    text("Vn = " + number(c.Vn, 1) + (c.tension_field ? " (tension field action)" : ""));
+    text(asd ? "Vn/Omega_v = " + number(c.Vn_over_omega, 1) : "phi_v Vn = " + number(c.phiVn, 1));
+    text("");
+    text("Proportion Limits:");
+    text(rule33);
+    text("Iyc/Iy = " + number(c.Iyc_over_Iy, 3) + ": "
+         + (c.iyc_ratio_ok ? Met(*c.iyc_ratio_ok) : std::string("does not apply (doubly symmetric)")));
+    text("Web slenderness: " + Met(c.web_slenderness_ok));
+    text("Web to flange area: "
+         + (c.web_to_flange_ok ? Met(*c.web_to_flange_ok) : std::string("does not apply (stiffened)")));
+    return lines;
+}
+
+} // namespace sp

@@ -1,0 +1,74 @@
+#include "design/checkreport.h"
+
+#include "examplegirder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace sp {
+namespace {
+
+std::vector<std::string> Golden(const std::string &name)
+{
+    std::ifstream file(std::string(SP_DESIGN_TEST_DATA) + "/" + name);
+    EXPECT_TRUE(file.good()) << name;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+void ExpectLines(const std::vector<std::string> &actual, const std::vector<std::string> &expected)
+{
+    const std::size_t n = std::max(actual.size(), expected.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        EXPECT_EQ(i < actual.size() ? actual[i] : "<missing>", i < expected.size() ? expected[i] : "<missing>")
+            << "line " << i + 1;
+    }
+}
+
+// The example girder at Fy 50, Lb 20 ft, Cb 1: the worked figures of the rules (Mn 9,643
+// kip-in = 803.6 kip-ft by lateral-torsional buckling, phi Mn 723.2 kip-ft, Vn 318.9 kips).
+TEST(DesignCheckReport, ExampleGirderBlock)
+{
+    const TSection S = test::ExampleSection();
+    const TDesignInputs inputs{.Fy = 50, .Lb = 240};
+    ExpectLines(BuildDesignCheckLines(CheckDesign(S, inputs), inputs, TNumberFormat{".", ","}),
+                Golden("example_check_lrfd.txt"));
+}
+
+TEST(DesignCheckReport, AsdAndStiffenedTensionField)
+{
+    // A deep girder with stiffeners at 90 in. and tension field action, read by ASD.
+    TSection S;
+    S.bfc = 16, S.tfc = 1.5, S.hw = 33, S.tw = 0.3125, S.bft = 16, S.tft = 1.5;
+    S.CalcProperties(S);
+    S.CalcSlenderness(S);
+    const TDesignInputs inputs{.Fy = 50, .Lb = 120, .Cb = 1.14, .StiffenerSpacing = 90, .TensionField = true,
+                               .Method = TDesignMethod::Asd};
+    ASSERT_EQ(ValidateDesignInputs(S, inputs), "");
+    const TDesignCheck check = CheckDesign(S, inputs);
+    const auto lines = BuildDesignCheckLines(check, inputs, TNumberFormat{",", "."});
+    auto has = [&](const std::string &line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(has("Stiffener spacing a (in.) = 90,00"));
+    EXPECT_TRUE(has("Tension field action = chosen"));
+    EXPECT_TRUE(has("Method = ASD"));
+    EXPECT_TRUE(has("Mn/Omega_b = " + FormatNumber(check.Mn_over_omega / 12, 1, TNumberFormat{",", "."})));
+    EXPECT_TRUE(has("Vn/Omega_v = " + FormatNumber(check.Vn_over_omega, 1, TNumberFormat{",", "."})));
+    EXPECT_TRUE(has("Cv2 = " + FormatNumber(*check.Cv2, 3, TNumberFormat{",", "."})));
+    EXPECT_TRUE(has("Web to flange area: does not apply (stiffened)"));
+    EXPECT_TRUE(has("Iyc/Iy = 0,500: does not apply (doubly symmetric)"));
+    EXPECT_FALSE(has("phi_b Mn = " + FormatNumber(check.phiMn / 12, 1, TNumberFormat{",", "."})));
+}
+
+TEST(DesignCheckReport, ErrorBlockNamesTheReason)
+{
+    const auto lines = BuildDesignCheckErrorLines("Cb must be 1 or more (it is 0.5)");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[2], "Design Check");
+    EXPECT_EQ(lines[4], "The check cannot be made: Cb must be 1 or more (it is 0.5)");
+}
+
+} // namespace
+} // namespace sp
