@@ -2,6 +2,7 @@
 
 #include "cli/batch.h"
 #include "cli/checkoptions.h"
+#include "cli/searchcli.h"
 #include "document/calculationrun.h"
 #include "document/inputfile.h"
 #include "engine/fields.h"
@@ -20,6 +21,7 @@ const char *const kCliUsage =
     "usage: sectionprops-cli [OPTIONS] --bfc T --tfc T --hw T --tw T --bft T --tft T\n"
     "       sectionprops-cli [OPTIONS] FILE.input\n"
     "       sectionprops-cli --batch [FILE.csv | -]\n"
+    "       sectionprops-cli --search [REQUIREMENTS] [OPTIONS]   (see --search --help)\n"
     "\n"
     "  --depth              the --hw text is the overall beam depth d; hw = d - tft - tfc\n"
     "  --format report|json|rtf  the output (default report)\n"
@@ -133,6 +135,13 @@ std::string ForTerminal(std::string text)
 
 int RunCli(const std::vector<std::string> &args, std::istream &in, std::FILE *out, std::FILE *err)
 {
+    if (std::find(args.begin(), args.end(), "--search") != args.end()) {
+        if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+            std::fputs(kSearchUsage, out);
+            return 0;
+        }
+        return RunSearchCli(args, out, err);
+    }
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string &a = args[i];

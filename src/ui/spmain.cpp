@@ -2,6 +2,7 @@
 
 #include "ui/about.h"
 #include "ui/actionlink.h"
+#include "ui/designcheck.h"
 #include "ui/documentdialogs.h"
 #include "ui/application.h"
 #include "ui/formfont.h"
@@ -174,6 +175,7 @@ TMainGUI::TMainGUI(QWidget *parent, IDocumentDialogs *dialogs)
     LinkDesignedItems(this);
     BindHandlers();
     CreateTrayIcon();
+    CreateToolsMenu();
 
     ui->StatusBar1->setFixedHeight(19);
     setFixedSize(674, ui->MainMenu1->sizeHint().height() + 581);
@@ -425,6 +427,8 @@ TRunInputs TMainGUI::ReadRunInputs() const
     inputs.DesignBy = ui->designbyEdit->text().toStdString();
     inputs.Comments = ui->UserCommentsMemo1->toPlainText().toStdString();
     inputs.AddDesignBy = ui->AddDesignandCheckbytoOutputHeader1->isChecked();
+    if (FDesignCheckInReport->isChecked())
+        inputs.DesignCheck = FDesignInputs;
     return inputs;
 }
 
@@ -439,6 +443,9 @@ void TMainGUI::UpdateButtonClick(QObject *)
         return;
     }
     FillQuickPanel(*run.Calculation.Section, run.NumberFormat);
+    FLastSection = run.Calculation.Section;
+    if (FDesignCheckWindow)
+        FDesignCheckWindow->SetSection(&*FLastSection);
     ui->outputRE->setPlainText(QString::fromStdString(run.ReportText));  // replaces the previous report whole
     FDocument->Calculated();  // empties "Modified"; the flag stays, so the prompts still come
 }
@@ -505,6 +512,7 @@ TInputFileData TMainGUI::Inputs() const
     data.UseBeamDepth = ui->cbWeb->isChecked();
     data.UseCompressionFlange = ui->cbTensionFlange->isChecked();
     data.DesignBy = ui->designbyEdit->text();
+    data.Design = FDesignInputs;
     const QString comments = ui->UserCommentsMemo1->toPlainText();
     if (!comments.isEmpty())  // an empty memo holds no lines
         data.Comments = comments.split(QLatin1Char('\n'));
@@ -522,6 +530,9 @@ void TMainGUI::SetInputs(const TInputFileData &data)
         PlateField(plate)->setText(data.PlateTexts[plate]);
     ui->cbTensionFlange->setChecked(data.UseCompressionFlange);
     ui->designbyEdit->setText(data.DesignBy);
+    FDesignInputs = data.Design;
+    if (FDesignCheckWindow)
+        FDesignCheckWindow->SetInputs(FDesignInputs);
     ui->UserCommentsMemo1->setPlainText(data.Comments.join(QLatin1Char('\n')));
 }
 
@@ -540,6 +551,14 @@ void TMainGUI::EmptyFields()
     ui->tftEdit->clear();
     for (const QuickPanelRow &row : QuickPanelRows(*ui))
         SetValueText(row.Label, QString());
+    // The report is gone, and with it the section the check rated; its inputs go back to
+    // the defaults with the other fields.
+    FLastSection.reset();
+    FDesignInputs = TDesignInputs();
+    if (FDesignCheckWindow) {
+        FDesignCheckWindow->SetInputs(FDesignInputs);
+        FDesignCheckWindow->SetSection(nullptr);
+    }
 }
 
 QString TMainGUI::ReportText() const
@@ -557,6 +576,45 @@ bool TMainGUI::AnyInputModified() const
     const auto edits = TrackedLineEdits();
     return ui->UserCommentsMemo1->document()->isModified()
            || std::any_of(edits.begin(), edits.end(), [](const QLineEdit *edit) { return edit->isModified(); });
+}
+
+// ---- Tools ----
+
+void TMainGUI::CreateToolsMenu()
+{
+    auto *tools = new QMenu(QStringLiteral("&Tools"), this);
+    tools->setObjectName(QStringLiteral("Tools1"));
+    tools->setFont(FormFont());
+    ui->MainMenu1->insertMenu(ui->Help1->menuAction(), tools);
+
+    QAction *check = tools->addAction(QStringLiteral("Design &Check\u2026"));
+    check->setObjectName(QStringLiteral("DesignCheck1"));
+    check->setStatusTip(QStringLiteral("Rate the girder in flexure and shear"));
+    connect(check, &QAction::triggered, this, [this, check] { DesignCheck1Click(check); });
+
+    ui->Options1->addSeparator();
+    FDesignCheckInReport = ui->Options1->addAction(QStringLiteral("Design Check in &Report"));
+    FDesignCheckInReport->setObjectName(QStringLiteral("DesignCheckinReport1"));
+    FDesignCheckInReport->setCheckable(true);
+    FDesignCheckInReport->setStatusTip(QStringLiteral("Add the design check after the report at the next Calculate"));
+}
+
+void TMainGUI::DesignCheck1Click(QObject *)
+{
+    if (!FDesignCheckWindow) {
+        // Created on first use: the charts cost nothing at start-up.
+        FDesignCheckWindow = new TDesignCheckWindow(this);
+        FDesignCheckWindow->SetInputs(FDesignInputs);
+        FDesignCheckWindow->SetSection(FLastSection ? &*FLastSection : nullptr);
+        connect(FDesignCheckWindow, &TDesignCheckWindow::inputsChanged, this, [this] {
+            FDesignInputs = FDesignCheckWindow->Inputs();
+            FDocument->MarkModified();
+        });
+        FDesignCheckWindow->PlaceBeside(this);
+    }
+    FDesignCheckWindow->show();
+    FDesignCheckWindow->raise();
+    FDesignCheckWindow->activateWindow();
 }
 
 // ---- Help ----

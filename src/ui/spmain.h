@@ -15,6 +15,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TMainGUI;
@@ -28,6 +29,7 @@ class QUrl;
 
 namespace sp {
 
+class TDesignCheckWindow;
 class TDocumentDialogs;
 class TSection;
 class TTrayIcon;
@@ -84,6 +86,11 @@ public:
     /// Every request to close the window; CanClose false keeps it open.
     void FormCloseQuery(QObject *Sender, bool &CanClose);
 
+    // Tools: the window's additions beyond the designed forms.
+    void DesignCheck1Click(QObject *Sender);
+    /// The Design Check window, once opened (null before).
+    TDesignCheckWindow *DesignCheckWindow() const { return FDesignCheckWindow; }
+
     // Help
     void OnlineHelp1Click(QObject *Sender);
     void Nomenclature1Click(QObject *Sender);
@@ -132,6 +139,7 @@ private:
     void ClearInputModifiedMarks() override;
 
     void CreateTrayIcon();
+    void CreateToolsMenu();
 
     std::unique_ptr<Ui::TMainGUI> ui;
     TTrayIcon *CoolTrayIcon1 = nullptr;
@@ -140,6 +148,10 @@ private:
     std::unique_ptr<TDocumentDialogs> FOwnDialogs;
     std::unique_ptr<TDocument> FDocument;
     std::array<QLineEdit *, kPlateCount> FPlateFields{};
+    QAction *FDesignCheckInReport = nullptr;  ///< Options > "Design Check in Report", off at start
+    TDesignInputs FDesignInputs;              ///< the document's check inputs
+    std::optional<TSection> FLastSection;     ///< the section of the last Calculate
+    TDesignCheckWindow *FDesignCheckWindow = nullptr;  ///< created when first opened
 };
 
 /// The one main window, created at start-up.

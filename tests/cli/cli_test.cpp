@@ -383,3 +383,96 @@ TEST(CliCheck, BatchAddsCheckColumnsAndRowOverrides)
     // The override columns are unknown without --check.
     EXPECT_EQ(Cli({"--batch"}, "bfc,tfc,hw,tw,bft,tft,fy\n").status, 1);
 }
+
+// A grid small enough to check by eye: webs 20..24 in., two web and two flange sizes.
+const std::vector<std::string> kSmallGrid = {"--web-heights", "20:24:1", "--web-thicknesses", "0.25:0.375:0.125",
+                                             "--flange-widths", "6:8:1", "--flange-thicknesses", "0.5,0.75"};
+
+TEST(CliSearch, FindsTheLightestInEveryFormat)
+{
+    const std::vector<std::string> ask = With(With({"--search", "--min-zx", "40", "--count", "3"}, kSmallGrid), {});
+    const CliRun json = Cli(With(ask, {"--format", "json"}));
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_TRUE(json.out.starts_with("{\n  \"evaluated\": ")) << json.out;
+    EXPECT_NE(json.out.find("\"Zx\": "), std::string::npos);
+    EXPECT_EQ(json.out.find("\"phiMn\""), std::string::npos);  // only what a requirement named
+
+    const CliRun csv = Cli(With(ask, {"--format", "csv"}));
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    std::istringstream lines(csv.out);
+    std::string header, row;
+    std::getline(lines, header);
+    EXPECT_EQ(header, "bfc,tfc,hw,tw,bft,tft,d,weight,Zx");
+    double lastWeight = 0;
+    int rows = 0;
+    while (std::getline(lines, row)) {
+        ++rows;
+        std::vector<double> cells;
+        std::stringstream c(row);
+        for (std::string cell; std::getline(c, cell, ',');)
+            cells.push_back(std::stod(cell));
+        ASSERT_EQ(cells.size(), 9u) << row;
+        EXPECT_GE(cells[8], 40.0) << row;                // meets the requirement
+        EXPECT_DOUBLE_EQ(cells[6], cells[1] + cells[2] + cells[5]);  // d = tfc + hw + tft
+        EXPECT_GE(cells[7], lastWeight) << row;          // lightest first
+        lastWeight = cells[7];
+    }
+    EXPECT_EQ(rows, 3);
+
+    const CliRun report = Cli(ask);
+    EXPECT_EQ(report.status, 0);
+    EXPECT_NE(report.out.find(" 1. "), std::string::npos) << report.out;
+}
+
+TEST(CliSearch, TheWorkedExampleRequirementIsMet)
+{
+    const CliRun r = Cli({"--search", "--min-moment", "2000", "--fy", "50", "--lb", "20", "--cb", "1", "--min-shear",
+                          "250", "--max-depth", "48", "--count", "1", "--format", "csv"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string header, row;
+    std::getline(lines, header);
+    std::getline(lines, row);
+    EXPECT_EQ(header, "bfc,tfc,hw,tw,bft,tft,d,weight,phiMn,phiVn");
+    std::vector<double> cells;
+    std::stringstream c(row);
+    for (std::string cell; std::getline(c, cell, ',');)
+        cells.push_back(std::stod(cell));
+    ASSERT_EQ(cells.size(), 10u);
+    EXPECT_LE(cells[6], 48.0);
+    EXPECT_GE(cells[8], 24000.0);  // 2,000 kip-ft in kip-in
+    EXPECT_GE(cells[9], 250.0);
+}
+
+TEST(CliSearch, NoSolutionBadValuesAndUsage)
+{
+    const CliRun none = Cli(With({"--search", "--min-ix", "1e9"}, kSmallGrid));
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "");
+    EXPECT_NE(none.err.find("No section"), std::string::npos) << none.err;
+
+    const struct {
+        std::vector<std::string> args;
+        int status;
+    } cases[] = {
+        {{"--search", "--min-zx", "0"}, 1},
+        {{"--search", "--min-zx", "abc"}, 1},
+        {{"--search", "--min-moment", "100", "--fy", "-50"}, 1},
+        {{"--search", "--min-moment", "100", "--lb", "-1"}, 1},
+        {{"--search", "--min-moment", "100", "--cb", "0.5"}, 1},
+        {{"--search", "--min-zx", "40", "--bfc", "12"}, 2},
+        {{"--search", "--batch"}, 2},
+        {{"--search", "--web-heights", "12:120"}, 2},
+        {{"--search", "--web-heights", "120:12:1"}, 2},
+        {{"--search", "--flange-thicknesses", "0.5,,1"}, 2},
+        {{"--search", "--format", "rtf"}, 2},
+        {{"--search", "--count", "x"}, 2},
+        {{"--search", "girder.input"}, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args[1] + " " + (c.args.size() > 2 ? c.args[2] : ""));
+        const CliRun r = Cli(c.args);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}

@@ -1,0 +1,294 @@
+#include "cli/searchcli.h"
+
+#include "cli/checkoptions.h"
+#include "design/search.h"
+#include "run/shortest.h"
+
+#include <cmath>
+#include <optional>
+#include <sstream>
+
+namespace sp {
+
+const char *const kSearchUsage =
+    "usage: sectionprops-cli --search [REQUIREMENTS] [OPTIONS]\n"
+    "\n"
+    "  --min-zx IN3 --min-sx IN3 --min-ix IN4   least Zx, Sx (the lesser of Sxc, Sxt), Ix\n"
+    "  --min-moment KIPFT   least design flexural strength (with --fy --lb --cb --method)\n"
+    "  --min-shear KIPS     least design shear strength (with --stiffener-spacing)\n"
+    "  --max-depth IN       greatest overall depth\n"
+    "  --symmetric          equal flanges      --compact-flange   a compact compression flange\n"
+    "  --no-practical-rules drop tf >= tw and bf >= d/6\n"
+    "  --count N            how many sections (default 10)\n"
+    "  --web-heights FROM:TO:STEP  --web-thicknesses FROM:TO:STEP  --flange-widths FROM:TO:STEP\n"
+    "  --flange-thicknesses LIST   (comma-separated)   grid overrides [in.]\n"
+    "  --format report|json|csv\n"
+    "Numbers take a point as decimal separator.\n";
+
+namespace {
+
+const TNumberFormat kPoint{".", ""};
+constexpr double kInchesPerFoot = 12.0;
+
+struct Usage {
+    std::string problem;
+};
+
+int PrintUsage(std::FILE *err, const std::string &problem)
+{
+    std::fprintf(err, "sectionprops-cli: %s\n%s", problem.c_str(), kSearchUsage);
+    return 2;
+}
+
+// A number option: not a number is a bad value (exit 1), named.
+struct NumberOption {
+    const char *flag;
+    const char *name;
+    std::optional<double> TSearchRequirements::*target;
+    double scale;
+};
+
+const NumberOption kNumberOptions[] = {
+    {"--min-zx", "The least Zx", &TSearchRequirements::MinZx, 1},
+    {"--min-sx", "The least Sx", &TSearchRequirements::MinSx, 1},
+    {"--min-ix", "The least Ix", &TSearchRequirements::MinIx, 1},
+    {"--min-moment", "The least design moment", &TSearchRequirements::MinMoment, kInchesPerFoot},
+    {"--min-shear", "The least design shear", &TSearchRequirements::MinShear, 1},
+    {"--max-depth", "The greatest depth", &TSearchRequirements::MaxDepth, 1},
+};
+
+std::optional<std::vector<double>> ParseRange(const std::string &text)
+{
+    std::vector<double> parts;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, ':');) {
+        const TParseResult parsed = ParseFloat(part, kPoint);
+        if (!parsed.Ok)
+            return std::nullopt;
+        parts.push_back(parsed.Value);
+    }
+    if (parts.size() != 3 || text.back() == ':')
+        return std::nullopt;
+    std::vector<double> axis = GridAxis(parts[0], parts[1], parts[2]);
+    if (axis.empty())
+        return std::nullopt;
+    return axis;
+}
+
+std::optional<std::vector<double>> ParseList(const std::string &text)
+{
+    std::vector<double> values;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, ',');) {
+        const TParseResult parsed = ParseFloat(part, kPoint);
+        if (!parsed.Ok)
+            return std::nullopt;
+        values.push_back(parsed.Value);
+    }
+    if (values.empty() || text.back() == ',')
+        return std::nullopt;
+    return values;
+}
+
+// The columns of a result: the plates, d, weight, then what the requirements named.
+struct Column {
+    const char *name;
+    double value;
+};
+
+std::vector<Column> Columns(const TSearchHit &hit, const TSearchRequirements &r)
+{
+    const bool asd = r.Design.Method == TDesignMethod::Asd;
+    std::vector<Column> columns = {{"bfc", hit.bfc}, {"tfc", hit.tfc}, {"hw", hit.hw},   {"tw", hit.tw},
+                                   {"bft", hit.bft}, {"tft", hit.tft}, {"d", hit.d}, {"weight", hit.weight}};
+    if (r.MinZx)
+        columns.push_back({"Zx", hit.Zx});
+    if (r.MinSx)
+        columns.push_back({"Sx", hit.Sx});
+    if (r.MinIx)
+        columns.push_back({"Ix", hit.Ix});
+    if (r.MinMoment)
+        columns.push_back({asd ? "Mn_over_omega" : "phiMn", hit.Moment});
+    if (r.MinShear)
+        columns.push_back({asd ? "Vn_over_omega" : "phiVn", hit.Shear});
+    return columns;
+}
+
+std::string Json(const TSearchResult &result, const TSearchRequirements &r)
+{
+    std::string text = "{\n  \"evaluated\": " + std::to_string(result.Evaluated) + ",\n  \"results\": [";
+    bool firstHit = true;
+    for (const TSearchHit &hit : result.Hits) {
+        text += firstHit ? "\n    {" : ",\n    {";
+        firstHit = false;
+        bool first = true;
+        for (const Column &c : Columns(hit, r)) {
+            text += first ? "\"" : ", \"";
+            first = false;
+            text += c.name;
+            text += "\": ";
+            AppendShortest(text, c.value);
+        }
+        text += "}";
+    }
+    text += result.Hits.empty() ? "]\n}\n" : "\n  ]\n}\n";
+    return text;
+}
+
+std::string Csv(const TSearchResult &result, const TSearchRequirements &r)
+{
+    std::string text;
+    bool first = true;
+    for (const Column &c : Columns(TSearchHit{}, r)) {
+        text += first ? "" : ",";
+        first = false;
+        text += c.name;
+    }
+    text += '\n';
+    for (const TSearchHit &hit : result.Hits) {
+        first = true;
+        for (const Column &c : Columns(hit, r)) {
+            if (!first)
+                text += ',';
+            first = false;
+            AppendShortest(text, c.value);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::string Report(const TSearchResult &result, const TSearchRequirements &r)
+{
+    const TNumberFormat format{".", ","};
+    std::string text = "Lightest girders (" + std::to_string(result.Hits.size()) + " of "
+                       + FormatNumber(static_cast<double>(result.Combinations), 0, format) + " combinations, "
+                       + FormatNumber(static_cast<double>(result.Evaluated), 0, format) + " evaluated)\n\n";
+    int rank = 0;
+    for (const TSearchHit &hit : result.Hits) {
+        ++rank;
+        char line[256];
+        std::snprintf(line, sizeof line, "%2d. %s lb/ft  flange %s x %s, web %s x %s, flange %s x %s, d = %s in.\n", rank,
+                      FormatNumber(hit.weight, 1, format).c_str(), FormatNumber(hit.bfc, 4, format).c_str(),
+                      FormatNumber(hit.tfc, 4, format).c_str(), FormatNumber(hit.hw, 4, format).c_str(),
+                      FormatNumber(hit.tw, 4, format).c_str(), FormatNumber(hit.bft, 4, format).c_str(),
+                      FormatNumber(hit.tft, 4, format).c_str(), FormatNumber(hit.d, 4, format).c_str());
+        text += line;
+        std::string named;
+        for (const Column &c : Columns(hit, r)) {
+            const std::string name = c.name;
+            if (name == "Zx" || name == "Sx")
+                named += "    " + name + " = " + FormatNumber(c.value, 0, format) + " in.3";
+            else if (name == "Ix")
+                named += "    Ix = " + FormatNumber(c.value, 0, format) + " in.4";
+            else if (name == "phiMn" || name == "Mn_over_omega")
+                named += "    " + name + " = " + FormatNumber(c.value / kInchesPerFoot, 1, format) + " kip-ft";
+            else if (name == "phiVn" || name == "Vn_over_omega")
+                named += "    " + name + " = " + FormatNumber(c.value, 1, format) + " kips";
+        }
+        if (!named.empty())
+            text += named + "\n";
+    }
+    return text;
+}
+
+} // namespace
+
+int RunSearchCli(const std::vector<std::string> &args, std::FILE *out, std::FILE *err)
+{
+    TSearchGrid grid = DefaultSearchGrid();
+    TSearchRequirements requirements;
+    TCheckOptions checkOptions;
+    std::string format = "report";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string &a = args[i];
+        const auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= args.size())
+                return std::nullopt;
+            return args[++i];
+        };
+        bool missingValue = false;
+        if (a == "--search")
+            continue;
+        if (TakeCheckOption(args, i, checkOptions, missingValue)) {
+            if (missingValue)
+                return PrintUsage(err, "option " + a + " needs a value");
+            continue;
+        }
+        const NumberOption *number = nullptr;
+        for (const NumberOption &option : kNumberOptions)
+            if (a == option.flag)
+                number = &option;
+        if (number) {
+            const auto text = value();
+            if (!text)
+                return PrintUsage(err, "option " + a + " needs a value");
+            double v = 0;
+            const std::string error = ReadDesignNumber(number->name, *text, kPoint, v);
+            if (!error.empty()) {
+                std::fprintf(err, "%s\n", error.c_str());
+                return 1;
+            }
+            requirements.*(number->target) = v * number->scale;
+        } else if (a == "--symmetric") {
+            requirements.Symmetric = true;
+        } else if (a == "--compact-flange") {
+            requirements.CompactFlange = true;
+        } else if (a == "--no-practical-rules") {
+            requirements.FlangeThickerThanWeb = false;
+            requirements.FlangeWidthAtLeastSixthDepth = false;
+        } else if (a == "--count") {
+            const auto text = value();
+            int count = 0;
+            std::size_t used = 0;
+            try {
+                count = text ? std::stoi(*text, &used) : 0;
+            } catch (const std::exception &) {
+                used = 0;
+            }
+            if (!text || used != text->size() || text->empty())
+                return PrintUsage(err, "--count needs a whole number");
+            requirements.Count = count;
+        } else if (a == "--web-heights" || a == "--web-thicknesses" || a == "--flange-widths") {
+            const auto text = value();
+            const auto axis = text ? ParseRange(*text) : std::nullopt;
+            if (!axis)
+                return PrintUsage(err, a + " needs FROM:TO:STEP with FROM <= TO and STEP > 0");
+            (a == "--web-heights" ? grid.WebHeights : a == "--web-thicknesses" ? grid.WebThicknesses : grid.FlangeWidths) = *axis;
+        } else if (a == "--flange-thicknesses") {
+            const auto text = value();
+            const auto list = text ? ParseList(*text) : std::nullopt;
+            if (!list)
+                return PrintUsage(err, "--flange-thicknesses needs a comma-separated list of numbers");
+            grid.FlangeThicknesses = *list;
+        } else if (a == "--format") {
+            const auto text = value();
+            if (!text || (*text != "report" && *text != "json" && *text != "csv"))
+                return PrintUsage(err, "--format must be report, json or csv for --search");
+            format = *text;
+        } else {
+            return PrintUsage(err, a.rfind("--", 0) == 0 ? a + " does not go with --search" : "--search takes no input file");
+        }
+    }
+    if (checkOptions.Method && !ParseDesignMethod(*checkOptions.Method))
+        return PrintUsage(err, "--method must be lrfd or asd");
+    std::string error = ApplyCheckOptions(checkOptions, kPoint, requirements.Design);
+    if (error.empty())
+        error = ValidateSearchRequirements(grid, requirements);
+    if (!error.empty()) {
+        std::fprintf(err, "%s\n", error.c_str());
+        return 1;
+    }
+    const TSearchResult result = FindLightestGirders(grid, requirements);
+    if (result.Hits.empty()) {
+        std::fprintf(err, "No section on the grid meets every requirement (%lld evaluated).\n", result.Evaluated);
+        return 1;
+    }
+    const std::string text = format == "json" ? Json(result, requirements)
+                             : format == "csv" ? Csv(result, requirements)
+                                               : Report(result, requirements);
+    std::fwrite(text.data(), 1, text.size(), out);
+    return 0;
+}
+
+} // namespace sp
