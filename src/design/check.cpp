@@ -1,5 +1,11 @@
 #include "design/check.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
 namespace sp {
 
 const char *FlexureRulesName(TFlexureRules rules)
@@ -34,8 +40,309 @@ const char *LimitStateName(TLimitState state)
     return "";
 }
 
-// TODO(design check): the rules themselves.
-std::string ValidateDesignInputs(const TSection &, const TDesignInputs &) { return {}; }
-TDesignCheck CheckDesign(const TSection &, const TDesignInputs &) { return {}; }
+namespace {
+
+constexpr double E = kSteelE;
+constexpr double kPi2 = std::numbers::pi * std::numbers::pi;
+
+// A value as the messages show it: ten significant digits at most (so that Lb typed in ft
+// comes back as typed after the trip through inches), the regional decimal separator.
+std::string ValueText(double value, const TNumberFormat &format)
+{
+    if (value == 0)
+        return "0";
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 10).ptr;
+    std::string text(buffer, end);
+    const auto dot = text.find('.');
+    if (dot != std::string::npos)
+        text.replace(dot, 1, format.DecimalSeparator);
+    return text;
+}
+
+// One numeric input against its range. `need` says the range, `needFinite` the same for a
+// value that is not a finite number; `shown` is the value in the unit the user typed.
+struct TRangeRule {
+    const char *name;
+    const char *need;
+    const char *needFinite;
+    const char *unit;  // with its leading space, or empty
+};
+
+std::string RangeMessage(const TRangeRule &rule, double shown, const TNumberFormat &format)
+{
+    const std::string name = rule.name;
+    if (std::isnan(shown))
+        return name + " must be " + rule.needFinite + " (it is not a number)";
+    if (std::isinf(shown))
+        return name + " must be " + rule.needFinite + " (it is " + (shown > 0 ? "too large" : "too large a negative number") + ")";
+    return name + " must be " + rule.need + " (it is " + ValueText(shown, format) + rule.unit + ")";
+}
+
+TElementClass Classify(double lambda, double lambdaP, double lambdaR)
+{
+    if (lambda <= lambdaP)
+        return TElementClass::Compact;
+    return lambda <= lambdaR ? TElementClass::Noncompact : TElementClass::Slender;
+}
+
+// The straight line from `high` at x0 to `low` at x1: every inelastic range here has this form.
+double LinearDrop(double high, double low, double x, double x0, double x1)
+{
+    return high - (high - low) * (x - x0) / (x1 - x0);
+}
+
+// F4-9 and F4-16: the web plastification factor from Mp / My. The web's hc / tw decides
+// whether it is compact; `lambda` is the ratio the interpolation runs on.
+double WebPlastification(double MpOverMy, double hcOverTw, double lambda, double lambdaPw, double lambdaRw)
+{
+    if (hcOverTw <= lambdaPw)
+        return MpOverMy;
+    return std::min(LinearDrop(MpOverMy, 1, lambda, lambdaPw, lambdaRw), MpOverMy);
+}
+
+// F2-6 and F4-8: r the radius of gyration, F the stress at Lr (0.7 Fy or FL), jt the
+// torsion term J c / (Sx ho).
+double InelasticLimit(double r, double F, double jt)
+{
+    const double f = F / E;
+    return 1.95 * r / f * std::sqrt(jt + std::sqrt(jt * jt + 6.76 * f * f));
+}
+
+// The terms one rule set gives its moment limit states. F5's stresses are carried as
+// moments (Rpg and Sxc folded in), so that F2, F3, F4 and F5 share one form.
+struct TMomentTerms {
+    double Mtop;       // moment without buckling: Mp, Rpc Myc or Rpg Fy Sxc
+    double MatLr;      // lateral-torsional buckling moment at Lr
+    double MflbAtR;    // flange local buckling moment at lambda_rf
+    double r;          // radius of gyration of the elastic buckling stress
+    double jt;         // torsion term J c / (Sx ho); 0 where J is not counted
+    double Selastic;   // modulus that turns an elastic buckling stress into a moment
+};
+
+// F2-2 to F2-4, F4-2 to F4-5, F5-2 to F5-4. Empty when Lb <= Lp.
+std::optional<double> LtbMoment(const TMomentTerms &t, double Lp, double Lr, double Lb, double Cb)
+{
+    if (Lb <= Lp)
+        return {};
+    if (Lb <= Lr)
+        return std::min(Cb * LinearDrop(t.Mtop, t.MatLr, Lb, Lp, Lr), t.Mtop);
+    const double slenderness2 = (Lb / t.r) * (Lb / t.r);
+    const double Fcr = Cb * kPi2 * E / slenderness2 * std::sqrt(1 + 0.078 * t.jt * slenderness2);
+    return std::min(Fcr * t.Selastic, t.Mtop);
+}
+
+// F3-1/F3-2, F4-13/F4-14, F5-7 to F5-9. Empty for a compact flange.
+std::optional<double> FlbMoment(const TMomentTerms &t, const TDesignCheck &c)
+{
+    switch (c.flange_class) {
+    case TElementClass::Compact: return {};
+    case TElementClass::Noncompact: return LinearDrop(t.Mtop, t.MflbAtR, c.lambda_f, c.lambda_pf, c.lambda_rf);
+    case TElementClass::Slender: return 0.9 * E * c.kc * t.Selastic / (c.lambda_f * c.lambda_f);
+    }
+    return {};
+}
+
+// F4-12 and F4-11: aw and rt, shared by F4 and F5.
+double WebToFlangeRatio(const TSection &S) { return std::min(S.hc * S.tw / (S.bfc * S.tfc), 10.0); }
+double RadiusRt(const TSection &S, double aw) { return S.bfc / std::sqrt(12 * (1 + aw / 6)); }
+
+void CheckShear(const TSection &S, const TDesignInputs &in, TDesignCheck &c)
+{
+    const double h = S.hw, htw = h / S.tw, Aw = S.Aw_shear, Fy = in.Fy;
+    const bool stiffened = in.StiffenerSpacing.has_value();
+    const double ah = stiffened ? *in.StiffenerSpacing / h : 0;
+    const bool panel = stiffened && ah <= 3;  // stiffeners close enough to count
+    c.kv = panel ? 5 + 5 / (ah * ah) : 5.34;
+    const double root = std::sqrt(c.kv * E / Fy);
+    c.Cv1 = htw <= 1.10 * root ? 1 : 1.10 * root / htw;
+    c.Vn = 0.6 * Fy * Aw * c.Cv1;
+    if (in.TensionField && panel && htw > 1.10 * root) {
+        const double Cv2 = htw <= 1.37 * root ? 1.10 * root / htw : 1.51 * c.kv * E / (htw * htw * Fy);
+        const double diagonal = std::sqrt(1 + ah * ah);
+        const bool fullField = 2 * Aw / (S.Afc + S.Aft) <= 2.5 && h / S.bfc <= 6 && h / S.bft <= 6;
+        const double share = (1 - Cv2) / (1.15 * (fullField ? diagonal : ah + diagonal));  // G2-7 or G2-8
+        const double Vn2 = 0.6 * Fy * Aw * (Cv2 + share);
+        c.Cv2 = Cv2;
+        c.tension_field = Vn2 > c.Vn;
+        c.Vn = std::max(c.Vn, Vn2);
+    }
+    c.phiVn = kPhiV * c.Vn;
+    c.Vn_over_omega = c.Vn / kOmegaV;
+
+    c.web_slenderness_ok = !stiffened ? htw <= 260 && htw <= 0.40 * E / Fy
+                           : ah <= 1.5 ? htw <= 12.0 * std::sqrt(E / Fy)
+                                       : htw <= 0.40 * E / Fy;
+    if (!stiffened)
+        c.web_to_flange_ok = S.Aw / S.Afc <= 10;
+}
+
+} // namespace
+
+std::string ValidateDesignInputs(const TSection &S, const TDesignInputs &inputs, const TNumberFormat &format)
+{
+    static constexpr TRangeRule kFy{"Fy", "greater than zero", "a finite number greater than zero", " ksi"};
+    static constexpr TRangeRule kLb{"Lb", "zero or more", "a finite number, zero or more", " ft"};
+    static constexpr TRangeRule kCb{"Cb", "1 or more", "a finite number, 1 or more", ""};
+    static constexpr TRangeRule kA{"The stiffener spacing a", "greater than zero", "a finite number greater than zero", " in."};
+    if (!(inputs.Fy > 0) || std::isinf(inputs.Fy))
+        return RangeMessage(kFy, inputs.Fy, format);
+    if (!(inputs.Lb >= 0) || std::isinf(inputs.Lb))
+        return RangeMessage(kLb, inputs.Lb / 12, format);
+    if (!(inputs.Cb >= 1) || std::isinf(inputs.Cb))
+        return RangeMessage(kCb, inputs.Cb, format);
+    const std::optional<double> &a = inputs.StiffenerSpacing;
+    if (a && (!(*a > 0) || std::isinf(*a)))
+        return RangeMessage(kA, *a, format);
+    if (inputs.TensionField && !a)
+        return "Tension field action needs transverse stiffeners: give the stiffener spacing a, or turn tension field off";
+    if (inputs.TensionField && !(*a / S.hw <= 3))
+        return "Tension field action needs a / h of 3 or less (it is " + ValueText(*a / S.hw, format)
+               + " here): space the stiffeners closer, or turn tension field off";
+    return {};
+}
+
+TDesignCheck CheckDesign(const TSection &S, const TDesignInputs &inputs)
+{
+    TDesignCheck c;
+    const double Fy = inputs.Fy;
+    const double rootEFy = std::sqrt(E / Fy);
+    const double htw = S.hw / S.tw, hctw = S.hc / S.tw;
+    const double SxMin = std::min(S.Sxc, S.Sxt);
+    const bool doubly = S.bfc == S.bft && S.tfc == S.tft;
+    // A doubly symmetric section's Sxt and Sxc are equal; only their last bits may differ.
+    const bool tensionFlangeYields = !doubly && S.Sxt < S.Sxc;
+
+    // Table B4.1b: the web first, as FL depends on it.
+    c.kc = std::clamp(4 / std::sqrt(htw), 0.35, 0.76);
+    c.lambda_rw = 5.70 * rootEFy;
+    if (doubly) {
+        c.lambda_w = htw;
+        c.lambda_pw = 3.76 * rootEFy;
+    } else {
+        c.lambda_w = hctw;
+        // With no web in compression at Mp (hp <= 0) the web cannot be compact.
+        const double q = 0.54 * S.Zx / SxMin - 0.09;
+        c.lambda_pw = S.hp > 0 ? std::min(S.hc / S.hp * rootEFy / (q * q), c.lambda_rw) : c.lambda_rw;
+    }
+    c.web_class = Classify(c.lambda_w, c.lambda_pw, c.lambda_rw);
+    const double SxtOverSxc = S.Sxt / S.Sxc;
+    c.FL = c.web_class == TElementClass::Slender || SxtOverSxc >= 0.7 ? 0.7 * Fy : std::max(Fy * SxtOverSxc, 0.5 * Fy);
+    c.lambda_f = S.bfc / (2 * S.tfc);
+    c.lambda_pf = 0.38 * rootEFy;
+    c.lambda_rf = 0.95 * std::sqrt(c.kc * E / c.FL);
+    c.flange_class = Classify(c.lambda_f, c.lambda_pf, c.lambda_rf);
+
+    if (c.web_class == TElementClass::Slender)
+        c.section = TFlexureRules::F5;
+    else if (!doubly || c.web_class != TElementClass::Compact)
+        c.section = TFlexureRules::F4;
+    else
+        c.section = c.flange_class == TElementClass::Compact ? TFlexureRules::F2 : TFlexureRules::F3;
+
+    c.Iyc_over_Iy = S.Iyfc / S.Iy;
+    const bool smallIyc = c.Iyc_over_Iy <= 0.23;
+    if (!doubly)
+        c.iyc_ratio_ok = c.Iyc_over_Iy >= 0.1 && c.Iyc_over_Iy <= 0.9;
+
+    TMomentTerms t{};
+    switch (c.section) {
+    case TFlexureRules::F2:
+    case TFlexureRules::F3: {
+        const double Sx = S.Sxc;
+        const double ry = std::sqrt(S.Iy / S.Ag);
+        const double rts = std::sqrt(std::sqrt(S.Iy * S.Cw) / Sx);
+        c.Mp = Fy * S.Zx;
+        t = {c.Mp, 0.7 * Fy * Sx, 0.7 * Fy * Sx, rts, S.J / (Sx * S.ho), Sx};
+        c.Lp = 1.76 * ry * rootEFy;
+        c.Lr = InelasticLimit(rts, 0.7 * Fy, t.jt);
+        if (c.section == TFlexureRules::F2)
+            c.Mn_yielding = c.Mp;
+        break;
+    }
+    case TFlexureRules::F4: {
+        const double Myc = Fy * S.Sxc, Myt = Fy * S.Sxt;
+        const double rt = RadiusRt(S, WebToFlangeRatio(S));
+        c.rt = rt;
+        c.Mp = std::min(Fy * S.Zx, 1.6 * Fy * SxMin);
+        c.Rpc = smallIyc ? 1 : WebPlastification(c.Mp / Myc, hctw, hctw, c.lambda_pw, c.lambda_rw);
+        const double J = smallIyc ? 0 : S.J;  // a small compression flange counts no torsion
+        t = {*c.Rpc * Myc, c.FL * S.Sxc, c.FL * S.Sxc, rt, J / (S.Sxc * S.ho), S.Sxc};
+        c.Lp = 1.1 * rt * rootEFy;
+        c.Lr = InelasticLimit(rt, c.FL, t.jt);
+        c.Mn_yielding = t.Mtop;
+        if (tensionFlangeYields) {
+            c.Rpt = smallIyc ? 1 : WebPlastification(c.Mp / Myt, hctw, htw, c.lambda_pw, c.lambda_rw);
+            c.Mn_tfy = *c.Rpt * Myt;
+        }
+        break;
+    }
+    case TFlexureRules::F5: {
+        const double aw = WebToFlangeRatio(S);
+        const double rt = RadiusRt(S, aw);
+        c.rt = rt;
+        c.Mp = Fy * S.Zx;
+        c.Rpg = std::min(1 - aw / (1200 + 300 * aw) * (hctw - 5.7 * rootEFy), 1.0);
+        const double Mtop = *c.Rpg * Fy * S.Sxc;
+        t = {Mtop, 0.7 * Mtop, 0.7 * Mtop, rt, 0, *c.Rpg * S.Sxc};
+        c.Lp = 1.1 * rt * rootEFy;
+        c.Lr = std::numbers::pi * rt * std::sqrt(E / (0.7 * Fy));
+        c.Mn_yielding = Mtop;
+        if (tensionFlangeYields)
+            c.Mn_tfy = Fy * S.Sxt;
+        break;
+    }
+    }
+    c.Mn_ltb = LtbMoment(t, c.Lp, c.Lr, inputs.Lb, inputs.Cb);
+    c.Mn_flb = FlbMoment(t, c);
+
+    // The least governs; on a tie the earlier state keeps it.
+    const std::optional<double> *states[] = {&c.Mn_yielding, &c.Mn_ltb, &c.Mn_flb, &c.Mn_tfy};
+    c.Mn = std::numeric_limits<double>::infinity();
+    for (int k = 0; k < 4; ++k) {
+        if (*states[k] && **states[k] < c.Mn) {
+            c.Mn = **states[k];
+            c.governs = static_cast<TLimitState>(k);
+        }
+    }
+    c.phiMn = kPhiB * c.Mn;
+    c.Mn_over_omega = c.Mn / kOmegaB;
+
+    CheckShear(S, inputs, c);
+    return c;
+}
+
+std::vector<std::pair<double, double>> DesignStrengthCurve(const TSection &S, const TDesignInputs &inputs,
+                                                           double LbMax, int points)
+{
+    TDesignInputs at = inputs;
+    const auto strength = [&](double Lb) {
+        at.Lb = Lb;
+        const TDesignCheck c = CheckDesign(S, at);
+        return std::pair{c, inputs.Method == TDesignMethod::Lrfd ? c.phiMn : c.Mn_over_omega};
+    };
+    const auto [first, atZero] = strength(0);
+    if (!(LbMax > 0) || std::isinf(LbMax))
+        return {{0.0, atZero}};
+
+    const int n = std::max(points, 2);
+    std::vector<double> lengths;
+    lengths.reserve(n + 2);
+    for (int i = 0; i < n; ++i)
+        lengths.push_back(i == n - 1 ? LbMax : LbMax * i / (n - 1));
+    for (double L : {first.Lp, first.Lr}) {
+        if (L >= 0 && L <= LbMax)
+            lengths.push_back(L);
+    }
+    std::sort(lengths.begin(), lengths.end());
+    lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
+
+    std::vector<std::pair<double, double>> curve;
+    curve.reserve(lengths.size());
+    curve.emplace_back(0.0, atZero);
+    for (std::size_t i = 1; i < lengths.size(); ++i)
+        curve.emplace_back(lengths[i], strength(lengths[i]).second);
+    return curve;
+}
 
 } // namespace sp

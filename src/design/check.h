@@ -4,9 +4,12 @@
 #pragma once
 
 #include "engine/section.h"
+#include "run/number.h"
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace sp {
 
@@ -43,40 +46,74 @@ const char *ElementClassName(TElementClass c);
 const char *LimitStateName(TLimitState state);
 
 /// Every result of the check. Moments in kip-in, forces in kips, stresses in ksi, lengths
-/// in in. An empty optional is a quantity that does not apply to this section.
+/// in in. An empty optional is a quantity that does not apply to this section (null in JSON).
 struct TDesignCheck {
-    TFlexureRules section = TFlexureRules::F2;
-    TElementClass flange_class = TElementClass::Compact;
-    TElementClass web_class = TElementClass::Compact;
-    double lambda_f = 0, lambda_pf = 0, lambda_rf = 0;
-    double lambda_w = 0, lambda_pw = 0, lambda_rw = 0;
-    double kc = 0;
-    double FL = 0;
+    TFlexureRules section = TFlexureRules::F2;  ///< the rule set that rates the flexure
+    TElementClass flange_class = TElementClass::Compact;  ///< compression flange, by lambda_f
+    TElementClass web_class = TElementClass::Compact;     ///< web, by lambda_w
+    double lambda_f = 0;   ///< bfc / (2 tfc) [-]
+    double lambda_pf = 0;  ///< compact limit of the flange [-]
+    double lambda_rf = 0;  ///< noncompact limit of the flange [-]
+    double lambda_w = 0;   ///< h / tw when doubly symmetric, hc / tw otherwise [-]
+    double lambda_pw = 0;  ///< compact limit of the web; lambda_rw when hp <= 0 [-]
+    double lambda_rw = 0;  ///< noncompact limit of the web [-]
+    double kc = 0;         ///< 4 / sqrt(h / tw), within 0.35 ... 0.76 [-]
+    double FL = 0;         ///< nominal compression flange stress above which buckling is inelastic [ksi]
+    /// Plastic moment Fy Zx [kip-in]; under F4 at most 1.6 Fy min(Sxc, Sxt). F5 has no
+    /// limit state of its own on it: there it is Fy Zx, as the web class uses it.
     double Mp = 0;
-    std::optional<double> rt;
-    double Lp = 0, Lr = 0;
-    std::optional<double> Rpc, Rpt, Rpg;
-    std::optional<double> Mn_yielding, Mn_ltb, Mn_flb, Mn_tfy;
-    double Mn = 0;
+    std::optional<double> rt;  ///< F4 and F5 only: bfc / sqrt(12 (1 + aw / 6)) [in.]
+    double Lp = 0;  ///< limiting unbraced length for the limit state of yielding [in.]
+    double Lr = 0;  ///< limiting unbraced length for inelastic buckling [in.]
+    std::optional<double> Rpc;  ///< F4 only: web plastification factor, compression flange [-]
+    /// F4 only, and only when tension flange yielding applies (singly symmetric, Sxt < Sxc):
+    /// web plastification factor, tension flange [-]
+    std::optional<double> Rpt;
+    std::optional<double> Rpg;  ///< F5 only: bending strength reduction factor [-]
+    std::optional<double> Mn_yielding;  ///< compression flange yielding; none under F3 [kip-in]
+    std::optional<double> Mn_ltb;  ///< lateral-torsional buckling; none when Lb <= Lp [kip-in]
+    std::optional<double> Mn_flb;  ///< flange local buckling; none for a compact flange [kip-in]
+    /// Tension flange yielding (F4, F5); none when Sxt >= Sxc, and none for a doubly symmetric
+    /// section, whose Sxt and Sxc differ only in rounding [kip-in]
+    std::optional<double> Mn_tfy;
+    double Mn = 0;  ///< nominal flexural strength, the least of the limit states [kip-in]
+    /// The limit state that gives Mn; on a tie the first of yielding, ltb, flb, tfy.
     TLimitState governs = TLimitState::Yielding;
-    double phiMn = 0, Mn_over_omega = 0;
-    double kv = 0, Cv1 = 0;
+    double phiMn = 0;          ///< design flexural strength, LRFD [kip-in]
+    double Mn_over_omega = 0;  ///< allowable flexural strength, ASD [kip-in]
+    double kv = 0;   ///< web plate shear buckling coefficient [-]
+    double Cv1 = 0;  ///< web shear strength coefficient (G2.1) [-]
+    /// Web shear buckling coefficient of tension field action (G2.2); present whenever
+    /// tension field action was considered (chosen, stiffened, a / h <= 3 and
+    /// h / tw > 1.10 sqrt(kv E / Fy)), even when G2.1 gave the larger Vn [-]
     std::optional<double> Cv2;
     bool tension_field = false;  ///< Vn comes from tension field action (G2.2)
-    double Vn = 0, phiVn = 0, Vn_over_omega = 0;
-    double Iyc_over_Iy = 0;
-    std::optional<bool> iyc_ratio_ok;  ///< singly symmetric sections only
-    bool web_slenderness_ok = true;
-    std::optional<bool> web_to_flange_ok;  ///< without stiffeners only
+    double Vn = 0;             ///< nominal shear strength, the larger of G2.1 and G2.2 [kips]
+    double phiVn = 0;          ///< design shear strength, LRFD [kips]
+    double Vn_over_omega = 0;  ///< allowable shear strength, ASD [kips]
+    double Iyc_over_Iy = 0;    ///< compression flange share of Iy [-]
+    std::optional<bool> iyc_ratio_ok;  ///< 0.1 <= Iyc / Iy <= 0.9; singly symmetric sections only
+    bool web_slenderness_ok = true;    ///< h / tw within the limit for the stiffening given
+    std::optional<bool> web_to_flange_ok;  ///< hw tw / Afc <= 10; without stiffeners only
 };
 
 /// The first input the check cannot take, as a message naming it; empty when all are good.
-/// Fy not a number or <= 0, Lb < 0, Cb < 1, a <= 0, tension field without stiffeners or
-/// with a / h > 3 for this section.
-std::string ValidateDesignInputs(const TSection &S, const TDesignInputs &inputs);
+/// Fy not a finite number > 0, Lb not a finite number >= 0, Cb not a finite number >= 1,
+/// stiffener spacing a not a finite number > 0, tension field without stiffeners or with
+/// a / h > 3 for this section. Values are shown with `format`'s decimal separator; Lb is
+/// shown in ft, as the window takes it.
+std::string ValidateDesignInputs(const TSection &S, const TDesignInputs &inputs,
+                                 const TNumberFormat &format = TNumberFormat());
 
 /// The check of a computed section. Inputs must have passed ValidateDesignInputs.
 TDesignCheck CheckDesign(const TSection &S, const TDesignInputs &inputs);
+
+/// The design flexural strength against the unbraced length, for a chart: (Lb [in.],
+/// phi Mn or Mn / Omega by inputs.Method [kip-in]) at `points` even steps from 0 to LbMax
+/// (at least 2 points), with Lp and Lr added where they lie within 0 ... LbMax, in
+/// increasing Lb. inputs.Lb is not used. LbMax <= 0 or not finite gives the one point at 0.
+std::vector<std::pair<double, double>> DesignStrengthCurve(const TSection &S, const TDesignInputs &inputs,
+                                                           double LbMax, int points);
 
 /// Calls f(name, value) for every result in the order of the JSON object; value is a
 /// double, std::optional<double>, bool, std::optional<bool> or const char * (a word).

@@ -2,14 +2,529 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace sp {
 namespace {
+
+// Values from an independent calculation of the equations (a separate script fed the
+// engine's properties of the same plates) agree to rounding of the last printed digit.
+constexpr double kRelTol = 1e-8;
+// Worked examples are published to three or four figures, often from rounded inputs.
+constexpr double kAnchorRelTol = 2e-3;
+// What a handful of floating-point operations may add at a limit that two formulas share.
+constexpr double kRoundoffRelTol = 1e-9;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+TSection Plates(double bfc, double tfc, double hw, double tw, double bft, double tft)
+{
+    TSection S;
+    S.bfc = bfc; S.tfc = tfc; S.hw = hw; S.tw = tw; S.bft = bft; S.tft = tft;
+    S.CalcProperties(S);
+    S.CalcSlenderness(S);
+    return S;
+}
+
+// The example girder of the program's own report.
+TSection ExampleGirder() { return Plates(14.7, 1.03, 14.7, 0.645, 12, 0.75); }
+
+TDesignInputs Inputs(double Fy, double Lb, double Cb, std::optional<double> a = {}, bool tensionField = false)
+{
+    TDesignInputs in;
+    in.Fy = Fy; in.Lb = Lb; in.Cb = Cb; in.StiffenerSpacing = a; in.TensionField = tensionField;
+    return in;
+}
+
+void ExpectRel(double actual, double expected, double relTol)
+{
+    EXPECT_NEAR(actual, expected, relTol * std::abs(expected));
+}
+
+// A published figure: equal once rounded to its `decimals`.
+struct TRounded {
+    const char *name;
+    double actual;
+    double expected;
+    int decimals;
+};
+
+template <std::size_t N> void ExpectRounded(const TRounded (&values)[N])
+{
+    for (const TRounded &v : values) {
+        SCOPED_TRACE(v.name);
+        EXPECT_NEAR(v.actual, v.expected, 0.5 * std::pow(10.0, -v.decimals) * (1 + 1e-9));
+    }
+}
 
 TEST(CheckNames, WordsOfTheJsonObject)
 {
     EXPECT_STREQ(FlexureRulesName(TFlexureRules::F4), "F4");
     EXPECT_STREQ(ElementClassName(TElementClass::Noncompact), "noncompact");
     EXPECT_STREQ(LimitStateName(TLimitState::LateralTorsionalBuckling), "ltb");
+}
+
+// First worked anchor: a doubly symmetric rolled I given by its properties (Zx 101, Sx 88.9,
+// ry 1.65, rts 1.98, J 1.24, ho 17.4). The check reads only TSection fields, so they are
+// set by hand: Ag and Iy give ry, Cw gives rts; plates only decide the class (compact).
+TEST(CheckDesign, WorkedAnchorOfTheF2Equations)
+{
+    TSection S;
+    S.bfc = S.bft = 7.5; S.tfc = S.tft = 0.57; S.hw = 16.0; S.tw = 0.355;
+    S.Zx = 101; S.Sxc = S.Sxt = 88.9; S.J = 1.24; S.ho = 17.4;
+    S.Ag = 14.7;
+    S.Iy = 1.65 * 1.65 * S.Ag;                         // ry = 1.65
+    const double rootIyCw = 1.98 * 1.98 * S.Sxc;       // rts = 1.98
+    S.Cw = rootIyCw * rootIyCw / S.Iy;
+    S.Iyfc = S.Iy / 2;
+    S.Afc = S.Aft = 7.5 * 0.57; S.Aw = 16.0 * 0.355; S.d = 17.14; S.Aw_shear = S.d * S.tw;
+
+    const TDesignCheck c = CheckDesign(S, Inputs(50, 11.7 * 12, 1.01));
+    EXPECT_EQ(c.section, TFlexureRules::F2);
+    EXPECT_EQ(c.governs, TLimitState::LateralTorsionalBuckling);
+    ExpectRel(c.Lp, 69.9, kAnchorRelTol);
+    ExpectRel(c.Lr, 203, kAnchorRelTol);
+    ExpectRel(c.Mn, 4062, kAnchorRelTol);
+    EXPECT_FALSE(c.rt.has_value());
+}
+
+TEST(CheckDesign, ExampleGirder)
+{
+    const TDesignCheck c = CheckDesign(ExampleGirder(), Inputs(50, 20 * 12, 1));
+    EXPECT_EQ(c.section, TFlexureRules::F4);
+    EXPECT_EQ(c.flange_class, TElementClass::Compact);
+    EXPECT_EQ(c.web_class, TElementClass::Compact);
+    EXPECT_EQ(c.governs, TLimitState::LateralTorsionalBuckling);
+    ASSERT_TRUE(c.Rpc.has_value());
+    // design-check.md's worked anchor, to its printed digits.
+    const TRounded values[] = {
+        {"Rpc", *c.Rpc, 0.9168, 4},
+        {"Lp", c.Lp, 108.0, 1},
+        {"Lr", c.Lr, 516.1, 1},
+        {"Mn", c.Mn, 9643, 0},
+        {"phiMn [kip-ft]", c.phiMn / 12, 723.2, 1},
+        {"Vn", c.Vn, 318.9, 1},
+    };
+    ExpectRounded(values);
+    EXPECT_DOUBLE_EQ(c.Mn_over_omega, c.Mn / 1.67);
+}
+
+// Shear anchor: h 33, tw 5/16, d 36, flanges 16 x 1-1/2, Fy 50.
+TEST(CheckDesign, WorkedAnchorOfTheShearEquations)
+{
+    const TSection S = Plates(16, 1.5, 33, 0.3125, 16, 1.5);
+
+    const TDesignCheck end = CheckDesign(S, Inputs(50, 0, 1, 42.0));
+    EXPECT_FALSE(end.Cv2.has_value());
+    EXPECT_FALSE(end.tension_field);
+    const TRounded endValues[] = {
+        {"kv", end.kv, 8.09, 2}, {"Cv1", end.Cv1, 0.713, 3}, {"phiVn", end.phiVn, 217, 0}};
+    ExpectRounded(endValues);
+
+    const TDesignCheck inner = CheckDesign(S, Inputs(50, 0, 1, 90.0, true));
+    EXPECT_TRUE(inner.tension_field);
+    ASSERT_TRUE(inner.Cv2.has_value());
+    const TRounded innerValues[] = {
+        {"kv", inner.kv, 5.67, 2}, {"Cv2", *inner.Cv2, 0.445, 3}, {"phiVn", inner.phiVn, 186, 0}};
+    ExpectRounded(innerValues);
+}
+
+// Plate girder anchor: flanges 14 x 2, web 62 x 1/2, Fy 50, Lb 12.5 ft, Cb 1.25, a / h 4.83.
+TEST(CheckDesign, WorkedAnchorOfAPlateGirderWithANoncompactWeb)
+{
+    const TDesignCheck c = CheckDesign(Plates(14, 2, 62, 0.5, 14, 2), Inputs(50, 12.5 * 12, 1.25, 4.83 * 62));
+    EXPECT_EQ(c.section, TFlexureRules::F4);
+    EXPECT_EQ(c.web_class, TElementClass::Noncompact);
+    ASSERT_TRUE(c.Rpc && c.rt && c.Mn_ltb && c.Mn_yielding);
+    // The lateral-torsional value is capped at Rpc Myc: a tie that yielding keeps.
+    EXPECT_EQ(*c.Mn_ltb, *c.Mn_yielding);
+    EXPECT_EQ(c.governs, TLimitState::Yielding);
+    const TRounded values[] = {
+        {"Rpc", *c.Rpc, 1.03, 2}, {"rt", *c.rt, 3.71, 2}, {"Lp", c.Lp, 98.4, 1},
+        {"Lr (the report's J)", c.Lr, 366, 0}, {"kv", c.kv, 5.34, 2}, {"Cv1", c.Cv1, 0.494, 3},
+        {"phiVn", c.phiVn, 440, 0}};
+    ExpectRounded(values);
+    ExpectRel(c.Mn, 105300, kAnchorRelTol);
+    ExpectRel(c.phiMn / 12, 7890, kAnchorRelTol);
+}
+
+// One case per path through the flexure rules. `states` tells which limit states apply:
+// y(ielding), l(tb), f(lb), t(fy) or '-'. Mn from the independent calculation.
+struct TFlexureCase {
+    const char *name;
+    double bfc, tfc, hw, tw, bft, tft;
+    double Lb;  // [in.]
+    double Cb;
+    TFlexureRules rules;
+    TElementClass flange, web;
+    const char *states;
+    TLimitState governs;
+    double Mn;
+};
+
+const TFlexureCase kFlexureCases[] = {
+    {"F2, braced: yielding", 12, 1, 20, 0.5, 12, 1, 0, 1, TFlexureRules::F2,
+     TElementClass::Compact, TElementClass::Compact, "y---", TLimitState::Yielding, 15100},
+    {"F2, inelastic ltb", 12, 1, 20, 0.5, 12, 1, 150, 1, TFlexureRules::F2,
+     TElementClass::Compact, TElementClass::Compact, "yl--", TLimitState::LateralTorsionalBuckling, 14517.39986},
+    {"F2, elastic ltb", 12, 1, 20, 0.5, 12, 1, 600, 1, TFlexureRules::F2,
+     TElementClass::Compact, TElementClass::Compact, "yl--", TLimitState::LateralTorsionalBuckling, 5224.581657},
+    {"F3, noncompact flange", 20, 0.9, 20, 0.5, 20, 0.9, 0, 1, TFlexureRules::F3,
+     TElementClass::Noncompact, TElementClass::Compact, "--f-", TLimitState::FlangeLocalBuckling, 20126.35195},
+    {"F3, slender flange, long span", 24, 0.5, 20, 0.5, 24, 0.5, 400, 1, TFlexureRules::F3,
+     TElementClass::Slender, TElementClass::Compact, "-lf-", TLimitState::FlangeLocalBuckling, 7793.194868},
+    {"F4, Iyc/Iy > 0.23, tfy applies", 14.7, 1.03, 14.7, 0.645, 12, 0.75, 240, 1, TFlexureRules::F4,
+     TElementClass::Compact, TElementClass::Compact, "yl-t", TLimitState::LateralTorsionalBuckling, 9643.241371},
+    {"F4, ltb capped at Rpc Myc", 14.7, 1.03, 14.7, 0.645, 12, 0.75, 120, 1.5, TFlexureRules::F4,
+     TElementClass::Compact, TElementClass::Compact, "yl-t", TLimitState::Yielding, 10441.82347},
+    {"F4, tfy governs", 16, 1.25, 60, 0.5, 12, 1, 0, 1, TFlexureRules::F4,
+     TElementClass::Compact, TElementClass::Noncompact, "y--t", TLimitState::TensionFlangeYielding, 58769.53339},
+    {"F4, tfy ties yielding", 20, 1.5, 30, 0.5, 10, 0.75, 0, 1, TFlexureRules::F4,
+     TElementClass::Compact, TElementClass::Compact, "y--t", TLimitState::Yielding, 23730.46875},
+    {"F4, Sxt > Sxc: no tfy", 10, 0.75, 30, 0.5, 12, 1, 300, 1, TFlexureRules::F4,
+     TElementClass::Compact, TElementClass::Noncompact, "yl--", TLimitState::LateralTorsionalBuckling, 8070.965076},
+    {"F4, Iyc/Iy <= 0.23", 8, 0.75, 30, 0.5, 16, 1, 200, 1, TFlexureRules::F4,
+     TElementClass::Compact, TElementClass::Noncompact, "yl--", TLimitState::LateralTorsionalBuckling, 7147.991545},
+    {"F4, doubly symmetric, noncompact flange", 20, 0.9, 50, 0.5, 20, 0.9, 0, 1, TFlexureRules::F4,
+     TElementClass::Noncompact, TElementClass::Noncompact, "y-f-", TLimitState::FlangeLocalBuckling, 54951.79698},
+    {"F4, doubly symmetric, slender flange", 24, 0.6, 50, 0.5, 24, 0.6, 0, 1, TFlexureRules::F4,
+     TElementClass::Slender, TElementClass::Noncompact, "y-f-", TLimitState::FlangeLocalBuckling, 24105.58209},
+    {"F5, compact flange, braced", 20, 1.5, 100, 0.5, 20, 1.5, 0, 1, TFlexureRules::F5,
+     TElementClass::Compact, TElementClass::Slender, "y---", TLimitState::Yielding, 178781.9931},
+    {"F5, inelastic ltb", 20, 1.5, 100, 0.5, 20, 1.5, 300, 1, TFlexureRules::F5,
+     TElementClass::Compact, TElementClass::Slender, "yl--", TLimitState::LateralTorsionalBuckling, 151733.4215},
+    {"F5, elastic ltb", 20, 1.5, 100, 0.5, 20, 1.5, 800, 1, TFlexureRules::F5,
+     TElementClass::Compact, TElementClass::Slender, "yl--", TLimitState::LateralTorsionalBuckling, 41715.25992},
+    {"F5, noncompact flange", 24, 1, 100, 0.5, 24, 1, 0, 1, TFlexureRules::F5,
+     TElementClass::Noncompact, TElementClass::Slender, "y-f-", TLimitState::FlangeLocalBuckling, 131183.5726},
+    {"F5, slender flange", 36, 1, 100, 0.5, 36, 1, 0, 1, TFlexureRules::F5,
+     TElementClass::Slender, TElementClass::Slender, "y-f-", TLimitState::FlangeLocalBuckling, 117836.2848},
+    {"F5, tfy governs", 24, 1.5, 100, 0.45, 16, 1, 0, 1, TFlexureRules::F5,
+     TElementClass::Compact, TElementClass::Slender, "y--t", TLimitState::TensionFlangeYielding, 130336.7024},
+};
+
+TEST(CheckDesign, EveryPathThroughTheFlexureRules)
+{
+    for (const TFlexureCase &k : kFlexureCases) {
+        SCOPED_TRACE(k.name);
+        const TSection S = Plates(k.bfc, k.tfc, k.hw, k.tw, k.bft, k.tft);
+        const TDesignCheck c = CheckDesign(S, Inputs(50, k.Lb, k.Cb));
+        EXPECT_EQ(c.section, k.rules);
+        EXPECT_EQ(c.flange_class, k.flange);
+        EXPECT_EQ(c.web_class, k.web);
+        const std::optional<double> *states[] = {&c.Mn_yielding, &c.Mn_ltb, &c.Mn_flb, &c.Mn_tfy};
+        std::string present;
+        for (int i = 0; i < 4; ++i)
+            present += states[i]->has_value() ? "ylft"[i] : '-';
+        EXPECT_EQ(present, k.states);
+        EXPECT_EQ(c.governs, k.governs);
+        ExpectRel(c.Mn, k.Mn, kRelTol);
+        EXPECT_DOUBLE_EQ(c.phiMn, 0.9 * c.Mn);
+        EXPECT_DOUBLE_EQ(c.Mn_over_omega, c.Mn / 1.67);
+    }
+}
+
+TEST(CheckDesign, FactorsPresentOnlyWhereTheirRulesApply)
+{
+    for (const TFlexureCase &k : kFlexureCases) {
+        SCOPED_TRACE(k.name);
+        const TDesignCheck c = CheckDesign(Plates(k.bfc, k.tfc, k.hw, k.tw, k.bft, k.tft), Inputs(50, k.Lb, k.Cb));
+        const bool F4 = k.rules == TFlexureRules::F4, F5 = k.rules == TFlexureRules::F5;
+        EXPECT_EQ(c.rt.has_value(), F4 || F5);
+        EXPECT_EQ(c.Rpc.has_value(), F4);
+        EXPECT_EQ(c.Rpt.has_value(), F4 && k.states[3] == 't');
+        EXPECT_EQ(c.Rpg.has_value(), F5);
+        if (c.Mn_ltb)
+            EXPECT_GT(k.Lb, c.Lp);
+        else
+            EXPECT_LE(k.Lb, c.Lp);
+    }
+}
+
+// The readings design-check.md spells out, each against a value of the independent
+// calculation.
+TEST(CheckDesign, F4Readings)
+{
+    // Iyc/Iy 0.086: Rpc 1 and J counted as 0 in Lr.
+    const TDesignCheck small = CheckDesign(Plates(8, 0.75, 30, 0.5, 16, 1), Inputs(50, 0, 1));
+    ExpectRel(small.Iyc_over_Iy, 0.0856426, 1e-6);
+    EXPECT_EQ(small.Rpc, 1.0);
+    ExpectRel(small.Lr, 168.7835546, kRelTol);  // with the section's J it would be longer
+    ASSERT_TRUE(small.rt.has_value());
+    ExpectRel(small.Lr, 1.95 * *small.rt * std::sqrt(2.6 * kSteelE / small.FL), kRelTol);
+
+    // Mp capped at 1.6 Fy min(Sxc, Sxt), and Rpt's interpolation on h/tw: the tfy case.
+    const TSection S = Plates(16, 1.25, 60, 0.5, 12, 1);
+    const TDesignCheck tfy = CheckDesign(S, Inputs(50, 0, 1));
+    EXPECT_LE(tfy.Mp, 1.6 * 50 * std::min(S.Sxc, S.Sxt));
+    ASSERT_TRUE(tfy.Rpc && tfy.Rpt);
+    ExpectRel(*tfy.Rpc, 1.002117603, kRelTol);
+    ExpectRel(*tfy.Rpt, 1.083434124, kRelTol);
+
+    // The example girder: Zx < Sxc, so Rpc < 1; a compact web gives Rpt = Mp / Myt.
+    const TSection G = ExampleGirder();
+    const TDesignCheck ex = CheckDesign(G, Inputs(50, 0, 1));
+    ASSERT_TRUE(ex.Rpt.has_value());
+    ExpectRel(*ex.Rpt, 1.27097079, kRelTol);
+    ExpectRel(ex.lambda_pw, ex.lambda_rw, kRelTol);  // hc/hp large: capped at lambda_rw
+}
+
+// The check a hair's breadth below and above the unbraced length L.
+std::pair<TDesignCheck, TDesignCheck> AroundLength(const TSection &S, double Cb, double L)
+{
+    constexpr double kStep = 1e-9;
+    return {CheckDesign(S, Inputs(50, L * (1 - kStep), Cb)), CheckDesign(S, Inputs(50, L * (1 + kStep), Cb))};
+}
+
+TEST(CheckDesign, StrengthIsContinuousAtLp)
+{
+    const struct {
+        const char *name;
+        TSection S;
+        double Cb;
+    } cases[] = {
+        {"F2", Plates(12, 1, 20, 0.5, 12, 1), 1},
+        {"F3", Plates(24, 0.5, 20, 0.5, 24, 0.5), 1},
+        {"F4, J counted", ExampleGirder(), 1},
+        {"F4, J taken as 0", Plates(8, 0.75, 30, 0.5, 16, 1), 1},
+        {"F5", Plates(20, 1.5, 100, 0.5, 20, 1.5), 1},
+        {"F5, Cb 1.3", Plates(20, 1.5, 100, 0.5, 20, 1.5), 1.3},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        const auto [below, above] = AroundLength(k.S, k.Cb, CheckDesign(k.S, Inputs(50, 0, k.Cb)).Lp);
+        EXPECT_FALSE(below.Mn_ltb.has_value());
+        EXPECT_TRUE(above.Mn_ltb.has_value());
+        ExpectRel(above.Mn, below.Mn, 1e-6);
+    }
+}
+
+// At Lr the inelastic line meets the elastic curve only to the rounding of the constants
+// 1.95 and 6.76 in Lr's formula: the strength steps down by up to 0.2 % (F5's Lr is exact).
+TEST(CheckDesign, StrengthStepsDownSlightlyAtLr)
+{
+    const struct {
+        const char *name;
+        TSection S;
+        double largestStep;
+    } cases[] = {
+        {"F2", Plates(12, 1, 20, 0.5, 12, 1), 2e-3},
+        {"F4, J counted", ExampleGirder(), 2e-3},
+        {"F4, J taken as 0: 1 - pi^2 / (1.95^2 2.6)", Plates(8, 0.75, 30, 0.5, 16, 1), 1.8e-3},
+        {"F5", Plates(20, 1.5, 100, 0.5, 20, 1.5), 1e-6},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        const auto [below, above] = AroundLength(k.S, 1, CheckDesign(k.S, Inputs(50, 0, 1)).Lr);
+        EXPECT_LE(above.Mn, below.Mn * (1 + kRoundoffRelTol));
+        EXPECT_GE(above.Mn, below.Mn * (1 - k.largestStep));
+    }
+}
+
+struct TShearCase {
+    const char *name;
+    double bfc, tfc, hw, tw, bft, tft;
+    std::optional<double> a;
+    bool tensionField;
+    double kv, Cv1;
+    std::optional<double> Cv2;
+    bool fromTensionField;
+    double Vn;
+};
+
+TEST(CheckDesign, Shear)
+{
+    // Expected values from the independent calculation; which G2.2 form applies is noted.
+    const TShearCase cases[] = {
+        {"unstiffened, stocky web", 14.7, 1.03, 14.7, 0.645, 12, 0.75, {}, false, 5.34, 1, {}, false, 318.888},
+        {"unstiffened, slender web", 20, 1.5, 100, 0.5, 20, 1.5, {}, false, 5.34, 0.3060887126, {}, false, 472.907061},
+        {"stiffeners beyond 3 h count as none", 20, 1.5, 100, 0.5, 20, 1.5, 350.0, false, 5.34, 0.3060887126, {},
+         false, 472.907061},
+        {"stiffened, no tension field", 20, 1.5, 100, 0.5, 20, 1.5, 100.0, false, 10, 0.4188675208, {}, false,
+         647.1503197},
+        {"tension field, G2-7", 20, 1.5, 100, 0.5, 20, 1.5, 100.0, true, 10, 0.4188675208, 0.21895, true,
+         1080.261651},
+        {"tension field, G2-8 (h / bf > 6)", 9, 0.75, 60, 0.375, 9, 0.75, 60.0, true, 10, 0.523584401,
+         0.342109375, true, 400.6455607},
+        {"tension field, G2.1 larger", 9, 0.75, 60, 0.375, 9, 0.75, 180.0, true, 5.555555556, 0.3902567709,
+         0.1900607639, false, 270.0089034},
+        {"tension field, web yields in shear first", 14.7, 1.03, 14.7, 0.645, 12, 0.75, 20.0, true, 7.701125, 1,
+         {}, false, 318.888},
+    };
+    for (const TShearCase &k : cases) {
+        SCOPED_TRACE(k.name);
+        const TDesignCheck c =
+            CheckDesign(Plates(k.bfc, k.tfc, k.hw, k.tw, k.bft, k.tft), Inputs(50, 0, 1, k.a, k.tensionField));
+        ExpectRel(c.kv, k.kv, kRelTol);
+        ExpectRel(c.Cv1, k.Cv1, kRelTol);
+        ASSERT_EQ(c.Cv2.has_value(), k.Cv2.has_value());
+        if (k.Cv2)
+            ExpectRel(*c.Cv2, *k.Cv2, kRelTol);
+        EXPECT_EQ(c.tension_field, k.fromTensionField);
+        ExpectRel(c.Vn, k.Vn, kRelTol);
+        EXPECT_DOUBLE_EQ(c.phiVn, 0.9 * c.Vn);
+        EXPECT_DOUBLE_EQ(c.Vn_over_omega, c.Vn / 1.67);
+    }
+}
+
+TEST(CheckDesign, ProportionLimits)
+{
+    const struct {
+        const char *name;
+        TSection S;
+        double Fy;
+        std::optional<double> a;
+        std::optional<bool> iycRatio;
+        bool webSlenderness;
+        std::optional<bool> webToFlange;
+    } cases[] = {
+        // Iyc/Iy: 0.716, 0.086, 0.95; doubly symmetric sections have no such limit.
+        {"example girder", ExampleGirder(), 50, {}, true, true, true},
+        {"small compression flange", Plates(8, 0.75, 30, 0.5, 16, 1), 50, {}, false, true, true},
+        {"small tension flange", Plates(20, 1, 30, 0.5, 8, 0.75), 50, {}, false, true, true},
+        {"doubly symmetric", Plates(20, 1.5, 100, 0.5, 20, 1.5), 50, {}, {}, true, true},
+        // Unstiffened: h/tw at most 260 and 0.40 E/Fy (232 at Fy 50, 322 at Fy 36).
+        {"h/tw 240, Fy 50", Plates(20, 1.5, 120, 0.5, 20, 1.5), 50, {}, {}, false, true},
+        {"h/tw 240, Fy 36", Plates(20, 1.5, 120, 0.5, 20, 1.5), 36, {}, {}, true, true},
+        {"h/tw 270, Fy 36", Plates(20, 1.5, 135, 0.5, 20, 1.5), 36, {}, {}, false, true},
+        {"hw tw / Afc 12.5", Plates(8, 0.5, 100, 0.5, 8, 0.5), 50, {}, {}, true, false},
+        // Stiffened: 12.0 sqrt(E/Fy) (289 at Fy 50) up to a/h 1.5, 0.40 E/Fy beyond.
+        {"h/tw 280, a/h 1", Plates(20, 1.5, 140, 0.5, 20, 1.5), 50, 140.0, {}, true, {}},
+        {"h/tw 280, a/h 2", Plates(20, 1.5, 140, 0.5, 20, 1.5), 50, 280.0, {}, false, {}},
+        {"h/tw 300, a/h 1", Plates(20, 1.5, 150, 0.5, 20, 1.5), 50, 150.0, {}, false, {}},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        const TDesignCheck c = CheckDesign(k.S, Inputs(k.Fy, 0, 1, k.a));
+        EXPECT_EQ(c.iyc_ratio_ok, k.iycRatio);
+        EXPECT_EQ(c.web_slenderness_ok, k.webSlenderness);
+        EXPECT_EQ(c.web_to_flange_ok, k.webToFlange);
+        EXPECT_DOUBLE_EQ(c.Iyc_over_Iy, k.S.Iyfc / k.S.Iy);
+    }
+}
+
+TEST(ValidateDesignInputs, NamesTheFirstBadInput)
+{
+    const TSection S = Plates(20, 1.5, 100, 0.5, 20, 1.5);  // h = 100 in.
+    const struct {
+        const char *name;
+        TDesignInputs inputs;
+        const char *message;
+    } cases[] = {
+        {"defaults", TDesignInputs(), ""},
+        {"every limit met exactly", Inputs(50, 0, 1, 300.0, true), ""},
+        {"Fy zero", Inputs(0, 0, 1), "Fy must be greater than zero (it is 0 ksi)"},
+        {"Fy negative", Inputs(-2.5, 0, 1), "Fy must be greater than zero (it is -2.5 ksi)"},
+        {"Fy not a number", Inputs(kNaN, 0, 1), "Fy must be a finite number greater than zero (it is not a number)"},
+        {"Fy infinite", Inputs(kInf, 0, 1), "Fy must be a finite number greater than zero (it is too large)"},
+        {"Lb negative, shown in ft", Inputs(50, -1.1 * 12, 1), "Lb must be zero or more (it is -1.1 ft)"},
+        {"Lb not a number", Inputs(50, kNaN, 1), "Lb must be a finite number, zero or more (it is not a number)"},
+        {"Lb infinite", Inputs(50, kInf, 1), "Lb must be a finite number, zero or more (it is too large)"},
+        {"Cb below 1", Inputs(50, 0, 0.9999999), "Cb must be 1 or more (it is 0.9999999)"},
+        {"Cb not a number", Inputs(50, 0, kNaN), "Cb must be a finite number, 1 or more (it is not a number)"},
+        {"Cb minus infinity", Inputs(50, 0, -kInf),
+         "Cb must be a finite number, 1 or more (it is too large a negative number)"},
+        {"a zero", Inputs(50, 0, 1, 0.0), "The stiffener spacing a must be greater than zero (it is 0 in.)"},
+        {"a negative", Inputs(50, 0, 1, -48.0), "The stiffener spacing a must be greater than zero (it is -48 in.)"},
+        {"a not a number", Inputs(50, 0, 1, kNaN),
+         "The stiffener spacing a must be a finite number greater than zero (it is not a number)"},
+        {"a infinite", Inputs(50, 0, 1, kInf),
+         "The stiffener spacing a must be a finite number greater than zero (it is too large)"},
+        {"tension field without stiffeners", Inputs(50, 0, 1, {}, true),
+         "Tension field action needs transverse stiffeners: give the stiffener spacing a, or turn tension field off"},
+        {"tension field, a / h above 3", Inputs(50, 0, 1, 350.0, true),
+         "Tension field action needs a / h of 3 or less (it is 3.5 here): space the stiffeners closer, or turn "
+         "tension field off"},
+        {"stiffeners beyond 3 h without tension field", Inputs(50, 0, 1, 350.0), ""},
+        {"Fy and Cb bad: Fy first", Inputs(-1, 0, 0), "Fy must be greater than zero (it is -1 ksi)"},
+        {"Lb and a bad: Lb first", Inputs(50, -12, 1, 0.0), "Lb must be zero or more (it is -1 ft)"},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(ValidateDesignInputs(S, k.inputs), k.message);
+    }
+}
+
+TEST(ValidateDesignInputs, ShowsTheRegionalDecimalSeparator)
+{
+    const TNumberFormat german{",", "."};
+    EXPECT_EQ(ValidateDesignInputs(ExampleGirder(), Inputs(-2.5, 0, 1), german),
+              "Fy must be greater than zero (it is -2,5 ksi)");
+}
+
+struct TCurveCase {
+    const char *name;
+    TSection S;
+    double Cb;
+    TDesignMethod method;
+};
+
+TEST(DesignStrengthCurve, FallsWithLbThroughLpAndLr)
+{
+    const TCurveCase cases[] = {
+        {"F2, LRFD", Plates(12, 1, 20, 0.5, 12, 1), 1, TDesignMethod::Lrfd},
+        {"F3, ASD", Plates(24, 0.5, 20, 0.5, 24, 0.5), 1, TDesignMethod::Asd},
+        {"F4, LRFD, Cb 1.3", ExampleGirder(), 1.3, TDesignMethod::Lrfd},
+        {"F4, J taken as 0, ASD", Plates(8, 0.75, 30, 0.5, 16, 1), 1, TDesignMethod::Asd},
+        {"F5, LRFD", Plates(20, 1.5, 100, 0.5, 20, 1.5), 1, TDesignMethod::Lrfd},
+    };
+    constexpr double kLbMax = 1000;
+    constexpr int kPoints = 41;  // steps of 25 in.
+    for (const TCurveCase &k : cases) {
+        SCOPED_TRACE(k.name);
+        TDesignInputs in = Inputs(50, 480, k.Cb);  // its Lb plays no part
+        in.Method = k.method;
+        const auto curve = DesignStrengthCurve(k.S, in, kLbMax, kPoints);
+        const TDesignCheck at0 = CheckDesign(k.S, Inputs(50, 0, k.Cb));
+        ASSERT_LT(at0.Lr, kLbMax);
+
+        ASSERT_EQ(curve.size(), kPoints + 2u);  // no step lands on Lp or Lr here
+        EXPECT_EQ(curve.front().first, 0);
+        EXPECT_EQ(curve.front().second, k.method == TDesignMethod::Lrfd ? at0.phiMn : at0.Mn_over_omega);
+        EXPECT_EQ(curve.back().first, kLbMax);
+        EXPECT_EQ(curve[1].first, kLbMax / (kPoints - 1));
+        for (double L : {at0.Lp, at0.Lr}) {
+            EXPECT_TRUE(std::any_of(curve.begin(), curve.end(), [&](const auto &p) { return p.first == L; }))
+                << "missing Lb " << L;
+        }
+        for (std::size_t i = 1; i < curve.size(); ++i) {
+            EXPECT_LT(curve[i - 1].first, curve[i].first);
+            EXPECT_LE(curve[i].second, curve[i - 1].second * (1 + kRoundoffRelTol)) << "at Lb " << curve[i].first;
+        }
+        // Beyond Lp the curve falls for real.
+        EXPECT_LT(curve.back().second, 0.9 * curve.front().second);
+    }
+}
+
+TEST(DesignStrengthCurve, EdgeCases)
+{
+    const TSection S = Plates(12, 1, 20, 0.5, 12, 1);  // Lp 123.4, Lr 379.7 in.
+    const TDesignInputs in = Inputs(50, 0, 1);
+    const double atZero = CheckDesign(S, in).phiMn;
+
+    for (double LbMax : {0.0, -5.0, kNaN, kInf}) {
+        SCOPED_TRACE(LbMax);
+        const auto curve = DesignStrengthCurve(S, in, LbMax, 10);
+        ASSERT_EQ(curve.size(), 1u);
+        EXPECT_EQ(curve[0], std::make_pair(0.0, atZero));
+    }
+
+    // Fewer than two points asked: the two ends, with Lp between them; Lr lies beyond.
+    const auto ends = DesignStrengthCurve(S, in, 200, 0);
+    ASSERT_EQ(ends.size(), 3u);
+    EXPECT_EQ(ends[0].first, 0);
+    EXPECT_EQ(ends[1].first, CheckDesign(S, in).Lp);
+    EXPECT_EQ(ends[2].first, 200);
+    EXPECT_EQ(ends[1].second, atZero);  // no buckling up to Lp
+
+    // A step that lands on Lp is not repeated.
+    const double Lp = CheckDesign(S, in).Lp;
+    const auto onLp = DesignStrengthCurve(S, in, Lp, 5);
+    ASSERT_EQ(onLp.size(), 5u);
+    EXPECT_EQ(onLp.back().first, Lp);
 }
 
 } // namespace
