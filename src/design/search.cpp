@@ -96,6 +96,35 @@ double FlangeAreaForIx(double Ix, double hw, double tw, double Aother, double to
     return (Ix - Aother * FlangeSecondMomentRate(hw, tother) - tw * hw * hw * hw / 12) / FlangeSecondMomentRate(hw, t);
 }
 
+TSection &PlacePlates(TSection &S, double hw, double tw, double bfc, double tfc, double bft, double tft)
+{
+    S.hw = hw;
+    S.tw = tw;
+    S.bfc = bfc;
+    S.tfc = tfc;
+    S.bft = bft;
+    S.tft = tft;
+    return S;
+}
+
+// Six plates through both passes of the engine.
+TSection ComputedSection(double hw, double tw, double bfc, double tfc, double bft, double tft)
+{
+    TSection S;
+    PlacePlates(S, hw, tw, bfc, tfc, bft, tft);
+    S.CalcProperties(S);
+    S.CalcSlenderness(S);
+    return S;
+}
+
+// The grid's widest, thickest flanges on the thickest web of height hw: the section the
+// check's inputs are validated on.
+TSection LargestSection(const TSearchGrid &grid, double hw)
+{
+    const double b = grid.FlangeWidths.back(), t = grid.FlangeThicknesses.back();
+    return ComputedSection(hw, grid.WebThicknesses.back(), b, t, b, t);
+}
+
 std::string AxisError(const char *name, const std::vector<double> &values)
 {
     if (values.empty())
@@ -181,16 +210,8 @@ public:
         // Tension field where the check takes it, web height by web height.
         for (double hw : G.WebHeights) {
             TDesignInputs inputs = in;
-            if (inputs.TensionField) {
-                TSection S;
-                S.bfc = S.bft = G.FlangeWidths.back();
-                S.tfc = S.tft = G.FlangeThicknesses.back();
-                S.hw = hw;
-                S.tw = G.WebThicknesses.front();
-                S.CalcProperties(S);
-                S.CalcSlenderness(S);
-                inputs.TensionField = ValidateDesignInputs(S, inputs).empty();
-            }
+            if (inputs.TensionField)
+                inputs.TensionField = ValidateDesignInputs(LargestSection(G, hw), inputs).empty();
             Inputs.push_back(inputs);
         }
     }
@@ -264,13 +285,7 @@ private:
     // Depth and weight exactly as the engine computes them.
     void SetPlates(const TPair &p, int ibc, int itc, int ibt, int itt)
     {
-        TSection &S = Scratch;
-        S.hw = p.hw;
-        S.tw = p.tw;
-        S.bfc = B()[ibc];
-        S.tfc = T()[itc];
-        S.bft = B()[ibt];
-        S.tft = T()[itt];
+        TSection &S = PlacePlates(Scratch, p.hw, p.tw, B()[ibc], T()[itc], B()[ibt], T()[itt]);
         S.Calc_d(S);
         S.Calc_Afc(S);
         S.Calc_Aft(S);
@@ -484,15 +499,7 @@ private:
     void Evaluate(const TPair &p, int ibc, int itc, int ibt, int itt)
     {
         ++Result.Evaluated;
-        TSection S;
-        S.hw = p.hw;
-        S.tw = p.tw;
-        S.bfc = B()[ibc];
-        S.tfc = T()[itc];
-        S.bft = B()[ibt];
-        S.tft = T()[itt];
-        S.CalcProperties(S);
-        S.CalcSlenderness(S);
+        const TSection S = ComputedSection(p.hw, p.tw, B()[ibc], T()[itc], B()[ibt], T()[itt]);
         const TDesignInputs &inputs = Inputs[p.ih];
         const TDesignCheck check = CheckDesign(S, inputs);
         if (!MeetsRequirements(S, check, R))
@@ -578,14 +585,7 @@ std::string ValidateSearchRequirements(const TSearchGrid &grid, const TSearchReq
                + std::to_string(r.Count) + ")";
     // The check's own inputs, on the grid's largest section (tension field then fails only
     // when no web of the grid can take it).
-    TSection S;
-    S.bfc = S.bft = grid.FlangeWidths.back();
-    S.tfc = S.tft = grid.FlangeThicknesses.back();
-    S.hw = grid.WebHeights.back();
-    S.tw = grid.WebThicknesses.back();
-    S.CalcProperties(S);
-    S.CalcSlenderness(S);
-    return ValidateDesignInputs(S, r.Design);
+    return ValidateDesignInputs(LargestSection(grid, grid.WebHeights.back()), r.Design);
 }
 
 TSearchResult FindLightestGirders(const TSearchGrid &grid, const TSearchRequirements &requirements,

@@ -18,6 +18,15 @@ void PrintTo(const TSearchHit &h, std::ostream *os)
 
 namespace {
 
+TSection Computed(double hw, double tw, double bfc, double tfc, double bft, double tft)
+{
+    TSection S;
+    S.hw = hw, S.tw = tw, S.bfc = bfc, S.tfc = tfc, S.bft = bft, S.tft = tft;
+    S.CalcProperties(S);
+    S.CalcSlenderness(S);
+    return S;
+}
+
 // The reference: every combination through the engine and the check, the requirements
 // tested as stated, all passing sections sorted by weight, depth, then grid order.
 std::vector<TSearchHit> BruteForce(const TSearchGrid &g, const TSearchRequirements &r)
@@ -38,15 +47,9 @@ std::vector<TSearchHit> BruteForce(const TSearchGrid &g, const TSearchRequiremen
                         for (int itt = 0; itt < nt; ++itt) {
                             if (r.Symmetric && (ibt != ibc || itt != itc))
                                 continue;
-                            TSection S;
-                            S.hw = g.WebHeights[ih];
-                            S.tw = g.WebThicknesses[iw];
-                            S.bfc = g.FlangeWidths[ibc];
-                            S.tfc = g.FlangeThicknesses[itc];
-                            S.bft = g.FlangeWidths[ibt];
-                            S.tft = g.FlangeThicknesses[itt];
-                            S.CalcProperties(S);
-                            S.CalcSlenderness(S);
+                            const TSection S =
+                                Computed(g.WebHeights[ih], g.WebThicknesses[iw], g.FlangeWidths[ibc],
+                                         g.FlangeThicknesses[itc], g.FlangeWidths[ibt], g.FlangeThicknesses[itt]);
                             TDesignInputs inputs = r.Design;
                             if (!ValidateDesignInputs(S, inputs).empty())
                                 inputs.TensionField = false;
@@ -206,13 +209,9 @@ TEST(FindLightestGirders, EqualsBruteForceOnRandomCases)
         g.WebThicknesses = pick(all.WebThicknesses, 3);
         g.FlangeWidths = pick(all.FlangeWidths, 5);
         g.FlangeThicknesses = pick(all.FlangeThicknesses, 5);
-        TSection S;  // a section of the grid that sets the scale of the demands
-        S.hw = g.WebHeights[2];
-        S.tw = g.WebThicknesses[1];
-        S.bfc = S.bft = g.FlangeWidths[2];
-        S.tfc = S.tft = g.FlangeThicknesses[2];
-        S.CalcProperties(S);
-        S.CalcSlenderness(S);
+        // A section of the grid sets the scale of the demands.
+        const TSection S = Computed(g.WebHeights[2], g.WebThicknesses[1], g.FlangeWidths[2], g.FlangeThicknesses[2],
+                                    g.FlangeWidths[2], g.FlangeThicknesses[2]);
         TSearchRequirements r;
         r.Symmetric = chance(0.3);
         r.Design.Fy = chance(0.5) ? 50 : 36;
@@ -252,10 +251,7 @@ TEST(FindLightestGirders, HitsCarryTheirPropertiesAndStrengths)
     const TSearchResult found = FindLightestGirders(SmallGrid(), r);
     ASSERT_FALSE(found.Hits.empty());
     for (const TSearchHit &h : found.Hits) {
-        TSection S;
-        S.hw = h.hw, S.tw = h.tw, S.bfc = h.bfc, S.tfc = h.tfc, S.bft = h.bft, S.tft = h.tft;
-        S.CalcProperties(S);
-        S.CalcSlenderness(S);
+        const TSection S = Computed(h.hw, h.tw, h.bfc, h.tfc, h.bft, h.tft);
         const TDesignCheck c = CheckDesign(S, r.Design);
         EXPECT_EQ(h.d, S.d);
         EXPECT_EQ(h.weight, S.weight);
@@ -391,23 +387,31 @@ TEST(ValidateSearchRequirements, NamesTheFirstBadValue)
     EXPECT_EQ(ValidateSearchRequirements(good, Asking([](auto &r) { r.MinZx = 1; r.Count = 1000; })), "");
 }
 
-// The check's own input messages pass through unchanged.
+// The check's own input messages pass through unchanged (checked on the grid's largest
+// section, where tension field fails only if no web of the grid takes it).
 TEST(ValidateSearchRequirements, PassesOnTheChecksMessages)
 {
     const TSearchGrid g = SmallGrid();
-    TSection S;
-    S.bfc = S.bft = g.FlangeWidths.back();
-    S.tfc = S.tft = g.FlangeThicknesses.back();
-    S.hw = g.WebHeights.back();
-    S.tw = g.WebThicknesses.back();
-    S.CalcProperties(S);
-    S.CalcSlenderness(S);
-    for (const TDesignInputs &inputs : {With<TDesignInputs>([](auto &in) { in.Fy = -1; }), With<TDesignInputs>([](auto &in) { in.Lb = -1; }), With<TDesignInputs>([](auto &in) { in.Cb = 0.5; }),
-                                        With<TDesignInputs>([](auto &in) { in.StiffenerSpacing = 0; }), With<TDesignInputs>([](auto &in) { in.TensionField = true; })}) {
+    const double b = g.FlangeWidths.back(), t = g.FlangeThicknesses.back();
+    const TSection largest = Computed(g.WebHeights.back(), g.WebThicknesses.back(), b, t, b, t);
+    const auto design = [](auto &&set) { return With<TDesignInputs>(set); };
+    const TDesignInputs bad[] = {design([](auto &in) { in.Fy = -1; }), design([](auto &in) { in.Lb = -1; }),
+                                 design([](auto &in) { in.Cb = 0.5; }),
+                                 design([](auto &in) { in.StiffenerSpacing = 0; }),
+                                 design([](auto &in) { in.TensionField = true; }), design([](auto &in) {
+                                     in.StiffenerSpacing = 3.01 * 50;
+                                     in.TensionField = true;
+                                 })};
+    for (const TDesignInputs &inputs : bad) {
         TSearchRequirements r;
         r.Design = inputs;
-        EXPECT_EQ(ValidateSearchRequirements(g, r), ValidateDesignInputs(S, inputs));
+        EXPECT_NE(ValidateSearchRequirements(g, r), "");
+        EXPECT_EQ(ValidateSearchRequirements(g, r), ValidateDesignInputs(largest, inputs));
     }
+    TSearchRequirements r;  // a / h 3 on the deepest web: tension field can apply there
+    r.Design.StiffenerSpacing = 3 * 50;
+    r.Design.TensionField = true;
+    EXPECT_EQ(ValidateSearchRequirements(g, r), "");
 }
 
 } // namespace
