@@ -1,5 +1,6 @@
 #include "design/search.h"
 
+#include "design/searchbounds.h"
 #include "run/number.h"
 
 #include <algorithm>
@@ -20,7 +21,8 @@
 //    depth and the grid order may still rank them first).
 // Z  Zx = min over y0 of the integral of |y - y0| dA: that function of y0 is convex and
 //    least where the area above equals the area below, the plastic neutral axis. So any y0
-//    gives an upper bound; y0 in the web (ZxUpper) gives Zx itself when the PNA is there.
+//    gives an upper bound (used with y0 at the web's mid-height for least flange areas), and
+//    Zx grows with every plate (searchbounds.cpp; PlasticMoment computes it from the plates).
 // S  min(Sxc, Sxt) <= Zx: the elastic stress s(y) = (y - ybar) / max(yc, yt) has |s| <= 1 and
 //    no resultant, so for the PNA yp, Sx = integral s (y - ybar) dA = integral s (y - yp) dA
 //    <= integral |y - yp| dA = Zx.
@@ -29,6 +31,10 @@
 //    F3-2 is below 0.9 / 0.95^2 FL Sx < FL Sx; in F4 Rpc <= Mp / Myc when Iyc / Iy > 0.23,
 //    otherwise Rpc = Rpt = 1 and yielding (with tension flange yielding when Sxt < Sxc)
 //    gives Fy min(Sxc, Sxt); in F5 Rpg <= 1 does the same. With S above, Fy Zx bounds all.
+// L  Sections that are not doubly symmetric (the second pass) are rated by F4 or F5, whose
+//    lateral-torsional buckling is bounded over a whole box of tension flanges by
+//    MomentUpperBound (proof in searchbounds.cpp): for a compression flange, for one
+//    tension thickness, then for each section before it runs.
 // I  Ix = min over y0 of the integral of (y - y0)^2 dA (least at the centroid): any axis,
 //    e.g. the web's mid-height, gives an upper bound.
 // V  Vn = 0.6 Fy (d tw) C with C = Cv1, or with tension field at most the G2-7 bracket (G2-8
@@ -60,25 +66,6 @@ double LimitAround(double x, double at, double below, double above)
     if (x > at * (1 + kSlack))
         return above;
     return std::max(below, above);
-}
-
-// The Zx bound of Z with y0 at depth s below the web's top, s where the area balances
-// (clamped to the web): each flange then lies wholly on one side.
-double ZxUpper(double hw, double tw, double Afc, double tfc, double Aft, double tft)
-{
-    const double s = std::clamp((hw + (Aft - Afc) / tw) / 2, 0.0, hw);
-    return Afc * (s + tfc / 2) + tw * (s * s + (hw - s) * (hw - s)) / 2 + Aft * (hw - s + tft / 2);
-}
-
-// Ix about the centroid from the three plates (I), for the test before the run.
-double IxOfPlates(double hw, double tw, double Afc, double tfc, double Aft, double tft)
-{
-    const double Aw = hw * tw;
-    const double A = Afc + Aw + Aft;
-    const double yc = -Afc * tfc / 2, yw = Aw * hw / 2, yt = Aft * (hw + tft / 2);
-    const double ybar = (yc + yw + yt) / A;
-    const double ec = ybar + tfc / 2, ew = hw / 2 - ybar, et = hw + tft / 2 - ybar;
-    return (Afc * tfc * tfc + Aw * hw * hw + Aft * tft * tft) / 12 + Afc * ec * ec + Aw * ew * ew + Aft * et * et;
 }
 
 // Lower bound of one flange's area from Z: about the web's mid-height the other flange
@@ -193,8 +180,10 @@ public:
         const TDesignInputs &in = R.Design;
         const double Fy = in.Fy;
         const bool lrfd = in.Method == TDesignMethod::Lrfd;
-        if (R.MinMoment)
-            ZxDemand = *R.MinMoment / (lrfd ? kPhiB : 1 / kOmegaB) / Fy;  // M
+        if (R.MinMoment) {
+            MnDemand = *R.MinMoment / (lrfd ? kPhiB : 1 / kOmegaB);
+            ZxDemand = MnDemand / Fy;  // M
+        }
         for (const auto &z : {R.MinZx, R.MinSx})  // S
             if (z)
                 ZxDemand = std::max(ZxDemand, *z);
@@ -264,7 +253,7 @@ private:
     const TSearchGrid &G;
     const TSearchRequirements &R;
     const std::function<bool(double)> &Progress;
-    double ZxDemand = 0, IxDemand = 0, VnDemand = 0;
+    double MnDemand = 0, ZxDemand = 0, IxDemand = 0, VnDemand = 0;
     std::vector<TPlate> Plates;
     std::vector<TDesignInputs> Inputs;  // by web height
     std::vector<std::pair<TKey, TSearchHit>> Best;
@@ -385,8 +374,8 @@ private:
         });
     }
 
-    // The tests of P, Z, I, V and the section's own flange ratio on plates whose depth and
-    // weight SetPlates computed; true when the section is worth running.
+    // The tests of P, Z, I, V, L and the section's own flange ratio on plates whose depth
+    // and weight SetPlates computed; true when the section is worth running.
     bool Promising(const TPair &p, bool doublySymmetric) const
     {
         const TSection &S = Scratch;
@@ -397,17 +386,30 @@ private:
             return false;
         if (VnDemand > 0 && Short(0.6 * Fy * S.d * p.tw * p.shearRate, VnDemand))
             return false;
-        if (ZxDemand > 0 && Short(ZxUpper(p.hw, p.tw, S.Afc, S.tfc, S.Aft, S.tft), ZxDemand))
+        const TPlates plates{S.bfc, S.tfc, S.hw, S.tw, S.bft, S.tft};
+        if (ZxDemand > 0 && Short(PlasticMoment(plates, 1, 1), ZxDemand))
             return false;
-        if (IxDemand > 0 && Short(IxOfPlates(p.hw, p.tw, S.Afc, S.tfc, S.Aft, S.tft), IxDemand))
+        if (IxDemand > 0 && Short(SecondMoment(plates), IxDemand))
             return false;
-        if (!doublySymmetric) {  // 0.1 <= Iyc / Iy <= 0.9
-            const double Iyc = S.tfc * S.bfc * S.bfc * S.bfc / 12;
-            const double Iy = Iyc + S.tft * S.bft * S.bft * S.bft / 12 + p.hw * p.tw * p.tw * p.tw / 12;
-            if (Short(Iyc / Iy, 0.1) || Over(Iyc / Iy, 0.9))
-                return false;
-        }
-        return true;
+        if (doublySymmetric)
+            return true;
+        // 0.1 <= Iyc / Iy <= 0.9
+        const double Iyc = S.tfc * S.bfc * S.bfc * S.bfc / 12;
+        const double Iy = Iyc + S.tft * S.bft * S.bft * S.bft / 12 + p.hw * p.tw * p.tw * p.tw / 12;
+        if (Short(Iyc / Iy, 0.1) || Over(Iyc / Iy, 0.9))
+            return false;
+        return !(MnDemand > 0 && Short(MomentUpperBound(plates, plates, R.Design, MnDemand), MnDemand));
+    }
+
+    // L over the tension flanges from (bLow, tLow) to (bHigh, tHigh): true when none can give
+    // the moment asked for.
+    bool MomentOutOfReach(const TPair &p, const TPlate &c, double bLow, double tLow, double bHigh, double tHigh) const
+    {
+        if (!(MnDemand > 0))
+            return false;
+        const double bfc = B()[c.ib], tfc = T()[c.it];
+        const TPlates low{bfc, tfc, p.hw, p.tw, bLow, tLow}, high{bfc, tfc, p.hw, p.tw, std::max(bHigh, bLow), tHigh};
+        return Short(MomentUpperBound(low, high, R.Design, MnDemand), MnDemand);
     }
 
     // The compression flange's own tests (P): compact when asked, Aw / Afc <= 10 unstiffened.
@@ -471,6 +473,8 @@ private:
             const double least = areaNeeded(tHigh);
             if (least > areaLeft || Over(least, B().back() * tHigh))
                 continue;
+            if (MomentOutOfReach(p, c, B()[p.ib0], T()[p.it0], std::min(B().back(), areaLeft / T()[p.it0]), tHigh))
+                continue;
             for (int it = p.it0; it < itEnd; ++it) {
                 const double tft = T()[it];
                 SetPlates(p, c.ib, c.it, p.ib0, it);
@@ -482,8 +486,10 @@ private:
                 if (area > areaLeft)
                     continue;
                 double width = std::max(R.FlangeWidthAtLeastSixthDepth ? d / 6 : 0, area / tft * (1 - kSlack));
-                int ib = int(std::lower_bound(B().begin(), B().end(), width) - B().begin());
-                for (ib = std::max(ib, p.ib0); ib < int(B().size()); ++ib) {
+                int ib = std::max(int(std::lower_bound(B().begin(), B().end(), width) - B().begin()), p.ib0);
+                if (ib == int(B().size()) || MomentOutOfReach(p, c, B()[ib], tft, std::min(B().back(), areaLeft / tft), tft))
+                    continue;
+                for (; ib < int(B().size()); ++ib) {
                     if (ib == c.ib && it == c.it)
                         continue;  // the symmetric pass had it
                     SetPlates(p, c.ib, c.it, ib, it);

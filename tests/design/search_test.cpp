@@ -127,6 +127,7 @@ std::vector<TCase> Cases()
              r.MinMoment = 3000; r.Design.Lb = 180; r.Design.Cb = 1.3; r.Design.Method = TDesignMethod::Asd;
          })},
         {"moment, Fy 36", Asking([](auto &r) { r.MinMoment = 4000; r.Design.Fy = 36; r.Design.Lb = 60; })},
+        {"moment, long unbraced length", Asking([](auto &r) { r.MinMoment = 2500; r.Design.Lb = 600; })},
         {"shear", Asking([](auto &r) { r.MinShear = 120; })},
         {"shear with stiffeners", Asking([](auto &r) { r.MinShear = 120; r.Design.StiffenerSpacing = 40; })},
         {"shear with tension field", Asking([](auto &r) {
