@@ -213,14 +213,15 @@ public:
         Result.Combinations = all < 9e18 ? (long long)all : std::numeric_limits<long long>::max();
 
         std::vector<TPair> pairs = Pairs();
-        const double total = double(pairs.size()) * (R.Symmetric ? 1 : 2);
-        double done = 0;
         // The symmetric sections first: a fair N-th best weight early, and the diagonal the
-        // second pass then skips.
+        // second pass then skips. The first pass is the quick one: a tenth of the progress.
+        const double firstShare = R.Symmetric ? 1 : 0.1;
         for (bool symmetric : {true, false}) {
             if (!symmetric && R.Symmetric)
                 break;
             SortPairs(pairs, symmetric);
+            const double start = symmetric ? 0 : firstShare, share = symmetric ? firstShare : 1 - firstShare;
+            std::size_t done = 0;
             for (const TPair &p : pairs) {
                 if (Over(symmetric ? p.lowSymmetric : p.low, Cap() / kWeightPerArea))
                     break;  // the pairs ahead are no lighter
@@ -228,12 +229,11 @@ public:
                     SearchSymmetric(p);
                 else
                     SearchUnsymmetric(p);
-                if (Progress && !Progress(++done / total)) {
+                if (Progress && !Progress(start + share * double(++done) / double(pairs.size()))) {
                     Result.Cancelled = true;
                     return Finish();
                 }
             }
-            done = symmetric ? double(pairs.size()) : total;
         }
         if (Progress)
             Progress(1.0);
@@ -398,18 +398,14 @@ private:
         const double Iy = Iyc + S.tft * S.bft * S.bft * S.bft / 12 + p.hw * p.tw * p.tw * p.tw / 12;
         if (Short(Iyc / Iy, 0.1) || Over(Iyc / Iy, 0.9))
             return false;
-        return !(MnDemand > 0 && Short(MomentUpperBound(plates, plates, R.Design, MnDemand), MnDemand));
+        return !MomentOutOfReach(plates, {S.bft, S.tft, S.bft, S.tft, kInfinity});
     }
 
-    // L over the tension flanges from (bLow, tLow) to (bHigh, tHigh): true when none can give
+    // L: true when no section with these plates and a tension flange of the set can give
     // the moment asked for.
-    bool MomentOutOfReach(const TPair &p, const TPlate &c, double bLow, double tLow, double bHigh, double tHigh) const
+    bool MomentOutOfReach(const TPlates &plates, const TTensionFlanges &tension) const
     {
-        if (!(MnDemand > 0))
-            return false;
-        const double bfc = B()[c.ib], tfc = T()[c.it];
-        const TPlates low{bfc, tfc, p.hw, p.tw, bLow, tLow}, high{bfc, tfc, p.hw, p.tw, std::max(bHigh, bLow), tHigh};
-        return Short(MomentUpperBound(low, high, R.Design, MnDemand), MnDemand);
+        return MnDemand > 0 && Short(MomentUpperBound(plates, tension, R.Design, MnDemand), MnDemand);
     }
 
     // The compression flange's own tests (P): compact when asked, Aw / Afc <= 10 unstiffened.
@@ -473,7 +469,8 @@ private:
             const double least = areaNeeded(tHigh);
             if (least > areaLeft || Over(least, B().back() * tHigh))
                 continue;
-            if (MomentOutOfReach(p, c, B()[p.ib0], T()[p.it0], std::min(B().back(), areaLeft / T()[p.it0]), tHigh))
+            const TPlates plates{bfc, tfc, p.hw, p.tw, 0, 0};
+            if (MomentOutOfReach(plates, {B()[p.ib0], T()[p.it0], B().back(), tHigh, areaLeft}))
                 continue;
             for (int it = p.it0; it < itEnd; ++it) {
                 const double tft = T()[it];
@@ -487,7 +484,7 @@ private:
                     continue;
                 double width = std::max(R.FlangeWidthAtLeastSixthDepth ? d / 6 : 0, area / tft * (1 - kSlack));
                 int ib = std::max(int(std::lower_bound(B().begin(), B().end(), width) - B().begin()), p.ib0);
-                if (ib == int(B().size()) || MomentOutOfReach(p, c, B()[ib], tft, std::min(B().back(), areaLeft / tft), tft))
+                if (ib == int(B().size()) || MomentOutOfReach(plates, {B()[ib], tft, B().back(), tft, areaLeft}))
                     continue;
                 for (; ib < int(B().size()); ++ib) {
                     if (ib == c.ib && it == c.it)

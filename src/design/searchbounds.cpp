@@ -22,6 +22,15 @@
 //   centroid is the deepest of the three plates', so adding to it, or appending a strip
 //   under it, moves the centroid down.
 // - J <= (bfc tfc^3 + hw tw^3 + bft tft^3) / 3, which grows with every plate.
+// A tension flange of the same area made thicker (and narrower) also raises PlasticMoment and
+// yc: stretch it downward, each fibre keeping its stress. The resultant stays nil; the moment
+// changes by sigmaT times the stretch of the part below the split less sigmaC times that of
+// the part above it within the flange, and the part below is both deeper (stretched more)
+// and carries at least as much force (sigmaT A below = sigmaC A above >= sigmaC A above in
+// the flange). yc: the flange's centroid moves down.
+// So over a set of tension flanges (b t <= aHigh, t <= tHigh, b <= bHigh) PlasticMoment and
+// yc are largest for the flange min(bHigh, aHigh / tHigh) x tHigh, and Iy of the flange
+// (b^2 A / 12) at most min(tHigh bHigh^3, aHigh min(bHigh, aHigh / tLow)^2) / 12.
 
 namespace sp {
 
@@ -35,6 +44,8 @@ struct TRectangle {
 };
 
 std::array<TRectangle, 3> Rectangles(const TPlates &p) { return {{{p.bfc, p.tfc}, {p.tw, p.hw}, {p.bft, p.tft}}}; }
+
+double Cube(double x) { return x * x * x; }
 
 } // namespace
 
@@ -93,7 +104,8 @@ double PlasticMoment(const TPlates &p, double sigmaC, double sigmaT)
 }
 
 // Mn of a section that is not doubly symmetric comes from F4 (web not slender) or F5.
-// Every rule below is the check's; "section" means any in the box.
+// Every rule below is the check's; "section" means any of the set; "low" has the tension
+// flange bLow x tLow, "high" the one where PlasticMoment and yc are largest (above).
 //
 // Always (M in search.cpp): Mn <= Fy Zx <= Fy PlasticMoment(high, 1, 1).
 //
@@ -114,7 +126,7 @@ double PlasticMoment(const TPlates &p, double sigmaC, double sigmaT)
 // 1 and Fy Sxt bounds both). FL <= 0.7 Fy, and FL = 0.7 Fy when Sxt / Sxc = yc / yt >= 0.7;
 // otherwise FL >= 0.5 Fy. Lr (F4-8) grows with rt and with J / (Sxc ho) and shrinks as FL
 // rises (d ln Lr / dFL <= -0.5 / FL), so it is at most its value at the rt bound, the least
-// FL, and J / (Sxc ho) <= J bound / ((Ix(low) / yc(high)) (hw + (tfc + low.tft) / 2)).
+// FL, and J / (Sxc ho) <= J bound / ((Ix(low) / yc(high)) (hw + (tfc + tLow) / 2)).
 // - Beyond Lr: Mn <= Fcr Sxc with Fcr = Cb pi^2 E / Lb^2 sqrt(rt^4 + 0.078 jt Lb^2 rt^2),
 //   growing with rt and jt; with Mn <= 1.6 Fy Sxt: Mn <= PlasticMoment(Fcr bound, 1.6 Fy).
 // - Between Lp and Lr: Mn <= Cb ((1 - x) Rpc Myc + x FL Sxc), x = (Lb - Lp) / (Lr - Lp) >= x
@@ -125,13 +137,19 @@ double PlasticMoment(const TPlates &p, double sigmaC, double sigmaT)
 //   0.8 Fy Sxc): the same with PlasticMoment(0.8 Fy, 1.6 Fy).
 //   With Iyc / Iy <= 0.23: Rpc Myc = Fy Sxc, so Mn <= Cb Fy (1 - 0.3 x) Sxc, and Mn <= Fy Sxt:
 //   Mn <= PlasticMoment(Cb Fy (1 - 0.3 x), Fy).
-// Which of these hold is decided on the box's extremes (hc, Iyc / Iy, yc / yt each lie
-// between their values at low and high); every case that may hold is taken, the largest
-// bound kept. (Fcr sqrt(...) is written rt sqrt(rt^2 + 0.078 jt Lb^2).)
-double MomentUpperBound(const TPlates &low, const TPlates &high, const TDesignInputs &inputs, double enough)
+// Which of these hold is decided on the set's extremes (hc and yc / yt between their values
+// at low and high, Iyc / Iy between those of the flange's least and greatest Iy); every case
+// that may hold is taken, the largest bound kept. (Fcr sqrt(...) is written rt sqrt(rt^2 + 0.078 jt Lb^2).)
+double MomentUpperBound(const TPlates &plates, const TTensionFlanges &tension, const TDesignInputs &inputs,
+                        double enough)
 {
     const double E = kSteelE, Fy = inputs.Fy, Lb = inputs.Lb, Cb = inputs.Cb;
-    const double bfc = low.bfc, tfc = low.tfc, hw = low.hw, tw = low.tw;
+    const double bfc = plates.bfc, tfc = plates.tfc, hw = plates.hw, tw = plates.tw;
+    TPlates low = plates, high = plates;
+    low.bft = tension.bLow;
+    low.tft = tension.tLow;
+    high.bft = std::min(tension.bHigh, tension.aHigh / tension.tHigh);
+    high.tft = tension.tHigh;
     const double yielding = Fy * PlasticMoment(high, 1, 1);
     const double ycLow = CentroidDepth(low), ycHigh = CentroidDepth(high);
     const double awLow = std::min(2 * (ycLow - tfc) * tw / (bfc * tfc), 10.0);
@@ -158,24 +176,25 @@ double MomentUpperBound(const TPlates &low, const TPlates &high, const TDesignIn
             return std::min(yielding, bound);
     }
     if (2 * (ycLow - tfc) / tw <= lambdaRw * (1 + kSlack)) {  // F4 may apply
-        const double Iyc = tfc * bfc * bfc * bfc / 12, Iyw = hw * tw * tw * tw / 12;
-        const double IyLow = Iyc + low.tft * low.bft * low.bft * low.bft / 12 + Iyw;
-        const double IyHigh = Iyc + high.tft * high.bft * high.bft * high.bft / 12 + Iyw;
+        const double Iyc = tfc * Cube(bfc) / 12, Iyw = hw * Cube(tw) / 12;
+        const double widest = std::min(tension.bHigh, tension.aHigh / tension.tLow);
+        const double IyLow = Iyc + tension.tLow * Cube(tension.bLow) / 12 + Iyw;
+        const double IyHigh = Iyc + std::min(tension.tHigh * Cube(tension.bHigh), tension.aHigh * widest * widest) / 12 + Iyw;
         const bool smallIyc = Iyc / IyHigh <= 0.23 * (1 + kSlack);
         const bool largeIyc = Iyc / IyLow > 0.23 * (1 - kSlack);
-        const double dHigh = hw + high.tft + tfc;
+        const double dHigh = hw + tension.tHigh + tfc;
         const double SxtOverSxc = ycLow / (dHigh - ycLow);  // its least
         const double FL = SxtOverSxc >= 0.7 * (1 + kSlack) ? 0.7 * Fy : 0.5 * Fy;
         // J's flange terms carry 1 - 0.63 t / b: a flange narrower than 0.63 t can make J
         // negative, F4-5 then takes the root of a negative number and the check drops the
         // state. Only Fy Zx bounds such sections.
-        if (largeIyc && (bfc < 0.63 * tfc * (1 + kSlack) || low.bft < 0.63 * high.tft * (1 + kSlack)))
+        if (largeIyc && (bfc < 0.63 * tfc * (1 + kSlack) || tension.bLow < 0.63 * tension.tHigh * (1 + kSlack)))
             return yielding;
         double jt = 0;
         if (largeIyc) {
-            const double J = (high.bfc * high.tfc * high.tfc * high.tfc + hw * tw * tw * tw
-                              + high.bft * high.tft * high.tft * high.tft) / 3;
-            jt = J / (SecondMoment(low) / ycHigh * (hw + (tfc + low.tft) / 2));
+            const double tensionArea = std::min(tension.aHigh, tension.bHigh * tension.tHigh);
+            const double J = (bfc * Cube(tfc) + hw * Cube(tw) + tensionArea * tension.tHigh * tension.tHigh) / 3;
+            jt = J / (SecondMoment(low) / ycHigh * (hw + (tfc + tension.tLow) / 2));
         }
         const double f = FL / E;
         const double Lr = 1.95 * rt / f * std::sqrt(jt + std::sqrt(jt * jt + 6.76 * f * f));

@@ -25,12 +25,18 @@ double SecondMoment(const TPlates &p);
 /// PlasticMoment(p, 1, 1) is Zx [in.^3]. Never decreases as a plate grows or a stress rises.
 double PlasticMoment(const TPlates &p, double sigmaC, double sigmaT);
 
+/// A set of tension flanges: widths bLow ... bHigh, thicknesses tLow ... tHigh, areas b t at
+/// most aHigh [in., in.^2].
+struct TTensionFlanges {
+    double bLow = 0, tLow = 0, bHigh = 0, tHigh = 0, aHigh = 0;
+};
+
 /// An upper bound of the check's Mn [kip-in] for every section that is not doubly symmetric
-/// with the web and compression flange of `low` (and of `high`, the same) and a tension
-/// flange of width within low.bft ... high.bft and thickness within low.tft ... high.tft.
-/// Sections rated by F4 or F5 (all that are not doubly symmetric); inputs as CheckDesign
-/// takes them. Stops once the bound is known to reach `enough`, returning a value >= enough.
-double MomentUpperBound(const TPlates &low, const TPlates &high, const TDesignInputs &inputs,
+/// with the web and compression flange of `plates` (its tension flange is not used) and a
+/// tension flange of the set. Sections rated by F4 or F5 (all that are not doubly
+/// symmetric); inputs as CheckDesign takes them. Stops once the bound is known to reach
+/// `enough`, returning a value >= enough.
+double MomentUpperBound(const TPlates &plates, const TTensionFlanges &tension, const TDesignInputs &inputs,
                         double enough = std::numeric_limits<double>::infinity());
 
 } // namespace sp

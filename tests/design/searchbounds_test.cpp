@@ -80,33 +80,33 @@ TEST(SearchBounds, PlasticMomentGrowsWithEveryPlateAndStress)
     }
 }
 
-// The bound against the check itself: on single sections, and over boxes of tension flanges
-// at random points inside. It must also bite: below Fy Zx for many long unbraced lengths.
+// The bound against the check itself: on single sections, and over sets of tension flanges
+// at random members. It must also bite: below Fy Zx for many long unbraced lengths.
 TEST(SearchBounds, MomentUpperBoundHoldsAndBites)
 {
     TRandomPlates random(13);
     int below = 0;
     for (int n = 0; n < 50000; ++n) {
-        const TPlates low = random.Next();
-        TPlates high = low;
-        if (n % 2) {
-            high.bft *= random.Uniform(1, 2);
-            high.tft *= random.Uniform(1, 2);
+        const TPlates p = random.Next();
+        TTensionFlanges set{p.bft, p.tft, p.bft, p.tft, INFINITY};
+        TPlates member = p;
+        if (n % 2) {  // a set, and a member of it
+            set.bHigh *= random.Uniform(1, 2);
+            set.tHigh *= random.Uniform(1, 2);
+            set.aHigh = random.Uniform(set.bLow * set.tLow, set.bHigh * set.tHigh);
+            member.tft = random.Uniform(set.tLow, std::min(set.tHigh, set.aHigh / set.bLow));
+            member.bft = random.Uniform(set.bLow, std::min(set.bHigh, set.aHigh / member.tft));
         }
-        TPlates inside = low;
-        inside.bft = random.Uniform(low.bft, high.bft);
-        inside.tft = random.Uniform(low.tft, high.tft);
-        if (inside.bft == inside.bfc && inside.tft == inside.tfc)
+        if (member.bft == member.bfc && member.tft == member.tfc)
             continue;
         const TDesignInputs in = random.Inputs();
-        const TSection S = Computed(inside);
-        const double bound = MomentUpperBound(low, high, in);
+        const double bound = MomentUpperBound(p, set, in);
         SCOPED_TRACE(n);
-        EXPECT_GE(bound * (1 + kRelTol), CheckDesign(S, in).Mn);
+        EXPECT_GE(bound * (1 + kRelTol), CheckDesign(Computed(member), in).Mn);
         // Stopping early still tells whether the bound reaches a demand.
         const double demand = random.Uniform(0.5, 1.5) * bound;
-        EXPECT_EQ(MomentUpperBound(low, high, in, demand) >= demand, bound >= demand);
-        below += bound < 0.9 * in.Fy * Computed(high).Zx;
+        EXPECT_EQ(MomentUpperBound(p, set, in, demand) >= demand, bound >= demand);
+        below += bound < 0.9 * in.Fy * Computed(member).Zx;
     }
     EXPECT_GT(below, 20000);
 }
@@ -123,7 +123,7 @@ TEST(SearchBounds, MomentUpperBoundWhenTheCheckDropsBuckling)
     const TDesignCheck c = CheckDesign(Computed(p), in);
     ASSERT_FALSE(c.Mn_ltb && *c.Mn_ltb >= 0);  // not a number
     EXPECT_EQ(c.governs, TLimitState::TensionFlangeYielding);
-    EXPECT_GE(MomentUpperBound(p, p, in), c.Mn);
+    EXPECT_GE(MomentUpperBound(p, {p.bft, p.tft, p.bft, p.tft, INFINITY}, in), c.Mn);
 }
 
 } // namespace
