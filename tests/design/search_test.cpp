@@ -206,17 +206,17 @@ TEST(FindLightestGirders, EqualsBruteForceOnRandomCases)
     for (int n = 0; n < 30; ++n) {
         SCOPED_TRACE("case " + std::to_string(n));
         TSearchGrid g;
-        g.WebHeights = pick(all.WebHeights, 5);
+        g.WebHeights = pick(all.WebHeights, 6);
         g.WebThicknesses = pick(all.WebThicknesses, 3);
-        g.FlangeWidths = pick(all.FlangeWidths, 5);
-        g.FlangeThicknesses = pick(all.FlangeThicknesses, 5);
+        g.FlangeWidths = pick(all.FlangeWidths, 7);
+        g.FlangeThicknesses = pick(all.FlangeThicknesses, 6);
         // A section of the grid sets the scale of the demands.
         const TSection S = Computed(g.WebHeights[2], g.WebThicknesses[1], g.FlangeWidths[2], g.FlangeThicknesses[2],
                                     g.FlangeWidths[2], g.FlangeThicknesses[2]);
         TSearchRequirements r;
         r.Symmetric = chance(0.3);
         r.Design.Fy = chance(0.5) ? 50 : 36;
-        r.Design.Lb = std::uniform_real_distribution<double>(0, 400)(random);
+        r.Design.Lb = std::uniform_real_distribution<double>(0, 900)(random);
         r.Design.Cb = chance(0.5) ? 1 : 1.5;
         r.Design.Method = chance(0.5) ? TDesignMethod::Lrfd : TDesignMethod::Asd;
         if (chance(0.3))
