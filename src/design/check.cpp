@@ -113,8 +113,7 @@ double InelasticLimit(double r, double F, double jt)
 // moments (Rpg and Sxc folded in), so that F2, F3, F4 and F5 share one form.
 struct TMomentTerms {
     double Mtop;       // moment without buckling: Mp, Rpc Myc or Rpg Fy Sxc
-    double MatLr;      // lateral-torsional buckling moment at Lr
-    double MflbAtR;    // flange local buckling moment at lambda_rf
+    double Mr;         // where inelastic buckling ends, at Lr and at lambda_rf alike
     double r;          // radius of gyration of the elastic buckling stress
     double jt;         // torsion term J c / (Sx ho); 0 where J is not counted
     double Selastic;   // modulus that turns an elastic buckling stress into a moment
@@ -126,7 +125,7 @@ std::optional<double> LtbMoment(const TMomentTerms &t, double Lp, double Lr, dou
     if (Lb <= Lp)
         return {};
     if (Lb <= Lr)
-        return std::min(Cb * LinearDrop(t.Mtop, t.MatLr, Lb, Lp, Lr), t.Mtop);
+        return std::min(Cb * LinearDrop(t.Mtop, t.Mr, Lb, Lp, Lr), t.Mtop);
     const double slenderness2 = (Lb / t.r) * (Lb / t.r);
     const double Fcr = Cb * kPi2 * E / slenderness2 * std::sqrt(1 + 0.078 * t.jt * slenderness2);
     return std::min(Fcr * t.Selastic, t.Mtop);
@@ -137,7 +136,7 @@ std::optional<double> FlbMoment(const TMomentTerms &t, const TDesignCheck &c)
 {
     switch (c.flange_class) {
     case TElementClass::Compact: return {};
-    case TElementClass::Noncompact: return LinearDrop(t.Mtop, t.MflbAtR, c.lambda_f, c.lambda_pf, c.lambda_rf);
+    case TElementClass::Noncompact: return LinearDrop(t.Mtop, t.Mr, c.lambda_f, c.lambda_pf, c.lambda_rf);
     case TElementClass::Slender: return 0.9 * E * c.kc * t.Selastic / (c.lambda_f * c.lambda_f);
     }
     return {};
@@ -253,7 +252,7 @@ TDesignCheck CheckDesign(const TSection &S, const TDesignInputs &inputs)
         const double ry = std::sqrt(S.Iy / S.Ag);
         const double rts = std::sqrt(std::sqrt(S.Iy * S.Cw) / Sx);
         c.Mp = Fy * S.Zx;
-        t = {c.Mp, 0.7 * Fy * Sx, 0.7 * Fy * Sx, rts, S.J / (Sx * S.ho), Sx};
+        t = {c.Mp, 0.7 * Fy * Sx, rts, S.J / (Sx * S.ho), Sx};
         c.Lp = 1.76 * ry * rootEFy;
         c.Lr = InelasticLimit(rts, 0.7 * Fy, t.jt);
         if (c.section == TFlexureRules::F2)
@@ -267,7 +266,7 @@ TDesignCheck CheckDesign(const TSection &S, const TDesignInputs &inputs)
         c.Mp = std::min(Fy * S.Zx, 1.6 * Fy * SxMin);
         c.Rpc = smallIyc ? 1 : WebPlastification(c.Mp / Myc, hctw, hctw, c.lambda_pw, c.lambda_rw);
         const double J = smallIyc ? 0 : S.J;  // a small compression flange counts no torsion
-        t = {*c.Rpc * Myc, c.FL * S.Sxc, c.FL * S.Sxc, rt, J / (S.Sxc * S.ho), S.Sxc};
+        t = {*c.Rpc * Myc, c.FL * S.Sxc, rt, J / (S.Sxc * S.ho), S.Sxc};
         c.Lp = 1.1 * rt * rootEFy;
         c.Lr = InelasticLimit(rt, c.FL, t.jt);
         c.Mn_yielding = t.Mtop;
@@ -284,7 +283,7 @@ TDesignCheck CheckDesign(const TSection &S, const TDesignInputs &inputs)
         c.Mp = Fy * S.Zx;
         c.Rpg = std::min(1 - aw / (1200 + 300 * aw) * (hctw - 5.7 * rootEFy), 1.0);
         const double Mtop = *c.Rpg * Fy * S.Sxc;
-        t = {Mtop, 0.7 * Mtop, 0.7 * Mtop, rt, 0, *c.Rpg * S.Sxc};
+        t = {Mtop, 0.7 * Mtop, rt, 0, *c.Rpg * S.Sxc};
         c.Lp = 1.1 * rt * rootEFy;
         c.Lr = std::numbers::pi * rt * std::sqrt(E / (0.7 * Fy));
         c.Mn_yielding = Mtop;

@@ -184,6 +184,8 @@ const TFlexureCase kFlexureCases[] = {
      TElementClass::Compact, TElementClass::Noncompact, "y--t", TLimitState::TensionFlangeYielding, 58769.53339},
     {"F4, tfy ties yielding", 20, 1.5, 30, 0.5, 10, 0.75, 0, 1, TFlexureRules::F4,
      TElementClass::Compact, TElementClass::Compact, "y--t", TLimitState::Yielding, 23730.46875},
+    {"F4, Mp capped at 1.6 Fy Sxt", 12, 1, 20, 0.5, 2, 0.5, 0, 1, TFlexureRules::F4,
+     TElementClass::Compact, TElementClass::Compact, "y--t", TLimitState::Yielding, 6076.981572},
     {"F4, Sxt > Sxc: no tfy", 10, 0.75, 30, 0.5, 12, 1, 300, 1, TFlexureRules::F4,
      TElementClass::Compact, TElementClass::Noncompact, "yl--", TLimitState::LateralTorsionalBuckling, 8070.965076},
     {"F4, Iyc/Iy <= 0.23", 8, 0.75, 30, 0.5, 16, 1, 200, 1, TFlexureRules::F4,
@@ -246,30 +248,77 @@ TEST(CheckDesign, FactorsPresentOnlyWhereTheirRulesApply)
 
 // The readings design-check.md spells out, each against a value of the independent
 // calculation.
+// Table B4.1b's limits, from the independent calculation.
+TEST(CheckDesign, ClassificationLimits)
+{
+    const struct {
+        const char *name;
+        TSection S;
+        double kc, FL, lambdaPw, lambdaRf;
+    } cases[] = {
+        {"doubly symmetric: 3.76 sqrt(E/Fy)", Plates(12, 1, 20, 0.5, 12, 1), 0.632455532, 35, 90.55279123,
+         21.74721159},
+        {"Sxt/Sxc 0.72: FL 0.7 Fy; kc at most 0.76; hc/hp large: lambda_rw", ExampleGirder(), 0.76, 35,
+         137.2741782, 23.83940316},
+        {"Sxt/Sxc 0.61: FL Fy Sxt/Sxc", Plates(16, 1.5, 40, 0.5, 10, 1), 0.4472135955, 30.4134548, 137.2741782,
+         19.61766098},
+        {"Sxt/Sxc 0.38: FL 0.5 Fy; hp < 0: lambda_rw", Plates(12, 1, 20, 0.5, 2, 0.5), 0.632455532, 25,
+         137.2741782, 25.73164776},
+        {"singly symmetric below lambda_rw", Plates(14, 1.25, 40, 0.5, 10, 1), 0.4472135955, 35, 86.32213754,
+         18.28715226},
+        {"slender web: FL 0.7 Fy though Sxt/Sxc is 0.67; kc at least 0.35", Plates(24, 1.5, 100, 0.45, 16, 1),
+         0.35, 35, 82.85317118, 16.17791705},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        const TDesignCheck c = CheckDesign(k.S, Inputs(50, 0, 1));
+        ExpectRel(c.kc, k.kc, kRelTol);
+        ExpectRel(c.FL, k.FL, kRelTol);
+        ExpectRel(c.lambda_pw, k.lambdaPw, kRelTol);
+        ExpectRel(c.lambda_rf, k.lambdaRf, kRelTol);
+        ExpectRel(c.lambda_rw, 137.2741782, kRelTol);  // 5.70 sqrt(E/Fy)
+        ExpectRel(c.lambda_pf, 9.151611880, kRelTol);  // 0.38 sqrt(E/Fy)
+    }
+}
+
 TEST(CheckDesign, F4Readings)
 {
-    // Iyc/Iy 0.086: Rpc 1 and J counted as 0 in Lr.
-    const TDesignCheck small = CheckDesign(Plates(8, 0.75, 30, 0.5, 16, 1), Inputs(50, 0, 1));
-    ExpectRel(small.Iyc_over_Iy, 0.0856426, 1e-6);
-    EXPECT_EQ(small.Rpc, 1.0);
-    ExpectRel(small.Lr, 168.7835546, kRelTol);  // with the section's J it would be longer
-    ASSERT_TRUE(small.rt.has_value());
-    ExpectRel(small.Lr, 1.95 * *small.rt * std::sqrt(2.6 * kSteelE / small.FL), kRelTol);
+    // Iyc/Iy at most 0.23: Rpc 1, and J counted as 0 in Lr (so that Lr has its closed form).
+    const struct {
+        const char *name;
+        TSection S;
+        double Lr;
+    } small[] = {
+        {"Iyc/Iy 0.086", Plates(8, 0.75, 30, 0.5, 16, 1), 168.7835546},
+        {"Iyc/Iy 0.214", Plates(10, 0.75, 30, 0.5, 14, 1), 221.1926187},
+    };
+    for (const auto &k : small) {
+        SCOPED_TRACE(k.name);
+        const TDesignCheck c = CheckDesign(k.S, Inputs(50, 0, 1));
+        EXPECT_LE(c.Iyc_over_Iy, 0.23);
+        EXPECT_EQ(c.Rpc, 1.0);
+        ExpectRel(c.Lr, k.Lr, kRelTol);
+        ASSERT_TRUE(c.rt.has_value());
+        ExpectRel(c.Lr, 1.95 * *c.rt * std::sqrt(2.6 * kSteelE / c.FL), kRelTol);
+    }
 
-    // Mp capped at 1.6 Fy min(Sxc, Sxt), and Rpt's interpolation on h/tw: the tfy case.
-    const TSection S = Plates(16, 1.25, 60, 0.5, 12, 1);
-    const TDesignCheck tfy = CheckDesign(S, Inputs(50, 0, 1));
-    EXPECT_LE(tfy.Mp, 1.6 * 50 * std::min(S.Sxc, S.Sxt));
+    // Mp at most 1.6 Fy min(Sxc, Sxt): here Sxt is the lesser and Zx / Sxt is 1.66.
+    const TSection T = Plates(12, 1, 20, 0.5, 2, 0.5);
+    const TDesignCheck capped = CheckDesign(T, Inputs(50, 0, 1));
+    ExpectRel(capped.Mp, 1.6 * 50 * T.Sxt, kRelTol);
+    ASSERT_TRUE(capped.Rpt.has_value());
+    ExpectRel(*capped.Rpt, 1.6, kRelTol);
+
+    // Rpt's interpolation runs on h/tw, Rpc's on hc/tw: the case where tfy governs.
+    const TDesignCheck tfy = CheckDesign(Plates(16, 1.25, 60, 0.5, 12, 1), Inputs(50, 0, 1));
     ASSERT_TRUE(tfy.Rpc && tfy.Rpt);
     ExpectRel(*tfy.Rpc, 1.002117603, kRelTol);
     ExpectRel(*tfy.Rpt, 1.083434124, kRelTol);
 
     // The example girder: Zx < Sxc, so Rpc < 1; a compact web gives Rpt = Mp / Myt.
-    const TSection G = ExampleGirder();
-    const TDesignCheck ex = CheckDesign(G, Inputs(50, 0, 1));
+    const TDesignCheck ex = CheckDesign(ExampleGirder(), Inputs(50, 0, 1));
     ASSERT_TRUE(ex.Rpt.has_value());
     ExpectRel(*ex.Rpt, 1.27097079, kRelTol);
-    ExpectRel(ex.lambda_pw, ex.lambda_rw, kRelTol);  // hc/hp large: capped at lambda_rw
 }
 
 // The check a hair's breadth below and above the unbraced length L.
@@ -349,6 +398,8 @@ TEST(CheckDesign, Shear)
          1080.261651},
         {"tension field, G2-8 (h / bf > 6)", 9, 0.75, 60, 0.375, 9, 0.75, 60.0, true, 10, 0.523584401,
          0.342109375, true, 400.6455607},
+        {"tension field, Cv2 by G2-10", 16, 1.5, 33, 0.375, 16, 1.5, 42.0, true, 8.086734694, 0.8560726205,
+         0.8560726205, true, 378.0252217},
         {"tension field, G2.1 larger", 9, 0.75, 60, 0.375, 9, 0.75, 180.0, true, 5.555555556, 0.3902567709,
          0.1900607639, false, 270.0089034},
         {"tension field, web yields in shear first", 14.7, 1.03, 14.7, 0.645, 12, 0.75, 20.0, true, 7.701125, 1,
@@ -391,8 +442,10 @@ TEST(CheckDesign, ProportionLimits)
         {"h/tw 240, Fy 36", Plates(20, 1.5, 120, 0.5, 20, 1.5), 36, {}, {}, true, true},
         {"h/tw 270, Fy 36", Plates(20, 1.5, 135, 0.5, 20, 1.5), 36, {}, {}, false, true},
         {"hw tw / Afc 12.5", Plates(8, 0.5, 100, 0.5, 8, 0.5), 50, {}, {}, true, false},
+        {"hw tw / Afc 10 (d tw / Afc would be 10.25)", Plates(4, 0.5, 40, 0.5, 4, 0.5), 50, {}, {}, true, true},
         // Stiffened: 12.0 sqrt(E/Fy) (289 at Fy 50) up to a/h 1.5, 0.40 E/Fy beyond.
         {"h/tw 280, a/h 1", Plates(20, 1.5, 140, 0.5, 20, 1.5), 50, 140.0, {}, true, {}},
+        {"h/tw 280, a/h 1.5", Plates(20, 1.5, 140, 0.5, 20, 1.5), 50, 210.0, {}, true, {}},
         {"h/tw 280, a/h 2", Plates(20, 1.5, 140, 0.5, 20, 1.5), 50, 280.0, {}, false, {}},
         {"h/tw 300, a/h 1", Plates(20, 1.5, 150, 0.5, 20, 1.5), 50, 150.0, {}, false, {}},
     };
