@@ -1,7 +1,8 @@
 // The lightest-girder search on the default grid: the example requirement (phi Mn >= 2,000
 // kip-ft with Fy 50, Lb 20 ft, Cb 1; phi Vn >= 250 kips; d <= 48 in.), unsymmetric flanges.
 // Counters: sections evaluated, the grid's combinations, and what trying them all would
-// take at the measured cost of one section (engine and check).
+// take at the measured cost of one section (engine and check). Run it on one core:
+// taskset -c 1 build/bench/search_bench (the median of the five runs is the figure).
 #include "design/search.h"
 
 #include <benchmark/benchmark.h>
@@ -45,10 +46,9 @@ double SecondsPerSection(const sp::TSearchRequirements &r)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / n;
 }
 
-void BM_LightestGirderExample(benchmark::State &state)
+void RunSearch(benchmark::State &state, const sp::TSearchRequirements &r)
 {
     const sp::TSearchGrid grid = sp::DefaultSearchGrid();
-    const sp::TSearchRequirements r = Example();
     sp::TSearchResult result;
     for (auto _ : state)
         benchmark::DoNotOptimize(result = sp::FindLightestGirders(grid, r));
@@ -59,7 +59,19 @@ void BM_LightestGirderExample(benchmark::State &state)
     state.counters["brute_force_s"] = double(result.Combinations) * perSection;
     state.counters["lightest_lb_ft"] = result.Hits.empty() ? 0 : result.Hits.front().weight;
 }
+
+void BM_LightestGirderExample(benchmark::State &state) { RunSearch(state, Example()); }
 BENCHMARK(BM_LightestGirderExample)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+// The same with Lb 60 ft: lateral-torsional buckling governs, the bounds of the buckling
+// moment do the pruning.
+void BM_LightestGirderLongUnbraced(benchmark::State &state)
+{
+    sp::TSearchRequirements r = Example();
+    r.Design.Lb = 60 * 12.0;
+    RunSearch(state, r);
+}
+BENCHMARK(BM_LightestGirderLongUnbraced)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 } // namespace
 
