@@ -297,7 +297,8 @@ private:
         if (!in.TensionField)
             return Cv1;
         const double ah = *in.StiffenerSpacing / hw;
-        const double Cv2 = ratio <= 1.37 * std::sqrt(kv * E / Fy) ? limit / ratio : 1.51 * kv * E / (ratio * ratio * Fy);
+        const double Cv2 =
+            ratio <= 1.37 * std::sqrt(kv * E / Fy) ? limit / ratio : 1.51 * kv * E / (ratio * ratio * Fy);
         return std::max(Cv1, Cv2 + (1 - Cv2) / (1.15 * std::sqrt(1 + ah * ah)));
     }
 
@@ -594,6 +595,8 @@ std::string ValidateSearchRequirements(const TSearchGrid &grid, const TSearchReq
 TSearchResult FindLightestGirders(const TSearchGrid &grid, const TSearchRequirements &requirements,
                                   const std::function<bool(double fraction)> &progress)
 {
+    if (!ValidateSearchRequirements(grid, requirements).empty())
+        return {};
     return TSearch(grid, requirements, progress).Run();
 }
 

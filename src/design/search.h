@@ -87,9 +87,10 @@ struct TSearchResult {
 /// finite and > 0; Count 1 to kMaxSearchCount; Design as ValidateDesignInputs takes it.
 std::string ValidateSearchRequirements(const TSearchGrid &grid, const TSearchRequirements &requirements);
 
-/// The lightest sections meeting every requirement (at most requirements.Count of them).
-/// Inputs must have passed ValidateSearchRequirements. progress, when given, is called
-/// now and then with the fraction done (0 to 1); returning false stops the search.
+/// The lightest sections meeting every requirement (at most requirements.Count of them);
+/// nothing when ValidateSearchRequirements refuses the inputs. progress, when given, is
+/// called after each web (hw, tw) with the fraction done (0 to 1, rising); returning false
+/// stops the search. Memory stays flat: nothing is kept per combination.
 TSearchResult FindLightestGirders(const TSearchGrid &grid, const TSearchRequirements &requirements,
                                   const std::function<bool(double fraction)> &progress = {});
 

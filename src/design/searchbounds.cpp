@@ -127,7 +127,7 @@ double PlasticMoment(const TPlates &p, double sigmaC, double sigmaT)
 // otherwise FL >= 0.5 Fy. Lr (F4-8) grows with rt and with J / (Sxc ho) and shrinks as FL
 // rises (d ln Lr / dFL <= -0.5 / FL), so it is at most its value at the rt bound, the least
 // FL, and J / (Sxc ho) <= J bound / ((Ix(low) / yc(high)) (hw + (tfc + tLow) / 2)).
-// - Beyond Lr: Mn <= Fcr Sxc with Fcr = Cb pi^2 E / Lb^2 sqrt(rt^4 + 0.078 jt Lb^2 rt^2),
+// - Beyond Lr: Mn <= Fcr Sxc with Fcr = Cb pi^2 E / Lb^2 rt sqrt(rt^2 + 0.078 jt Lb^2),
 //   growing with rt and jt; with Mn <= 1.6 Fy Sxt: Mn <= PlasticMoment(Fcr bound, 1.6 Fy).
 // - Between Lp and Lr: Mn <= Cb ((1 - x) Rpc Myc + x FL Sxc), x = (Lb - Lp) / (Lr - Lp) >= x
 //   at the bounds of Lp and Lr (x falls as either rises while Lb <= Lr).
@@ -139,7 +139,7 @@ double PlasticMoment(const TPlates &p, double sigmaC, double sigmaT)
 //   Mn <= PlasticMoment(Cb Fy (1 - 0.3 x), Fy).
 // Which of these hold is decided on the set's extremes (hc and yc / yt between their values
 // at low and high, Iyc / Iy between those of the flange's least and greatest Iy); every case
-// that may hold is taken, the largest bound kept. (Fcr sqrt(...) is written rt sqrt(rt^2 + 0.078 jt Lb^2).)
+// that may hold is taken, the largest bound kept.
 double MomentUpperBound(const TPlates &plates, const TTensionFlanges &tension, const TDesignInputs &inputs,
                         double enough)
 {
@@ -171,7 +171,8 @@ double MomentUpperBound(const TPlates &plates, const TTensionFlanges &tension, c
     const double lambdaRw = 5.70 * rootEFy;
     if (2 * (ycHigh - tfc) / tw > lambdaRw * (1 - kSlack)) {  // F5 may apply
         const double Lr = std::numbers::pi * rt * std::sqrt(E / (0.7 * Fy));
-        const double Fcr = Lb <= Lr ? Cb * (Fy - 0.3 * Fy * (Lb - Lp) / (Lr - Lp)) : Cb * kPi2 * E * rt * rt / (Lb * Lb);
+        const double Fcr =
+            Lb <= Lr ? Cb * (Fy - 0.3 * Fy * (Lb - Lp) / (Lr - Lp)) : Cb * kPi2 * E * rt * rt / (Lb * Lb);
         if (take(PlasticMoment(high, std::min(Fcr, Fy), Fy)))
             return std::min(yielding, bound);
     }
@@ -179,7 +180,8 @@ double MomentUpperBound(const TPlates &plates, const TTensionFlanges &tension, c
         const double Iyc = tfc * Cube(bfc) / 12, Iyw = hw * Cube(tw) / 12;
         const double widest = std::min(tension.bHigh, tension.aHigh / tension.tLow);
         const double IyLow = Iyc + tension.tLow * Cube(tension.bLow) / 12 + Iyw;
-        const double IyHigh = Iyc + std::min(tension.tHigh * Cube(tension.bHigh), tension.aHigh * widest * widest) / 12 + Iyw;
+        const double IyHigh =
+            Iyc + std::min(tension.tHigh * Cube(tension.bHigh), tension.aHigh * widest * widest) / 12 + Iyw;
         const bool smallIyc = Iyc / IyHigh <= 0.23 * (1 + kSlack);
         const bool largeIyc = Iyc / IyLow > 0.23 * (1 - kSlack);
         const double dHigh = hw + tension.tHigh + tfc;
@@ -205,7 +207,8 @@ double MomentUpperBound(const TPlates &plates, const TTensionFlanges &tension, c
             const double x = Lr > Lp ? std::clamp((Lb - Lp) / (Lr - Lp), 0.0, 1.0) : 0;
             if (largeIyc) {
                 const bool weakTension = SxtOverSxc < 0.5 * (1 + kSlack);
-                const double elastic = weakTension ? PlasticMoment(high, 0.8 * Fy, 1.6 * Fy) : PlasticMoment(high, 0.7 * Fy, Fy);
+                const double elastic =
+                    weakTension ? PlasticMoment(high, 0.8 * Fy, 1.6 * Fy) : PlasticMoment(high, 0.7 * Fy, Fy);
                 if (take(Cb * ((1 - x) * yielding + x * elastic)))
                     return std::min(yielding, bound);
             }

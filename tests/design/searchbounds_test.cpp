@@ -64,7 +64,8 @@ TEST(SearchBounds, SectionQuantitiesMatchTheEngine)
 TEST(SearchBounds, PlasticMomentGrowsWithEveryPlateAndStress)
 {
     TRandomPlates random(12);
-    double TPlates::*const plates[] = {&TPlates::bfc, &TPlates::tfc, &TPlates::hw, &TPlates::tw, &TPlates::bft, &TPlates::tft};
+    double TPlates::*const plates[] = {&TPlates::bfc, &TPlates::tfc, &TPlates::hw,
+                                       &TPlates::tw,  &TPlates::bft, &TPlates::tft};
     for (int n = 0; n < 2000; ++n) {
         const TPlates p = random.Next();
         const double sc = random.Uniform(0.1, 2), st = random.Uniform(0.1, 2);
