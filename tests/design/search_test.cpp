@@ -302,6 +302,16 @@ TEST(FindLightestGirders, ProgressRisesToOneAndCanCancel)
     EXPECT_LT(stopped.Evaluated, whole.Evaluated);
 }
 
+TEST(FindLightestGirders, RunsNothingOnRefusedInputs)
+{
+    TSearchGrid g = SmallGrid();
+    g.FlangeWidths.clear();
+    const TSearchResult result = FindLightestGirders(g, Asking([](auto &r) { r.MinZx = 10; }));
+    EXPECT_TRUE(result.Hits.empty());
+    EXPECT_EQ(result.Evaluated, 0);
+    EXPECT_TRUE(FindLightestGirders(SmallGrid(), Asking([](auto &r) { r.MinZx = -1; })).Hits.empty());
+}
+
 TEST(GridAxis, IncludesTheEndWhenAStepLandsOnIt)
 {
     const struct {
