@@ -1,0 +1,603 @@
+#include "design/search.h"
+
+#include "design/searchbounds.h"
+#include "run/number.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+// How the search stays exact without trying every combination
+//
+// A candidate is accepted only after the engine and the check ran on it, with the very
+// test the requirements state (MeetsRequirements). Everything else only decides which
+// candidates need not be run, and each such decision rests on a bound proved below:
+//
+// W  Weight. The engine's weight is ((bfc tfc + bft tft) + hw tw) 490 / 144. Rounded
+//    products and sums are monotone, so a candidate with no plate smaller than another's has
+//    no smaller weight, bit for bit. Plates are tried by ascending area, so once a weight
+//    passes the N-th best the rest of that run is heavier: stop (equal weights go on, the
+//    depth and the grid order may still rank them first).
+// Z  Zx = min over y0 of the integral of |y - y0| dA: that function of y0 is convex and
+//    least where the area above equals the area below, the plastic neutral axis. So any y0
+//    gives an upper bound (used with y0 at the web's mid-height for least flange areas), and
+//    Zx grows with every plate (searchbounds.cpp; PlasticMoment computes it from the plates).
+// S  min(Sxc, Sxt) <= Zx: the elastic stress s(y) = (y - ybar) / max(yc, yt) has |s| <= 1 and
+//    no resultant, so for the PNA yp, Sx = integral s (y - ybar) dA = integral s (y - yp) dA
+//    <= integral |y - yp| dA = Zx.
+// M  Mn <= Fy Zx under every rule: F2 has yielding Mn = Mp and the rest capped at Mp; F3's
+//    lateral-torsional value is capped at Mp, F3-1 lies between Mp and 0.7 Fy Sx <= Fy Zx,
+//    F3-2 is below 0.9 / 0.95^2 FL Sx < FL Sx; in F4 Rpc <= Mp / Myc when Iyc / Iy > 0.23,
+//    otherwise Rpc = Rpt = 1 and yielding (with tension flange yielding when Sxt < Sxc)
+//    gives Fy min(Sxc, Sxt); in F5 Rpg <= 1 does the same. With S above, Fy Zx bounds all.
+// L  Sections that are not doubly symmetric (the second pass) are rated by F4 or F5, whose
+//    lateral-torsional buckling is bounded over a whole box of tension flanges by
+//    MomentUpperBound (proof in searchbounds.cpp): for a compression flange, for one
+//    tension thickness, then for each section before it runs.
+// I  Ix = min over y0 of the integral of (y - y0)^2 dA (least at the centroid): any axis,
+//    e.g. the web's mid-height, gives an upper bound.
+// V  Vn = 0.6 Fy (d tw) C with C = Cv1, or with tension field at most the G2-7 bracket (G2-8
+//    divides by more); C depends on hw, tw and a only. So Vn <= 0.6 Fy d tw K for the pair.
+// P  The proportion limits, the practical rules, the compact flange and the depth limit
+//    are tested on the plates themselves before the run.
+// Every bound from real arithmetic leaves kSlack to the rounding of the engine and the
+// check, so it can only keep a candidate too many, never drop one.
+
+namespace sp {
+
+namespace {
+
+constexpr double kSlack = 1e-9;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kWeightPerArea = 490.0 / 144.0;  // lb/ft per in.^2 of steel
+
+bool Short(double upperBound, double demand) { return upperBound * (1 + kSlack) < demand; }
+bool Over(double lowerBound, double limit) { return lowerBound > limit * (1 + kSlack); }
+// A demand eased by the rounding room, for bounds that subtract from it.
+double Loose(double demand) { return demand * (1 - kSlack); }
+
+// Of a limit that switches at x = at: the one that applies, or the looser when x is within
+// rounding of the switch (the check may round x the other way).
+double LimitAround(double x, double at, double below, double above)
+{
+    if (x < at * (1 - kSlack))
+        return below;
+    if (x > at * (1 + kSlack))
+        return above;
+    return std::max(below, above);
+}
+
+// Lower bound of one flange's area from Z: about the web's mid-height the other flange
+// (area Aother, thickness tother), the web and this flange (thickness t) give
+// Zx <= Aother (hw + tother) / 2 + tw hw^2 / 4 + A (hw + t) / 2.
+double FlangeAreaForZx(double Zx, double hw, double tw, double Aother, double tother, double t)
+{
+    return (Zx - Aother * (hw + tother) / 2 - tw * hw * hw / 4) * 2 / (hw + t);
+}
+
+// The same from I: a flange of area A, thickness t adds A ((hw + t)^2 / 4 + t^2 / 12).
+double FlangeSecondMomentRate(double hw, double t) { return (hw + t) * (hw + t) / 4 + t * t / 12; }
+double FlangeAreaForIx(double Ix, double hw, double tw, double Aother, double tother, double t)
+{
+    return (Ix - Aother * FlangeSecondMomentRate(hw, tother) - tw * hw * hw * hw / 12) / FlangeSecondMomentRate(hw, t);
+}
+
+TSection &PlacePlates(TSection &S, double hw, double tw, double bfc, double tfc, double bft, double tft)
+{
+    S.hw = hw;
+    S.tw = tw;
+    S.bfc = bfc;
+    S.tfc = tfc;
+    S.bft = bft;
+    S.tft = tft;
+    return S;
+}
+
+// Six plates through both passes of the engine.
+TSection ComputedSection(double hw, double tw, double bfc, double tfc, double bft, double tft)
+{
+    TSection S;
+    PlacePlates(S, hw, tw, bfc, tfc, bft, tft);
+    S.CalcProperties(S);
+    S.CalcSlenderness(S);
+    return S;
+}
+
+// The grid's widest, thickest flanges on the thickest web of height hw: the section the
+// check's inputs are validated on.
+TSection LargestSection(const TSearchGrid &grid, double hw)
+{
+    const double b = grid.FlangeWidths.back(), t = grid.FlangeThicknesses.back();
+    return ComputedSection(hw, grid.WebThicknesses.back(), b, t, b, t);
+}
+
+std::string AxisError(const char *name, const std::vector<double> &values)
+{
+    if (values.empty())
+        return std::string("The ") + name + " list is empty";
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        if (!std::isfinite(values[k]) || !(values[k] > 0))
+            return std::string("The ") + name + " must be finite numbers greater than zero (one is "
+                   + ShortestText(values[k]) + ")";
+        if (k > 0 && !(values[k] > values[k - 1]))
+            return std::string("The ") + name + " must ascend, each value once ("
+                   + ShortestText(values[k]) + " follows " + ShortestText(values[k - 1]) + ")";
+    }
+    return {};
+}
+
+std::string RequirementError(const char *name, const std::optional<double> &value)
+{
+    if (value && !(std::isfinite(*value) && *value > 0))
+        return std::string("The ") + name + " must be a finite number greater than zero (it is "
+               + ShortestText(*value) + ")";
+    return {};
+}
+
+// The requirements as stated, on a section that went through the engine and the check.
+bool MeetsRequirements(const TSection &S, const TDesignCheck &check, const TSearchRequirements &r)
+{
+    const TDesignMethod method = r.Design.Method;
+    return (!r.FlangeThickerThanWeb || (S.tfc >= S.tw && S.tft >= S.tw))
+           && (!r.FlangeWidthAtLeastSixthDepth || (S.bfc >= S.d / 6 && S.bft >= S.d / 6))
+           && (!r.MaxDepth || S.d <= *r.MaxDepth)
+           && (!r.MinZx || S.Zx >= *r.MinZx)
+           && (!r.MinSx || std::min(S.Sxc, S.Sxt) >= *r.MinSx)
+           && (!r.MinIx || S.Ix >= *r.MinIx)
+           && (!r.MinMoment || DesignMoment(check, method) >= *r.MinMoment)
+           && (!r.MinShear || DesignShear(check, method) >= *r.MinShear)
+           && (!r.CompactFlange || check.flange_class == TElementClass::Compact)
+           && check.iyc_ratio_ok.value_or(true) && check.web_slenderness_ok
+           && check.web_to_flange_ok.value_or(true);
+}
+
+// The order of the answer: weight, depth, then the grid indices.
+struct TKey {
+    double weight = 0, d = 0;
+    std::array<int, 6> index{};  // hw, tw, bfc, tfc, bft, tft
+
+    bool operator<(const TKey &o) const
+    {
+        if (weight != o.weight)
+            return weight < o.weight;
+        if (d != o.d)
+            return d < o.d;
+        return index < o.index;
+    }
+};
+
+struct TPlate {
+    double A;  // b t, as the engine rounds it
+    int ib, it;
+};
+
+class TSearch {
+public:
+    TSearch(const TSearchGrid &grid, const TSearchRequirements &r, const std::function<bool(double)> &progress)
+        : G(grid), R(r), Progress(progress)
+    {
+        const TDesignInputs &in = R.Design;
+        const double Fy = in.Fy;
+        const bool lrfd = in.Method == TDesignMethod::Lrfd;
+        if (R.MinMoment) {
+            MnDemand = *R.MinMoment / (lrfd ? kPhiB : 1 / kOmegaB);
+            ZxDemand = MnDemand / Fy;  // M
+        }
+        for (const auto &z : {R.MinZx, R.MinSx})  // S
+            if (z)
+                ZxDemand = std::max(ZxDemand, *z);
+        IxDemand = R.MinIx.value_or(0);
+        if (R.MinShear)
+            VnDemand = *R.MinShear / (lrfd ? kPhiV : 1 / kOmegaV);
+
+        for (int it = 0; it < int(G.FlangeThicknesses.size()); ++it)
+            for (int ib = 0; ib < int(G.FlangeWidths.size()); ++ib)
+                Plates.push_back({G.FlangeWidths[ib] * G.FlangeThicknesses[it], ib, it});
+        std::sort(Plates.begin(), Plates.end(), [](const TPlate &a, const TPlate &b) { return a.A < b.A; });
+
+        // Tension field where the check takes it, web height by web height.
+        for (double hw : G.WebHeights) {
+            TDesignInputs inputs = in;
+            if (inputs.TensionField)
+                inputs.TensionField = ValidateDesignInputs(LargestSection(G, hw), inputs).empty();
+            Inputs.push_back(inputs);
+        }
+    }
+
+    TSearchResult Run()
+    {
+        const double nh = double(G.WebHeights.size()), nt = double(G.WebThicknesses.size());
+        const double np = double(Plates.size());
+        const double all = nh * nt * np * (R.Symmetric ? 1 : np);
+        Result.Combinations = all < 9e18 ? (long long)all : std::numeric_limits<long long>::max();
+
+        std::vector<TPair> pairs = Pairs();
+        // The symmetric sections first: a fair N-th best weight early, and the diagonal the
+        // second pass then skips. The first pass is the quick one: a tenth of the progress.
+        const double firstShare = R.Symmetric ? 1 : 0.1;
+        for (bool symmetric : {true, false}) {
+            if (!symmetric && R.Symmetric)
+                break;
+            SortPairs(pairs, symmetric);
+            const double start = symmetric ? 0 : firstShare, share = symmetric ? firstShare : 1 - firstShare;
+            std::size_t done = 0;
+            for (const TPair &p : pairs) {
+                if (Over(symmetric ? p.lowSymmetric : p.low, Cap() / kWeightPerArea))
+                    break;  // the pairs ahead are no lighter
+                if (symmetric)
+                    SearchSymmetric(p);
+                else
+                    SearchUnsymmetric(p);
+                if (Progress && !Progress(start + share * double(++done) / double(pairs.size()))) {
+                    Result.Cancelled = true;
+                    return Finish();
+                }
+            }
+        }
+        if (Progress)
+            Progress(1.0);
+        return Finish();
+    }
+
+private:
+    // A web (hw, tw) with what every section on it shares.
+    struct TPair {
+        int ih, itw;
+        double hw, tw, Aw;
+        int it0 = 0, ib0 = 0;   // first flange thickness and width any section here may use
+        double shearRate = 0;   // K of V: Vn <= 0.6 Fy d tw K
+        double low = 0, lowSymmetric = 0;  // lower bounds of the area [in.^2]
+    };
+
+    const TSearchGrid &G;
+    const TSearchRequirements &R;
+    const std::function<bool(double)> &Progress;
+    double MnDemand = 0, ZxDemand = 0, IxDemand = 0, VnDemand = 0;
+    std::vector<TPlate> Plates;
+    std::vector<TDesignInputs> Inputs;  // by web height
+    std::vector<std::pair<TKey, TSearchHit>> Best;
+    TSearchResult Result;
+    TSection Scratch;  // the engine's own steps for depth and weight
+
+    double Cap() const { return int(Best.size()) < R.Count ? kInfinity : Best.back().first.weight; }
+    const std::vector<double> &B() const { return G.FlangeWidths; }
+    const std::vector<double> &T() const { return G.FlangeThicknesses; }
+
+    TSearchResult Finish()
+    {
+        for (const auto &entry : Best)
+            Result.Hits.push_back(entry.second);
+        return std::move(Result);
+    }
+
+    // Depth and weight exactly as the engine computes them.
+    void SetPlates(const TPair &p, int ibc, int itc, int ibt, int itt)
+    {
+        TSection &S = PlacePlates(Scratch, p.hw, p.tw, B()[ibc], T()[itc], B()[ibt], T()[itt]);
+        S.Calc_d(S);
+        S.Calc_Afc(S);
+        S.Calc_Aft(S);
+        S.Calc_Aw(S);
+        S.Calc_Ag(S);
+        S.Calc_weight(S);
+    }
+
+    double ShearRate(double hw, double tw, const TDesignInputs &in) const
+    {
+        const double E = kSteelE, Fy = in.Fy;
+        const double ratio = hw / tw;
+        double kv = 5.34;
+        if (in.StiffenerSpacing) {
+            const double ah = *in.StiffenerSpacing / hw;
+            kv = LimitAround(ah, 3, 5 + 5 / (ah * ah), 5.34);
+        }
+        const double limit = 1.10 * std::sqrt(kv * E / Fy);
+        const double Cv1 = ratio <= limit ? 1 : limit / ratio;
+        if (!in.TensionField)
+            return Cv1;
+        const double ah = *in.StiffenerSpacing / hw;
+        const double Cv2 =
+            ratio <= 1.37 * std::sqrt(kv * E / Fy) ? limit / ratio : 1.51 * kv * E / (ratio * ratio * Fy);
+        return std::max(Cv1, Cv2 + (1 - Cv2) / (1.15 * std::sqrt(1 + ah * ah)));
+    }
+
+    // Every web that can carry a section meeting the requirements, with its bounds.
+    std::vector<TPair> Pairs()
+    {
+        std::vector<TPair> pairs;
+        const double Fy = R.Design.Fy, E = kSteelE;
+        for (int ih = 0; ih < int(G.WebHeights.size()); ++ih) {
+            for (int itw = 0; itw < int(G.WebThicknesses.size()); ++itw) {
+                TPair p{ih, itw, G.WebHeights[ih], G.WebThicknesses[itw], 0};
+                p.Aw = p.hw * p.tw;
+                const double ratio = p.hw / p.tw;
+                // P: web slenderness.
+                if (!R.Design.StiffenerSpacing) {
+                    if (Over(ratio, 260) || Over(ratio, 0.40 * E / Fy))
+                        continue;
+                } else if (Over(ratio, LimitAround(*R.Design.StiffenerSpacing / p.hw, 1.5, 12.0 * std::sqrt(E / Fy),
+                                                   0.40 * E / Fy))) {
+                    continue;
+                }
+                // P: thinnest flange, shallowest section, narrowest flange.
+                if (R.FlangeThickerThanWeb)
+                    p.it0 = int(std::lower_bound(T().begin(), T().end(), p.tw) - T().begin());
+                if (p.it0 == int(T().size()))
+                    continue;
+                const double t0 = T()[p.it0];
+                const double dLow = p.hw + t0 + t0;
+                if (R.MaxDepth && dLow > *R.MaxDepth)
+                    continue;
+                if (R.FlangeWidthAtLeastSixthDepth)
+                    p.ib0 = int(std::lower_bound(B().begin(), B().end(), dLow / 6) - B().begin());
+                if (p.ib0 == int(B().size()))
+                    continue;
+                const double b0 = B()[p.ib0];
+                const double aMin = b0 * t0;
+                const double tMax = R.MaxDepth ? std::min(T().back(), *R.MaxDepth - p.hw - t0) : T().back();
+                const double dHigh = R.MaxDepth ? *R.MaxDepth : p.hw + 2 * T().back();
+
+                // Lower bounds of the two flanges' areas together.
+                const double compressionMin = R.Design.StiffenerSpacing ? aMin : std::max(aMin, p.Aw / 10);
+                double flanges = aMin + compressionMin;
+                double flangesSymmetric = 2 * compressionMin;
+                double needed = 0;
+                if (ZxDemand > 0)  // Z, each flange's lever at most (hw + tMax) / 2
+                    needed = std::max(needed, FlangeAreaForZx(Loose(ZxDemand), p.hw, p.tw, 0, 0, tMax));
+                if (IxDemand > 0)  // I
+                    needed = std::max(needed, FlangeAreaForIx(Loose(IxDemand), p.hw, p.tw, 0, 0, tMax));
+                p.shearRate = ShearRate(p.hw, p.tw, Inputs[ih]);
+                if (VnDemand > 0) {  // V: d >= dV, so tfc + tft >= dV - hw
+                    const double dV = Loose(VnDemand) / (0.6 * Fy * p.tw * p.shearRate);
+                    if (Over(dV, dHigh))
+                        continue;
+                    const double widthLow = R.FlangeWidthAtLeastSixthDepth ? std::max(b0, dV / 6) : b0;
+                    needed = std::max(needed, widthLow * (dV - p.hw));
+                }
+                if (Over(needed, 2 * B().back() * tMax))
+                    continue;  // more than the widest, thickest flanges that fit
+                p.low = p.Aw + std::max(flanges, needed);
+                p.lowSymmetric = p.Aw + std::max(flangesSymmetric, needed);
+                pairs.push_back(p);
+            }
+        }
+        return pairs;
+    }
+
+    static void SortPairs(std::vector<TPair> &pairs, bool symmetric)
+    {
+        std::sort(pairs.begin(), pairs.end(), [symmetric](const TPair &a, const TPair &b) {
+            const double la = symmetric ? a.lowSymmetric : a.low, lb = symmetric ? b.lowSymmetric : b.low;
+            if (la != lb)
+                return la < lb;
+            return a.ih != b.ih ? a.ih < b.ih : a.itw < b.itw;
+        });
+    }
+
+    // The tests of P, Z, I, V, L and the section's own flange ratio on plates whose depth
+    // and weight SetPlates computed; true when the section is worth running.
+    bool Promising(const TPair &p, bool doublySymmetric) const
+    {
+        const TSection &S = Scratch;
+        const double Fy = R.Design.Fy;
+        if (R.FlangeWidthAtLeastSixthDepth && !(S.bfc >= S.d / 6 && S.bft >= S.d / 6))
+            return false;
+        if (R.MaxDepth && S.d > *R.MaxDepth)
+            return false;
+        if (VnDemand > 0 && Short(0.6 * Fy * S.d * p.tw * p.shearRate, VnDemand))
+            return false;
+        const TPlates plates{S.bfc, S.tfc, S.hw, S.tw, S.bft, S.tft};
+        if (ZxDemand > 0 && Short(PlasticMoment(plates, 1, 1), ZxDemand))
+            return false;
+        if (IxDemand > 0 && Short(SecondMoment(plates), IxDemand))
+            return false;
+        if (doublySymmetric)
+            return true;
+        // 0.1 <= Iyc / Iy <= 0.9
+        const double Iyc = S.tfc * S.bfc * S.bfc * S.bfc / 12;
+        const double Iy = Iyc + S.tft * S.bft * S.bft * S.bft / 12 + p.hw * p.tw * p.tw * p.tw / 12;
+        if (Short(Iyc / Iy, 0.1) || Over(Iyc / Iy, 0.9))
+            return false;
+        return !MomentOutOfReach(plates, {S.bft, S.tft, S.bft, S.tft, kInfinity});
+    }
+
+    // L: true when no section with these plates and a tension flange of the set can give
+    // the moment asked for.
+    bool MomentOutOfReach(const TPlates &plates, const TTensionFlanges &tension) const
+    {
+        return MnDemand > 0 && Short(MomentUpperBound(plates, tension, R.Design, MnDemand), MnDemand);
+    }
+
+    // The compression flange's own tests (P): compact when asked, Aw / Afc <= 10 unstiffened.
+    bool CompressionFlangeFits(const TPair &p, const TPlate &c) const
+    {
+        const double bfc = B()[c.ib], tfc = T()[c.it];
+        if (R.CompactFlange && Over(bfc / (2 * tfc), 0.38 * std::sqrt(kSteelE / R.Design.Fy)))
+            return false;
+        return R.Design.StiffenerSpacing || !Over(p.Aw / c.A, 10);
+    }
+
+    void SearchSymmetric(const TPair &p)
+    {
+        for (const TPlate &c : Plates) {
+            if (c.it < p.it0 || c.ib < p.ib0)
+                continue;
+            SetPlates(p, c.ib, c.it, c.ib, c.it);
+            if (Scratch.weight > Cap())
+                break;  // W
+            if (CompressionFlangeFits(p, c) && Promising(p, true))
+                Evaluate(p, c.ib, c.it, c.ib, c.it);
+        }
+    }
+
+    void SearchUnsymmetric(const TPair &p)
+    {
+        const int nt = int(T().size());
+        for (const TPlate &c : Plates) {
+            if (c.it < p.it0 || c.ib < p.ib0)
+                continue;
+            SetPlates(p, c.ib, c.it, p.ib0, p.it0);
+            if (Scratch.weight > Cap())
+                break;  // W: no lighter tension flange than (ib0, it0) may follow
+            if (!CompressionFlangeFits(p, c))
+                continue;
+            const double bfc = B()[c.ib], tfc = T()[c.it];
+            // P: the tension flange thicknesses [it0, itEnd) keep d and d / 6 within bounds
+            // (d grows with the thickness).
+            auto fits = [&](int it) {
+                SetPlates(p, c.ib, c.it, p.ib0, it);
+                return (!R.MaxDepth || Scratch.d <= *R.MaxDepth)
+                       && (!R.FlangeWidthAtLeastSixthDepth || bfc >= Scratch.d / 6);
+            };
+            int itEnd = p.it0;
+            for (int step = nt; step > 0; step /= 2)
+                while (itEnd + step <= nt && fits(itEnd + step - 1))
+                    itEnd += step;
+            if (itEnd == p.it0)
+                continue;
+            // Z, I: the tension flange's least area, thickest first (it needs the least).
+            const double areaLeft = Cap() * (1 + kSlack) / kWeightPerArea - p.Aw - c.A;
+            auto areaNeeded = [&](double tft) {
+                double area = 0;
+                if (ZxDemand > 0)
+                    area = std::max(area, FlangeAreaForZx(Loose(ZxDemand), p.hw, p.tw, c.A, tfc, tft));
+                if (IxDemand > 0)
+                    area = std::max(area, FlangeAreaForIx(Loose(IxDemand), p.hw, p.tw, c.A, tfc, tft));
+                return area;
+            };
+            const double tHigh = T()[itEnd - 1];
+            const double least = areaNeeded(tHigh);
+            if (least > areaLeft || Over(least, B().back() * tHigh))
+                continue;
+            const TPlates plates{bfc, tfc, p.hw, p.tw, 0, 0};
+            if (MomentOutOfReach(plates, {B()[p.ib0], T()[p.it0], B().back(), tHigh, areaLeft}))
+                continue;
+            for (int it = p.it0; it < itEnd; ++it) {
+                const double tft = T()[it];
+                SetPlates(p, c.ib, c.it, p.ib0, it);
+                const double d = Scratch.d;
+                if (VnDemand > 0 && Short(0.6 * R.Design.Fy * d * p.tw * p.shearRate, VnDemand))
+                    continue;  // deeper may do
+                // The narrowest tension flange that may do: d / 6, Z and I for this thickness.
+                const double area = areaNeeded(tft);
+                if (area > areaLeft)
+                    continue;
+                double width = std::max(R.FlangeWidthAtLeastSixthDepth ? d / 6 : 0, area / tft * (1 - kSlack));
+                int ib = std::max(int(std::lower_bound(B().begin(), B().end(), width) - B().begin()), p.ib0);
+                if (ib == int(B().size()) || MomentOutOfReach(plates, {B()[ib], tft, B().back(), tft, areaLeft}))
+                    continue;
+                for (; ib < int(B().size()); ++ib) {
+                    if (ib == c.ib && it == c.it)
+                        continue;  // the symmetric pass had it
+                    SetPlates(p, c.ib, c.it, ib, it);
+                    if (Scratch.weight > Cap())
+                        break;  // W
+                    if (Promising(p, false))
+                        Evaluate(p, c.ib, c.it, ib, it);
+                }
+            }
+        }
+    }
+
+    void Evaluate(const TPair &p, int ibc, int itc, int ibt, int itt)
+    {
+        ++Result.Evaluated;
+        const TSection S = ComputedSection(p.hw, p.tw, B()[ibc], T()[itc], B()[ibt], T()[itt]);
+        const TDesignInputs &inputs = Inputs[p.ih];
+        const TDesignCheck check = CheckDesign(S, inputs);
+        if (!MeetsRequirements(S, check, R))
+            return;
+        const TKey key{S.weight, S.d, {p.ih, p.itw, ibc, itc, ibt, itt}};
+        if (int(Best.size()) == R.Count && !(key < Best.back().first))
+            return;
+        const TSearchHit hit{S.bfc, S.tfc, S.hw, S.tw, S.bft, S.tft, S.d, S.weight, S.Zx,
+                             std::min(S.Sxc, S.Sxt), S.Ix, DesignMoment(check, inputs.Method),
+                             DesignShear(check, inputs.Method)};
+        const auto at = std::upper_bound(Best.begin(), Best.end(), key,
+                                         [](const TKey &k, const auto &entry) { return k < entry.first; });
+        Best.insert(at, {key, hit});
+        if (int(Best.size()) > R.Count)
+            Best.pop_back();
+    }
+};
+
+} // namespace
+
+double DesignMoment(const TDesignCheck &check, TDesignMethod method)
+{
+    return method == TDesignMethod::Lrfd ? check.phiMn : check.Mn_over_omega;
+}
+
+double DesignShear(const TDesignCheck &check, TDesignMethod method)
+{
+    return method == TDesignMethod::Lrfd ? check.phiVn : check.Vn_over_omega;
+}
+
+std::vector<double> GridAxis(double from, double to, double step)
+{
+    if (!std::isfinite(from) || !std::isfinite(to) || !std::isfinite(step) || !(step > 0) || to < from)
+        return {};
+    const double steps = std::floor((to - from) / step + 1e-9);
+    if (!(steps < kMaxGridAxisValues))
+        return {};
+    std::vector<double> values;
+    const int count = int(steps) + 1;
+    for (int k = 0; k < count; ++k)
+        values.push_back(from + k * step);
+    // A last step that lands on `to` within the tolerance gives `to` itself.
+    if (count > 1 && std::abs(values.back() - to) <= 1e-9 * step)
+        values.back() = to;
+    return values;
+}
+
+TSearchGrid DefaultSearchGrid()
+{
+    TSearchGrid grid;
+    grid.WebHeights = GridAxis(12, 120, 1);
+    grid.WebThicknesses = GridAxis(0.25, 1, 1.0 / 16);
+    grid.FlangeWidths = GridAxis(6, 36, 0.5);
+    grid.FlangeThicknesses = GridAxis(0.25, 1, 1.0 / 16);
+    for (const auto &[from, to, step] : {std::array<double, 3>{1.125, 2, 1.0 / 8}, {2.25, 4, 1.0 / 4}})
+        for (double t : GridAxis(from, to, step))
+            grid.FlangeThicknesses.push_back(t);
+    return grid;
+}
+
+std::string ValidateSearchRequirements(const TSearchGrid &grid, const TSearchRequirements &r)
+{
+    const std::pair<const char *, const std::vector<double> *> axes[] = {
+        {"web heights", &grid.WebHeights},
+        {"web thicknesses", &grid.WebThicknesses},
+        {"flange widths", &grid.FlangeWidths},
+        {"flange thicknesses", &grid.FlangeThicknesses}};
+    for (const auto &[name, values] : axes)
+        if (std::string error = AxisError(name, *values); !error.empty())
+            return error;
+    const std::pair<const char *, const std::optional<double> *> limits[] = {
+        {"minimum Zx", &r.MinZx},
+        {"minimum Sx", &r.MinSx},
+        {"minimum Ix", &r.MinIx},
+        {"minimum design moment", &r.MinMoment},
+        {"minimum design shear", &r.MinShear},
+        {"maximum depth", &r.MaxDepth}};
+    for (const auto &[name, value] : limits)
+        if (std::string error = RequirementError(name, *value); !error.empty())
+            return error;
+    if (r.Count < 1 || r.Count > kMaxSearchCount)
+        return "The number of sections must be 1 to " + std::to_string(kMaxSearchCount) + " (it is "
+               + std::to_string(r.Count) + ")";
+    // The check's own inputs, on the grid's largest section (tension field then fails only
+    // when no web of the grid can take it).
+    return ValidateDesignInputs(LargestSection(grid, grid.WebHeights.back()), r.Design);
+}
+
+TSearchResult FindLightestGirders(const TSearchGrid &grid, const TSearchRequirements &requirements,
+                                  const std::function<bool(double fraction)> &progress)
+{
+    if (!ValidateSearchRequirements(grid, requirements).empty())
+        return {};
+    return TSearch(grid, requirements, progress).Run();
+}
+
+} // namespace sp
