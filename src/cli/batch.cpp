@@ -2,6 +2,7 @@
 
 #include "engine/fields.h"
 #include "run/calculation.h"
+#include "run/shortest.h"
 
 #include <array>
 #include <charconv>
