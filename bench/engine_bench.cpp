@@ -3,14 +3,7 @@
 #include "run/calculation.h"
 #include "run/report.h"
 
-#include "run/number.h"
-
 #include <benchmark/benchmark.h>
-
-#include <random>
-#include <string>
-#include <type_traits>
-#include <vector>
 
 static void BM_TwoPasses(benchmark::State &state)
 {
@@ -45,60 +38,5 @@ static void BM_ReportLines(benchmark::State &state)
         benchmark::DoNotOptimize(sp::BuildReportLines(S, header, format));
 }
 BENCHMARK(BM_ReportLines);
-
-// Every number of 1000 random sections, in field order: what --batch writes, row by row.
-static std::vector<double> BatchNumbers()
-{
-    std::mt19937 random(7);
-    std::uniform_real_distribution<double> unit(0, 1);
-    const sp::TNumberFormat format;
-    std::vector<double> values;
-    for (int row = 0; row < 1000; ++row) {
-        auto text = [&](double low, double span) { return std::to_string(low + span * unit(random)); };
-        const std::string web = text(10, 60), tw = text(0.25, 0.5), bfc = text(6, 20), tfc = text(0.5, 2);
-        const std::string bft = text(6, 20), tft = text(0.5, 2);
-        const sp::TCalcInputs inputs{{{bfc, tfc, web, tw, bft, tft}}, false};
-        ForEachField(*sp::CalculateSection(inputs, format).Section, [&](const char *, auto value) {
-            if constexpr (std::is_same_v<decltype(value), double>)
-                values.push_back(value);
-        });
-    }
-    return values;
-}
-
-// Per number written, as in one --batch row.
-static void BM_WriteShortest(benchmark::State &state)
-{
-    const std::vector<double> values = BatchNumbers();
-    std::vector<char> out(values.size() * sp::kMaxShortestLength);
-    for (auto _ : state) {
-        char *p = out.data();
-        for (const double value : values) {
-            p = sp::WriteShortest(p, value);
-            *p++ = ',';
-        }
-        benchmark::DoNotOptimize(p);
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<long long>(values.size()));
-}
-BENCHMARK(BM_WriteShortest);
-
-// The same numbers a row at a time, as --batch writes them.
-static void BM_WriteShortestList(benchmark::State &state)
-{
-    const std::vector<double> values = BatchNumbers();
-    const std::size_t row = 61;
-    std::vector<char> out(values.size() * (sp::kMaxShortestLength + 1));
-    for (auto _ : state) {
-        char *p = out.data();
-        for (std::size_t start = 0; start + row <= values.size(); start += row)
-            p = sp::WriteShortestList(p, std::span(values).subspan(start, row), ',');
-        benchmark::DoNotOptimize(p);
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<long long>(values.size()));
-}
-BENCHMARK(BM_WriteShortestList);
 
 BENCHMARK_MAIN();

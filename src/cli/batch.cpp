@@ -3,6 +3,7 @@
 #include "engine/fields.h"
 #include "cli/checkoptions.h"
 #include "run/calculation.h"
+#include "run/shortest.h"
 
 #include <array>
 #include <charconv>

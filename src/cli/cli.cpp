@@ -6,6 +6,7 @@
 #include "document/calculationrun.h"
 #include "document/inputfile.h"
 #include "engine/fields.h"
+#include "run/shortest.h"
 
 #include <QDate>
 #include <QLocale>

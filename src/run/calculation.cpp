@@ -1,6 +1,7 @@
 #include "run/calculation.h"
 
 #include "engine/fields.h"
+#include "run/shortest.h"
 
 #include <cmath>
 
