@@ -195,62 +195,74 @@ std::vector<TDrawingRect> TextBoxes(const TDrawingLayout &layout)
     return boxes;
 }
 
-TEST(SectionDrawingLayout, TextsOverlapNeitherEachOtherNorThePlates)
+// Calls check(drawing, area, layout) for every shape laid out in every area, traced.
+template <class F> void ForEachShapeAndArea(F &&check)
 {
     for (const TShapeCase &shape : kShapes) {
         const TSectionDrawing drawing = BuildSectionDrawing(Compute(shape.dims), false, kPoint);
         for (const TArea &area : kAreas) {
             SCOPED_TRACE(std::string(shape.name) + " in " + std::to_string(area.width) + " x "
                          + std::to_string(area.height));
-            const TDrawingLayout layout = LayoutSectionDrawing(drawing, area.width, area.height, FixedMeasure);
-            const std::vector<TDrawingRect> boxes = TextBoxes(layout);
-            for (std::size_t i = 0; i < boxes.size(); ++i) {
-                EXPECT_EQ(boxes[i].Height, 13) << "text " << i;
-                for (std::size_t j = i + 1; j < boxes.size(); ++j)
-                    EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << "texts " << i << " and " << j;
-                for (const TDrawingRect &plate : layout.Plates)
-                    EXPECT_FALSE(Overlap(boxes[i], plate)) << "text " << i << " on a plate";
-            }
+            check(drawing, area, LayoutSectionDrawing(drawing, area.width, area.height, FixedMeasure));
         }
     }
 }
 
+TEST(SectionDrawingLayout, TextsOverlapNeitherEachOtherNorThePlates)
+{
+    ForEachShapeAndArea([](const TSectionDrawing &, const TArea &, const TDrawingLayout &layout) {
+        const std::vector<TDrawingRect> boxes = TextBoxes(layout);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_EQ(boxes[i].Height, 13) << "text " << i;
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << "texts " << i << " and " << j;
+            for (const TDrawingRect &plate : layout.Plates)
+                EXPECT_FALSE(Overlap(boxes[i], plate)) << "text " << i << " on a plate";
+        }
+    });
+}
+
 TEST(SectionDrawingLayout, FitsTheAreaAtOneScaleWithMargins)
 {
-    for (const TShapeCase &shape : kShapes) {
-        const TSectionDrawing drawing = BuildSectionDrawing(Compute(shape.dims), false, kPoint);
-        for (const TArea &area : kAreas) {
-            SCOPED_TRACE(std::string(shape.name) + " in " + std::to_string(area.width) + " x "
-                         + std::to_string(area.height));
-            const TDrawingLayout layout = LayoutSectionDrawing(drawing, area.width, area.height, FixedMeasure);
-            const TDrawingRect &b = layout.Bounds;
-            // Half a text height of margin all round (FixedMeasure's line is 13).
-            const double margin = 6.5;
-            EXPECT_GE(b.X, margin - kDevice);
-            EXPECT_GE(b.Y, margin - kDevice);
-            EXPECT_LE(b.Right(), area.width - margin + kDevice);
-            EXPECT_LE(b.Bottom(), area.height - margin + kDevice);
-            // Fitted: one direction is filled to its margins.
-            const double slack = std::min(area.width - 2 * margin - b.Width, area.height - 2 * margin - b.Height);
-            EXPECT_NEAR(slack, 0, 1.0);
+    ForEachShapeAndArea([](const TSectionDrawing &drawing, const TArea &area, const TDrawingLayout &layout) {
+        const TDrawingRect &b = layout.Bounds;
+        // Half a text height of margin all round (FixedMeasure's line is 13).
+        const double margin = 6.5;
+        EXPECT_GE(b.X, margin - kDevice);
+        EXPECT_GE(b.Y, margin - kDevice);
+        EXPECT_LE(b.Right(), area.width - margin + kDevice);
+        EXPECT_LE(b.Bottom(), area.height - margin + kDevice);
+        // Fitted: one direction is filled to its margins.
+        const double slack = std::min(area.width - 2 * margin - b.Width, area.height - 2 * margin - b.Height);
+        EXPECT_NEAR(slack, 0, 1.0);
 
-            // The same scale across and down, for every plate not widened to one unit.
-            for (std::size_t i = 0; i < 3; ++i) {
-                const TDrawingRect &section = drawing.Plates[i].Rect;
-                const TDrawingRect &shown = layout.Plates[i];
-                if (layout.Scale * section.Width >= 1) {
-                    EXPECT_NEAR(shown.Width, layout.Scale * section.Width, kDevice * shown.Width);
-                }
-                if (layout.Scale * section.Height >= 1) {
-                    EXPECT_NEAR(shown.Height, layout.Scale * section.Height, kDevice * shown.Height);
-                }
+        // The same scale across and down, for every plate not widened to one unit.
+        for (std::size_t i = 0; i < 3; ++i) {
+            const TDrawingRect &section = drawing.Plates[i].Rect;
+            const TDrawingRect &shown = layout.Plates[i];
+            if (layout.Scale * section.Width >= 1) {
+                EXPECT_NEAR(shown.Width, layout.Scale * section.Width, kDevice * shown.Width);
             }
-            // The origin is the bottom face's centre: the elastic axis lies yt above it.
-            EXPECT_NEAR(layout.Axes[0].Mark.X, layout.Origin.X, kDevice * area.width);
-            EXPECT_NEAR(layout.Axes[0].Mark.Y, layout.Origin.Y - layout.Scale * drawing.Axes[0].Height,
-                        kDevice * area.height);
+            if (layout.Scale * section.Height >= 1) {
+                EXPECT_NEAR(shown.Height, layout.Scale * section.Height, kDevice * shown.Height);
+            }
         }
-    }
+        // The origin is the bottom face's centre: the elastic axis lies yt above it.
+        EXPECT_NEAR(layout.Axes[0].Mark.X, layout.Origin.X, kDevice * area.width);
+        EXPECT_NEAR(layout.Axes[0].Mark.Y, layout.Origin.Y - layout.Scale * drawing.Axes[0].Height,
+                    kDevice * area.height);
+    });
+}
+
+TEST(SectionDrawingLayout, AreaTooSmallForTheTextsStillGivesACentredDrawing)
+{
+    // 40 x 40 cannot hold the texts beside any girder: the drawing overflows evenly.
+    const TSectionDrawing drawing = BuildSectionDrawing(Compute(kExample), false, kPoint);
+    const TDrawingLayout layout = LayoutSectionDrawing(drawing, 40, 40, FixedMeasure);
+    EXPECT_GT(layout.Scale, 0);
+    EXPECT_TRUE(std::isfinite(layout.Bounds.Width) && std::isfinite(layout.Bounds.Height));
+    EXPECT_NEAR(layout.Bounds.X + layout.Bounds.Width / 2, 20, kDevice * 40);
+    EXPECT_NEAR(layout.Bounds.Y + layout.Bounds.Height / 2, 20, kDevice * 40);
 }
 
 TEST(SectionDrawingLayout, PlateThinnerThanAUnitIsDrawnOneUnitWide)
