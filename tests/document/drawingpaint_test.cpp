@@ -2,6 +2,7 @@
 #include "document/drawingpaint.h"
 
 #include "filehelpers.h"
+#include "pixelcount.h"
 #include "sections.h"
 
 #include <QDir>
@@ -90,20 +91,12 @@ TEST(PaintSectionDrawing, GreyedDrawingHasNoColour)
             painter.setFont(TextFont());
             PaintSectionDrawing(painter, QRectF(0, 0, 480, 560), drawing, greyed);
         }
-        int coloured = 0;
-        int drawn = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor c = image.pixelColor(x, y);
-                drawn += c != Qt::white;
-                coloured += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 8;
-            }
-        }
-        EXPECT_GT(drawn, 10000);  // the plates alone cover more
+        const test::TPixelCount count = test::CountPixels(image);
+        EXPECT_GT(count.Drawn, 10000);  // the plates alone cover more
         if (greyed)
-            EXPECT_EQ(coloured, 0);
+            EXPECT_EQ(count.Coloured, 0);
         else
-            EXPECT_GT(coloured, 10000);
+            EXPECT_GT(count.Coloured, 10000);
     }
 }
 
