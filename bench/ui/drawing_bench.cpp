@@ -4,6 +4,7 @@
 #include "run/calculation.h"
 #include "ui/formfont.h"
 #include "ui/sectiondrawing.h"
+#include "widgets_bench_main.h"
 
 #include <QApplication>
 #include <QImage>
@@ -65,11 +66,5 @@ BENCHMARK(BM_WindowShowSectionAndRepaint)->Unit(benchmark::kMicrosecond)->Repeti
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }
