@@ -91,6 +91,7 @@ struct TMetrics {
     double ArrowLength;
     double ArrowHalfWidth;
     double Pad;             // least room between a text and anything else
+    double TextSpacing;     // least room between texts side by side: a digit, so two never read as one
     double Margin;          // around the whole drawing
     double MarkRadius;
     double LineWidth;
@@ -98,7 +99,8 @@ struct TMetrics {
     explicit TMetrics(double textHeight)
         : Gap(0.3 * textHeight), ExtensionGap(0.25 * textHeight), ExtensionOver(0.25 * textHeight),
           Column(1.1 * textHeight), AxisOver(0.6 * textHeight), ArrowLength(0.6 * textHeight),
-          ArrowHalfWidth(0.2 * textHeight), Pad(0.15 * textHeight), Margin(0.5 * textHeight),
+          ArrowHalfWidth(0.2 * textHeight), Pad(0.15 * textHeight),
+          TextSpacing(0.5 * textHeight), Margin(0.5 * textHeight),
           MarkRadius(0.3 * textHeight), LineWidth(std::max(textHeight / 13, 0.5))
     {
     }
@@ -128,6 +130,7 @@ TTextSizes MeasureTexts(const TSectionDrawing &drawing, const TTextMeasure &meas
 struct TObstacle {
     TDrawingRect Rect;
     int Owner;
+    bool Text = false;
 };
 
 constexpr int kNoOwner = -1;
@@ -163,9 +166,9 @@ struct TTextRequest {
     int Owner;
 };
 
-// The centre nearest to the ideal one, along the text's axis, where the box keeps Pad clear
-// of every obstacle but its owner's.
-double NearestFreeCentre(const std::vector<TObstacle> &obstacles, const TTextRequest &request, double pad)
+// The centre nearest to the ideal one, along the text's axis, where the box keeps its room
+// from every obstacle but its owner's.
+double NearestFreeCentre(const std::vector<TObstacle> &obstacles, const TTextRequest &request, const TMetrics &m)
 {
     const bool vertical = request.SlidesVertically;
     const double halfAcross = (vertical ? request.Size.Width : request.Size.Height) / 2;
@@ -181,13 +184,16 @@ double NearestFreeCentre(const std::vector<TObstacle> &obstacles, const TTextReq
     for (const TObstacle &o : obstacles) {
         if (o.Owner == request.Owner && o.Owner != kNoOwner)
             continue;
+        const double padX = o.Text ? m.TextSpacing : m.Pad;
+        const double padAcross = vertical ? padX : m.Pad;
+        const double padAlong = vertical ? m.Pad : padX;
         const double low = vertical ? o.Rect.X : o.Rect.Y;
         const double high = vertical ? o.Rect.Right() : o.Rect.Bottom();
-        if (high + pad <= across - halfAcross || low - pad >= across + halfAcross)
+        if (high + padAcross <= across - halfAcross || low - padAcross >= across + halfAcross)
             continue;
         const double alongLow = vertical ? o.Rect.Y : o.Rect.X;
         const double alongHigh = vertical ? o.Rect.Bottom() : o.Rect.Right();
-        blocked.push_back({alongLow - pad - halfAlong, alongHigh + pad + halfAlong});
+        blocked.push_back({alongLow - padAlong - halfAlong, alongHigh + padAlong + halfAlong});
     }
     std::sort(blocked.begin(), blocked.end(), [](const TSpan &a, const TSpan &b) { return a.Low < b.Low; });
 
@@ -233,13 +239,14 @@ bool Crosses(const TLayoutLine &line, const TDrawingRect &r)
 }
 
 // The text at a free centre along one axis; a leader once it no longer sits beside its anchor.
-TLayoutText TextAlong(const std::vector<TObstacle> &obstacles, TTextRequest request, bool vertical, double pad)
+TLayoutText TextAlong(const std::vector<TObstacle> &obstacles, TTextRequest request, bool vertical,
+                      const TMetrics &m)
 {
     // Beside its anchor: still on the line beside it, and level with it.
     const bool alongOwnAxis = vertical == request.SlidesVertically;
     request.SlidesVertically = vertical;
     TDrawingPoint centre = request.Ideal;
-    (vertical ? centre.Y : centre.X) = NearestFreeCentre(obstacles, request, pad);
+    (vertical ? centre.Y : centre.X) = NearestFreeCentre(obstacles, request, m);
 
     TLayoutText text;
     text.Box = CentredBox(centre, request.Size);
@@ -264,9 +271,9 @@ double Displacement(const TLayoutText &text, const TTextRequest &request)
 // Places a text along its own axis, or across it when that moves it less; a leader that
 // would run through a text already placed rules its position out while the other is clear.
 TLayoutText PlaceText(std::vector<TObstacle> &obstacles, std::size_t firstText, const TTextRequest &request,
-                      double pad)
+                      const TMetrics &m)
 {
-    TLayoutText best = TextAlong(obstacles, request, request.SlidesVertically, pad);
+    TLayoutText best = TextAlong(obstacles, request, request.SlidesVertically, m);
     if (best.HasLeader) {
         auto crossesText = [&](const TLayoutText &text) {
             if (!text.HasLeader)
@@ -276,14 +283,14 @@ TLayoutText PlaceText(std::vector<TObstacle> &obstacles, std::size_t firstText, 
                     return true;
             return false;
         };
-        const TLayoutText other = TextAlong(obstacles, request, !request.SlidesVertically, pad);
+        const TLayoutText other = TextAlong(obstacles, request, !request.SlidesVertically, m);
         const bool bestCrosses = crossesText(best);
         const bool otherCrosses = crossesText(other);
         if ((bestCrosses && !otherCrosses)
             || (bestCrosses == otherCrosses && Displacement(other, request) < Displacement(best, request)))
             best = other;
     }
-    obstacles.push_back({best.Box, kNoOwner});
+    obstacles.push_back({best.Box, kNoOwner, true});
     return best;
 }
 
@@ -453,9 +460,9 @@ TDrawingLayout LayoutAtScale(const TSectionDrawing &drawing, double scale, const
     // Outer texts first, then the chain from its middle, the depth, the web and the axis labels.
     const std::size_t firstText = obstacles.size();
     for (std::size_t i : {0, 4, 2, 1, 5, 6, 3})
-        layout.Dimensions[i].Label = PlaceText(obstacles, firstText, requests[i], m.Pad);
+        layout.Dimensions[i].Label = PlaceText(obstacles, firstText, requests[i], m);
     for (std::size_t i = 0; i < layout.Axes.size(); ++i)
-        layout.Axes[i].Label = PlaceText(obstacles, firstText, axisRequests[i], m.Pad);
+        layout.Axes[i].Label = PlaceText(obstacles, firstText, axisRequests[i], m);
 
     // Bounds of everything drawn.
     TDrawingRect bounds = girder;

@@ -28,6 +28,7 @@ const TNumberFormat kPoint{".", ","};
 const TDims kExample = test::kExampleGirder;
 
 // A fixed-metric font: every character 7 units wide, a line 13 high.
+constexpr double kTextSpacing = 6.5 - 1e-9;  // half a line, less rounding
 TTextSize FixedMeasure(std::string_view text)
 {
     return {7.0 * static_cast<double>(text.size()), 13};
@@ -214,8 +215,11 @@ TEST(SectionDrawingLayout, TextsOverlapNeitherEachOtherNorThePlates)
         const std::vector<TDrawingRect> boxes = TextBoxes(layout);
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             EXPECT_EQ(boxes[i].Height, 13) << "text " << i;
+            // Side by side, texts stay half a line apart so that two numbers never read as one.
+            const TDrawingRect widened{boxes[i].X - kTextSpacing, boxes[i].Y, boxes[i].Width + 2 * kTextSpacing,
+                                       boxes[i].Height};
             for (std::size_t j = i + 1; j < boxes.size(); ++j)
-                EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << "texts " << i << " and " << j;
+                EXPECT_FALSE(Overlap(widened, boxes[j])) << "texts " << i << " and " << j;
             for (const TDrawingRect &plate : layout.Plates)
                 EXPECT_FALSE(Overlap(boxes[i], plate)) << "text " << i << " on a plate";
         }

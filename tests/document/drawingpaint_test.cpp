@@ -179,6 +179,28 @@ TEST_F(DrawingExportTest, SvgReadsBackWithItsPlatesTextsAndAxes)
     EXPECT_NEAR(bottomFace - number("shear-centre", "cy"), S.yt + S.yo, kExact);
 }
 
+TEST_F(DrawingExportTest, SvgRendersInRsvgConvertWithoutWarnings)
+{
+    const TFileResult result = ExportSectionDrawing(Path("girder.svg"), drawing, Options());
+    ASSERT_TRUE(result.Ok) << result.Error.toStdString();
+    const QString rsvg = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
+    if (rsvg.isEmpty())
+        GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not installed";
+    QProcess process;
+    process.start(rsvg, {QStringLiteral("-o"), Path("girder-rsvg.png"), Path("girder.svg")});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(process.readAllStandardError().toStdString(), "");
+    const QImage image(Path("girder-rsvg.png"));
+    ASSERT_FALSE(image.isNull());
+    // At the width and height the document asks for, with the plates' colour in the picture.
+    QXmlStreamReader xml(test::Contents(Path("girder.svg")));
+    xml.readNextStartElement();
+    EXPECT_EQ(image.width(), xml.attributes().value(QStringLiteral("width")).toInt());
+    EXPECT_EQ(image.height(), xml.attributes().value(QStringLiteral("height")).toInt());
+    EXPECT_GT(test::CountPixels(image).Coloured, 1000);
+}
+
 TEST_F(DrawingExportTest, ExtensionChoosesTheFormatAndUnknownOnesAreRefused)
 {
     struct TCase {
