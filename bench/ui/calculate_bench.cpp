@@ -1,5 +1,6 @@
 // Calculate on the example section, from the click to the report in the pane.
 #include "ui/spmain.h"
+#include "widgets_bench_main.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -52,11 +53,5 @@ BENCHMARK(BM_CalculateAndPaint)->Unit(benchmark::kMillisecond)->Repetitions(10)-
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -1,4 +1,5 @@
 #include "engine/fields.h"
+#include "sections.h"
 
 #include <gtest/gtest.h>
 
@@ -14,23 +15,8 @@ namespace {
 // Expected values are quoted to four decimals; some sit on a rounding half.
 constexpr double kFourDecimals = 5.1e-5;
 
-struct Dims {
-    double bfc, tfc, hw, tw, bft, tft;
-};
-
-TSection Compute(const Dims &d)
-{
-    TSection S;
-    S.bfc = d.bfc;
-    S.tfc = d.tfc;
-    S.hw = d.hw;
-    S.tw = d.tw;
-    S.bft = d.bft;
-    S.tft = d.tft;
-    S.CalcProperties(S);
-    S.CalcSlenderness(S);
-    return S;
-}
+using Dims = sp::test::TPlateSizes;
+using sp::test::Compute;
 
 double Field(const TSection &S, const std::string &wanted)
 {

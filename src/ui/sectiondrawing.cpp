@@ -1,0 +1,206 @@
+#include "ui/sectiondrawing.h"
+
+#include "document/drawingpaint.h"
+#include "ui/formfont.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace sp {
+
+namespace {
+
+// The drawing's texts: the form's font, a little larger so that four decimals read easily.
+constexpr int kDrawingFontPixels = 12;
+
+// Room for the dimension texts beside a girder of any shape.
+constexpr int kLeastCanvasWidth = 260;
+constexpr int kLeastCanvasHeight = 260;
+
+TNumberFormat LocaleNumberFormat()
+{
+    const QLocale locale = QLocale::system();
+    return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
+}
+
+} // namespace
+
+TSectionDrawingCanvas::TSectionDrawingCanvas(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("drawingCanvas"));
+    setFont(FormFont(kDrawingFontPixels));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void TSectionDrawingCanvas::SetDrawing(const TSectionDrawing &drawing)
+{
+    FDrawing = drawing;
+    update();
+}
+
+void TSectionDrawingCanvas::SetGreyed(bool greyed)
+{
+    if (greyed == FGreyed)
+        return;
+    FGreyed = greyed;
+    update();
+}
+
+std::optional<TDrawingLayout> TSectionDrawingCanvas::Layout() const
+{
+    if (!FDrawing)
+        return std::nullopt;
+    return LayoutSectionDrawing(*FDrawing, QSizeF(size()), font(), this);
+}
+
+QSize TSectionDrawingCanvas::sizeHint() const
+{
+    return {480, 560};
+}
+
+QSize TSectionDrawingCanvas::minimumSizeHint() const
+{
+    return {kLeastCanvasWidth, kLeastCanvasHeight};
+}
+
+void TSectionDrawingCanvas::paintEvent(QPaintEvent *)
+{
+    if (!FDrawing)
+        return;
+    QPainter painter(this);
+    painter.setFont(font());
+    PaintSectionDrawing(painter, QRectF(rect()), *FDrawing, FGreyed);
+}
+
+TSectionDrawingWindow::TSectionDrawingWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window), FCanvas(new TSectionDrawingCanvas(this)), FNote(new QLabel(this)),
+      FExport(new QPushButton(tr("Export\u2026"), this)), FPrint(new QPushButton(tr("Print\u2026"), this))
+{
+    setObjectName(QStringLiteral("SectionDrawingWindow"));
+    setWindowTitle(tr("Section Drawing"));
+    setFont(FormFont());
+    FCanvas->setFont(FormFont(kDrawingFontPixels));
+
+    FNote->setObjectName(QStringLiteral("noteLabel"));
+    // One line that keeps its height whether a note shows or not, so the drawing never jumps.
+    FNote->setMinimumHeight(QFontMetrics(font()).height());
+    FNote->setTextFormat(Qt::PlainText);
+    FExport->setObjectName(QStringLiteral("exportButton"));
+    FPrint->setObjectName(QStringLiteral("printButton"));
+    FExport->setToolTip(tr("Export the drawing"));
+    FExport->setStatusTip(tr("Save the drawing as an SVG, PNG or PDF file"));
+    FPrint->setToolTip(tr("Print the drawing"));
+    FPrint->setStatusTip(tr("Print the drawing"));
+    FExport->setEnabled(false);
+    FPrint->setEnabled(false);
+    connect(FExport, &QPushButton::clicked, this, &TSectionDrawingWindow::exportRequested);
+    connect(FPrint, &QPushButton::clicked, this, &TSectionDrawingWindow::printRequested);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(FNote, 1);
+    buttons->addWidget(FExport);
+    buttons->addWidget(FPrint);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(FCanvas, 1);
+    layout->addLayout(buttons);
+}
+
+void TSectionDrawingWindow::ShowSection(const TSection &S, bool depthGiven)
+{
+    FCanvas->SetDrawing(BuildSectionDrawing(S, depthGiven, LocaleNumberFormat()));
+    FCanvas->SetGreyed(false);
+    FNote->clear();
+    FExport->setEnabled(true);
+    FPrint->setEnabled(true);
+}
+
+void TSectionDrawingWindow::ShowInvalid(const QString &fieldName)
+{
+    ShowNote(tr("%1 is not a valid number yet").arg(fieldName));
+}
+
+void TSectionDrawingWindow::ShowNote(const QString &note)
+{
+    FCanvas->SetGreyed(true);
+    FNote->setText(note);
+}
+
+const std::optional<TSectionDrawing> &TSectionDrawingWindow::Drawing() const
+{
+    return FCanvas->Drawing();
+}
+
+bool TSectionDrawingWindow::IsGreyed() const
+{
+    return FCanvas->IsGreyed();
+}
+
+QString TSectionDrawingWindow::Note() const
+{
+    return FNote->text();
+}
+
+void TSectionDrawingWindow::Print(QPrinter &printer)
+{
+    const std::optional<TSectionDrawing> &drawing = FCanvas->Drawing();
+    if (!drawing)
+        return;
+    QPainter painter(&printer);
+    if (!painter.isActive())
+        return;
+    // Logical pixels of 1/96 in., as on the screen, whatever the printer's resolution.
+    const double perPixel = printer.resolution() / 96.0;
+    painter.scale(perPixel, perPixel);
+    const QRectF page(QPointF(0, 0), QSizeF(printer.pageLayout().paintRectPixels(printer.resolution()).size()) / perPixel);
+
+    const QFont titleFont = FormFont(kTextFontPixels, true);
+    painter.setFont(titleFont);
+    const QString title = QString::fromStdString(drawing->Title);
+    const QRectF titleRect = painter.boundingRect(page, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, title);
+    painter.drawText(titleRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, title);
+
+    painter.setFont(FCanvas->font());
+    const double below = titleRect.bottom() + QFontMetricsF(titleFont).height();
+    PaintSectionDrawing(painter, QRectF(page.left(), below, page.width(), page.bottom() - below), *drawing, false);
+}
+
+TFileResult TSectionDrawingWindow::Export(const QString &path) const
+{
+    const std::optional<TSectionDrawing> &drawing = FCanvas->Drawing();
+    if (!drawing)
+        return {false, tr("There is no drawing to export yet.")};
+    return ExportSectionDrawing(path, *drawing, {QSizeF(FCanvas->size()), FCanvas->font()});
+}
+
+void TSectionDrawingWindow::PlaceBeside(const QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect main = window->frameGeometry();
+    const QRect frame = frameGeometry();
+    const int gap = 8;
+    int x = main.right() + 1 + gap;
+    if (x + frame.width() > room.right() + 1)
+        x = main.left() - gap - frame.width();
+    if (x < room.left())
+        x = std::max(room.left(), room.right() + 1 - frame.width());
+    const int y = std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height()));
+    move(x, y);
+}
+
+} // namespace sp
