@@ -3,6 +3,7 @@
 #include "cli/batch.h"
 #include "cli/checkoptions.h"
 #include "cli/searchcli.h"
+#include "design/drawing.h"
 #include "document/calculationrun.h"
 #include "document/inputfile.h"
 #include "engine/fields.h"
@@ -25,7 +26,7 @@ const char *const kCliUsage =
     "       sectionprops-cli --search [REQUIREMENTS] [OPTIONS]   (see --search --help)\n"
     "\n"
     "  --depth              the --hw text is the overall beam depth d; hw = d - tft - tfc\n"
-    "  --format report|json|rtf  the output (default report)\n"
+    "  --format report|json|rtf|svg  the output (default report); svg: the section drawn to scale\n"
     "  --design-by TEXT     designer's initials or name for the report head\n"
     "  --no-design-by       the report head has the run-date line instead of the Design By block\n"
     "  --comments TEXT      comment lines for the report head (a newline separates lines)\n"
@@ -217,8 +218,8 @@ int RunCli(const std::vector<std::string> &args, std::istream &in, std::FILE *ou
             return Usage(err, "cannot open " + *o.batchFile);
         return RunBatch(file, out, err, check);
     }
-    if (o.format != "report" && o.format != "json" && o.format != "rtf")
-        return Usage(err, "--format must be report, json or rtf");
+    if (o.format != "report" && o.format != "json" && o.format != "rtf" && o.format != "svg")
+        return Usage(err, "--format must be report, json, rtf or svg");
 
     const QLocale locale = o.locale ? QLocale(QString::fromStdString(*o.locale)) : QLocale::system();
     QDate runDate = QDate::currentDate();
@@ -282,11 +283,15 @@ int RunCli(const std::vector<std::string> &args, std::istream &in, std::FILE *ou
         std::fprintf(err, "%s\n", run.CheckError.c_str());
         return 1;
     }
-    if (o.format == "json")
+    if (o.format == "json") {
         PrintJson(out, *run.Calculation.Section, run.Check);
-    else if (o.format == "rtf")
+    } else if (o.format == "svg") {
+        const std::string svg = SectionDrawingSvg(
+            BuildSectionDrawing(*run.Calculation.Section, inputs.Plates.UseBeamDepth, run.NumberFormat));
+        std::fwrite(svg.data(), 1, svg.size(), out);
+    } else if (o.format == "rtf") {
         std::fwrite(run.RichBytes.constData(), 1, static_cast<std::size_t>(run.RichBytes.size()), out);
-    else {
+    } else {
         std::fwrite(run.ReportText.data(), 1, run.ReportText.size(), out);
         std::fputc('\n', out);
     }

@@ -2,6 +2,7 @@
 
 #include "design/searchbounds.h"
 #include "run/number.h"
+#include "run/shortest.h"
 
 #include <algorithm>
 #include <array>

@@ -48,6 +48,8 @@ public:
     virtual std::optional<QString> ChooseFileToOpen() = 0;
     /// The save dialog preset with a file name (no extension) and a folder (may be empty).
     virtual std::optional<QString> ChooseFileToSave(const QString &presetName, const QString &folder) = 0;
+    /// The save dialog for a drawing (SVG, PNG or PDF), preset with a path without extension.
+    virtual std::optional<QString> ChooseDrawingFile(const QString &presetPath) = 0;
     virtual void ShowError(const QString &message) = 0;
     /// The print dialog, then the report pane printed with `jobName` as the job's title.
     virtual void PrintReport(const QString &jobName) = 0;

@@ -130,6 +130,28 @@ std::optional<QString> TDocumentDialogs::ChooseFileToSave(const QString &presetN
     return dialog.selectedFiles().constFirst();
 }
 
+std::optional<QString> TDocumentDialogs::ChooseDrawingFile(const QString &presetPath)
+{
+    QFileDialog dialog(FParent, QStringLiteral("Export Drawing"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    SetNameFilters(dialog, {QStringLiteral("SVG Drawing (*.svg)"), QStringLiteral("PNG Picture (*.png)"),
+                            QStringLiteral("PDF Document (*.pdf)")});
+    dialog.setDefaultSuffix(QStringLiteral("svg"));
+    dialog.selectFile(presetPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+void TDocumentDialogs::PrintWith(const QString &jobName, const std::function<void(QPrinter &)> &print)
+{
+    if (!RunPrintDialog(FPrinter))
+        return;
+    FPrinter.setDocName(jobName);
+    print(FPrinter);
+}
+
 void TDocumentDialogs::ShowError(const QString &message)
 {
     // Like any other failure of a command: the application's error display.

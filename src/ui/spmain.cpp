@@ -3,6 +3,7 @@
 #include "ui/about.h"
 #include "ui/actionlink.h"
 #include "ui/designcheck.h"
+#include "ui/sectiondrawing.h"
 #include "ui/documentdialogs.h"
 #include "ui/application.h"
 #include "ui/formfont.h"
@@ -10,7 +11,9 @@
 #include "ui/tray.h"
 #include "ui_spmain.h"
 
+#include "design/drawing.h"
 #include "document/calculationrun.h"
+#include "document/drawingpaint.h"
 #include "engine/fields.h"
 #include "sp_config.h"
 
@@ -27,6 +30,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QStatusTipEvent>
 #include <QUrl>
@@ -152,6 +157,7 @@ TMainGUI::TMainGUI(QWidget *parent, IDocumentDialogs *dialogs)
         FOwnDialogs = std::make_unique<TDocumentDialogs>(this, ui->outputRE);
         dialogs = FOwnDialogs.get();
     }
+    FDialogs = dialogs;
     FDocument = std::make_unique<TDocument>(static_cast<IDocumentFields &>(*this), *dialogs);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -587,10 +593,27 @@ void TMainGUI::CreateToolsMenu()
     tools->setFont(FormFont());
     ui->MainMenu1->insertMenu(ui->Help1->menuAction(), tools);
 
+    QAction *drawing = tools->addAction(QStringLiteral("Section &Drawing"));
+    drawing->setObjectName(QStringLiteral("SectionDrawing1"));
+    drawing->setStatusTip(QStringLiteral("Show the section to scale, dimensioned, as you type"));
+    connect(drawing, &QAction::triggered, this, [this, drawing] { SectionDrawing1Click(drawing); });
+
     QAction *check = tools->addAction(QStringLiteral("Design &Check\u2026"));
     check->setObjectName(QStringLiteral("DesignCheck1"));
     check->setStatusTip(QStringLiteral("Rate the girder in flexure and shear"));
     connect(check, &QAction::triggered, this, [this, check] { DesignCheck1Click(check); });
+
+    auto *exportDrawing = new QAction(QStringLiteral("&Export Drawing\u2026"), this);
+    exportDrawing->setObjectName(QStringLiteral("ExportDrawing1"));
+    exportDrawing->setStatusTip(QStringLiteral("Save the section drawing as SVG, PNG or PDF"));
+    const QList<QAction *> fileItems = ui->File1->actions();
+    ui->File1->insertAction(fileItems.value(fileItems.indexOf(ui->SaveAs1) + 1), exportDrawing);  // after Save As
+    connect(exportDrawing, &QAction::triggered, this, [this, exportDrawing] { ExportDrawing1Click(exportDrawing); });
+
+    // The drawing follows the fields as they are typed.
+    for (QLineEdit *edit : FPlateFields)
+        connect(edit, &QLineEdit::textChanged, this, &TMainGUI::UpdateDrawing);
+    connect(ui->cbWeb, &QCheckBox::toggled, this, &TMainGUI::UpdateDrawing);
 
     ui->Options1->addSeparator();
     FDesignCheckInReport = ui->Options1->addAction(QStringLiteral("Design Check in &Report"));
@@ -615,6 +638,104 @@ void TMainGUI::DesignCheck1Click(QObject *)
     FDesignCheckWindow->show();
     FDesignCheckWindow->raise();
     FDesignCheckWindow->activateWindow();
+}
+
+namespace {
+
+// The fields as typed, computed: a section, or the field that is not a number yet (its
+// symbol), or the run's message for a section that cannot be drawn.
+struct TTypedSection {
+    std::optional<TSection> Section;
+    QString InvalidField;
+    QString Problem;
+};
+
+TTypedSection ComputeTypedSection(const TCalcInputs &inputs)
+{
+    TTypedSection typed;
+    const TNumberFormat format = NumberFormatOf(QLocale::system());
+    const TCalcResult result = CalculateSection(inputs, format);
+    if (result.Ok()) {
+        typed.Section = result.Section;
+        return typed;
+    }
+    for (const TPlate plate : kConversionOrder) {
+        if (!ParseFloat(inputs.Texts[plate], format).Ok) {
+            typed.InvalidField = QString::fromLatin1(PlateInfo(plate).Symbol);
+            return typed;
+        }
+    }
+    typed.Problem = QString::fromStdString(result.Error);
+    return typed;
+}
+
+} // namespace
+
+void TMainGUI::UpdateDrawing()
+{
+    if (!FSectionDrawingWindow)
+        return;
+    const TTypedSection typed = ComputeTypedSection(ReadRunInputs().Plates);
+    if (typed.Section)
+        FSectionDrawingWindow->ShowSection(*typed.Section, ui->cbWeb->isChecked());
+    else if (!typed.InvalidField.isEmpty())
+        FSectionDrawingWindow->ShowInvalid(typed.InvalidField);
+    else
+        FSectionDrawingWindow->ShowNote(typed.Problem);
+}
+
+void TMainGUI::SectionDrawing1Click(QObject *)
+{
+    if (!FSectionDrawingWindow) {
+        FSectionDrawingWindow = new TSectionDrawingWindow(this);
+        connect(FSectionDrawingWindow, &TSectionDrawingWindow::exportRequested, this,
+                [this] { ExportDrawing1Click(FSectionDrawingWindow); });
+        connect(FSectionDrawingWindow, &TSectionDrawingWindow::printRequested, this, &TMainGUI::PrintDrawing);
+        FSectionDrawingWindow->PlaceBeside(this);
+        UpdateDrawing();
+    }
+    FSectionDrawingWindow->show();
+    FSectionDrawingWindow->raise();
+    FSectionDrawingWindow->activateWindow();
+}
+
+void TMainGUI::ExportDrawing1Click(QObject *)
+{
+    const TTypedSection typed = ComputeTypedSection(ReadRunInputs().Plates);
+    if (!typed.Section) {
+        const QString reason = typed.InvalidField.isEmpty() ? typed.Problem
+                                                            : typed.InvalidField + QStringLiteral(" is not a valid number");
+        FDialogs->ShowError(QStringLiteral("There is no drawing to export: ") + reason + u'.');
+        return;
+    }
+    const QString base = CurrentFile() == QLatin1String(kUntitled) ? QStringLiteral("section")
+                                                                   : ChangeFileExt(CurrentFile(), QString());
+    const std::optional<QString> path = FDialogs->ChooseDrawingFile(base);
+    if (!path)
+        return;
+    TDrawingExportOptions options;
+    options.Font = FormFont(12);
+    if (FSectionDrawingWindow && FSectionDrawingWindow->isVisible())
+        options.Size = FSectionDrawingWindow->findChild<QWidget *>(QStringLiteral("drawingCanvas"))->size();
+    const TFileResult written = ExportSectionDrawing(
+        *path, BuildSectionDrawing(*typed.Section, ui->cbWeb->isChecked(), NumberFormatOf(QLocale::system())), options);
+    if (!written.Ok)
+        FDialogs->ShowError(written.Error);
+}
+
+void TMainGUI::PrintDrawing()
+{
+    if (!FSectionDrawingWindow)
+        return;
+    const auto print = [this](QPrinter &printer) { FSectionDrawingWindow->Print(printer); };
+    if (FOwnDialogs) {
+        FOwnDialogs->PrintWith(QStringLiteral("Section Drawing"), print);
+    } else {
+        QPrinter printer;
+        QPrintDialog dialog(&printer, this);
+        if (dialog.exec() == QDialog::Accepted)
+            print(printer);
+    }
 }
 
 // ---- Help ----

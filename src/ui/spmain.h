@@ -30,6 +30,7 @@ class QUrl;
 namespace sp {
 
 class TDesignCheckWindow;
+class TSectionDrawingWindow;
 class TDocumentDialogs;
 class TSection;
 class TTrayIcon;
@@ -88,6 +89,11 @@ public:
 
     // Tools: the window's additions beyond the designed forms.
     void DesignCheck1Click(QObject *Sender);
+    void SectionDrawing1Click(QObject *Sender);
+    /// File > Export Drawing...: the drawing of the fields as they stand, to SVG, PNG or PDF.
+    void ExportDrawing1Click(QObject *Sender);
+    /// The Section Drawing window, once opened (null before).
+    TSectionDrawingWindow *SectionDrawingWindow() const { return FSectionDrawingWindow; }
     /// The Design Check window, once opened (null before).
     TDesignCheckWindow *DesignCheckWindow() const { return FDesignCheckWindow; }
 
@@ -140,6 +146,9 @@ private:
 
     void CreateTrayIcon();
     void CreateToolsMenu();
+    /// Redraws the Section Drawing window from the fields as typed (when it is open).
+    void UpdateDrawing();
+    void PrintDrawing();
 
     std::unique_ptr<Ui::TMainGUI> ui;
     TTrayIcon *CoolTrayIcon1 = nullptr;
@@ -152,6 +161,8 @@ private:
     TDesignInputs FDesignInputs;              ///< the document's check inputs
     std::optional<TSection> FLastSection;     ///< the section of the last Calculate
     TDesignCheckWindow *FDesignCheckWindow = nullptr;  ///< created when first opened
+    TSectionDrawingWindow *FSectionDrawingWindow = nullptr;  ///< created when first opened
+    IDocumentDialogs *FDialogs = nullptr;     ///< the document's dialogs, the window's own or given
 };
 
 /// The one main window, created at start-up.

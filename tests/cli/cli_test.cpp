@@ -476,3 +476,21 @@ TEST(CliSearch, NoSolutionBadValuesAndUsage)
         EXPECT_EQ(r.out, "");
     }
 }
+
+TEST(CliDrawing, SvgOfTheExampleGirder)
+{
+    const CliRun r = Cli(With(kExample, {"--format", "svg", "--locale", "en_US"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.out.starts_with("<?xml")) << r.out.substr(0, 80);
+    for (const char *id : {"compression-flange", "web", "tension-flange", "elastic-axis", "plastic-axis", "shear-centre"})
+        EXPECT_NE(r.out.find(std::string("id=\"") + id + "\""), std::string::npos) << id;
+    // The web: 0.645 wide and 14.7 high, in the section's own units.
+    const auto web = r.out.find("id=\"web\"");
+    ASSERT_NE(web, std::string::npos);
+    const std::string rect = r.out.substr(web, r.out.find("/>", web) - web);
+    EXPECT_NE(rect.find("width=\"0.645\""), std::string::npos) << rect;
+    EXPECT_NE(rect.find("height=\"14.7\""), std::string::npos) << rect;
+    EXPECT_NE(r.out.find(">14.7000</text>"), std::string::npos);
+    EXPECT_NE(r.out.find(">0.6450</text>"), std::string::npos);
+    EXPECT_TRUE(r.out.ends_with("</svg>\n"));
+}

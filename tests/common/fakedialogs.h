@@ -18,6 +18,7 @@ public:
     std::deque<bool> openAnywayAnswers;
     std::deque<QString> openChoices;  // an empty name cancels
     std::deque<QString> saveChoices;  // an empty name cancels
+    std::deque<QString> drawingChoices;  // an empty name cancels
     QStringList log;                                 // every dialog shown, in order
     QStringList errors;
     QString savePreset, saveFolder, printedJob;
@@ -45,6 +46,12 @@ public:
         savePreset = presetName;
         saveFolder = folder;
         return Chosen(Next(saveChoices, QString()));
+    }
+    std::optional<QString> ChooseDrawingFile(const QString &presetPath) override
+    {
+        log << QStringLiteral("ChooseDrawingFile");
+        savePreset = presetPath;
+        return Chosen(Next(drawingChoices, QString()));
     }
     void ShowError(const QString &message) override
     {

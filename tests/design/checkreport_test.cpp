@@ -33,7 +33,8 @@ void ExpectLines(const std::vector<std::string> &actual, const std::vector<std::
 TEST(DesignCheckReport, ExampleGirderBlock)
 {
     const TSection S = test::ExampleSection();
-    const TDesignInputs inputs{.Fy = 50, .Lb = 240};
+    TDesignInputs inputs;
+    inputs.Lb = 240;
     ExpectLines(BuildDesignCheckLines(CheckDesign(S, inputs), inputs, TNumberFormat{".", ","}),
                 Golden("example_check_lrfd.txt"));
 }

@@ -498,8 +498,9 @@ TEST(InputFile, DesignValuesMissingOrUnreadableReadAsTheDefaults)
         {"empty section", "[Design]\r\n", TDesignInputs()},
         {"text values", "[Design]\r\nFy=abc\r\nLb=\r\nCb=1,2\r\nStiffenerSpacing=x\r\nMethod=both\r\n", TDesignInputs()},
         {"lower-case names and method", "[design]\r\nfy=36\r\nmethod=asd\r\n",
-         TDesignInputs{.Fy = 36, .Method = TDesignMethod::Asd}},
-        {"stiffeners only", "[Design]\r\nStiffenerSpacing=42.5\r\n", TDesignInputs{.StiffenerSpacing = 42.5}},
+         TDesignInputs{36, 0, 1.0, std::nullopt, false, TDesignMethod::Asd}},
+        {"stiffeners only", "[Design]\r\nStiffenerSpacing=42.5\r\n",
+         TDesignInputs{50, 0, 1.0, 42.5, false, TDesignMethod::Lrfd}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
