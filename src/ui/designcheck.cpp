@@ -1,0 +1,818 @@
+#include "ui/designcheck.h"
+
+#include "document/calculationrun.h"
+#include "run/number.h"
+#include "ui/formfont.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace sp {
+
+namespace {
+
+constexpr double kInchesPerFoot = 12;
+constexpr double kGreyedOpacity = 0.35;  // the chart of inputs that no longer hold
+// Two columns of results beside each other, the chart below at a readable height.
+constexpr int kDefaultWidth = 760;
+constexpr int kDefaultHeight = 720;
+constexpr int kChartIntervals = 5;        // about this many steps along each axis
+constexpr double kChartHeadroom = 1.1;    // room above the highest strength
+const QColor kGood(0x00, 0x80, 0x00);
+const QColor kBad(0xc0, 0x00, 0x00);
+const QString kNone = QStringLiteral("—");
+const QString kNoSection =
+    QStringLiteral("No section calculated yet. Press Calculate in the main window.");
+
+// Decimals shown, by the unit.
+constexpr int kMomentDecimals = 1;   // kip-ft
+constexpr int kForceDecimals = 1;    // kips
+constexpr int kFeetDecimals = 2;     // ft
+constexpr int kStressDecimals = 1;   // ksi
+constexpr int kRatioDecimals = 2;    // slenderness, demand over strength
+constexpr int kFactorDecimals = 3;   // Rpc, kv, Cv1 ...
+
+QString Number(double value, int decimals, const TNumberFormat &format)
+{
+    return QString::fromStdString(FormatNumber(value, decimals, format));
+}
+
+// The shortest text whose number, times `scale`, is `value` again, so that the inputs set
+// come back from the fields unchanged (Lb is kept in inches and shown in ft).
+QString FieldText(double value, double scale, const TNumberFormat &format)
+{
+    const double shown = value / scale;
+    double pick = shown;
+    for (int precision = 1; precision <= std::numeric_limits<double>::max_digits10; ++precision) {
+        char buffer[64];
+        char *end = std::to_chars(buffer, buffer + sizeof buffer, shown, std::chars_format::general,
+                                  precision).ptr;
+        double rounded = 0;
+        std::from_chars(buffer, end, rounded);
+        if (rounded * scale == value) {
+            pick = rounded;
+            break;
+        }
+    }
+    std::string text = ShortestText(pick);
+    const auto dot = text.find('.');
+    if (dot != std::string::npos)
+        text.replace(dot, 1, format.DecimalSeparator);
+    return QString::fromStdString(text);
+}
+
+// A field's number; nothing when it is empty and may be. The first failure goes to `error`.
+std::optional<double> ReadField(const QLineEdit *edit, const QString &name, bool optional,
+                                const TNumberFormat &format, QString &error)
+{
+    const QString text = edit->text();
+    if (optional && text.trimmed().isEmpty())
+        return std::nullopt;
+    const TParseResult parsed = ParseFloat(text.toStdString(), format);
+    if (!parsed.Ok) {
+        if (error.isEmpty())
+            error = name + QStringLiteral(": ") + QString::fromStdString(parsed.Error);
+        return std::nullopt;
+    }
+    return parsed.Value;
+}
+
+// Without a section, a / h cannot be judged: a web of unbounded height passes that rule, and
+// every other rule is the section's own.
+TSection UnboundedWeb()
+{
+    TSection S;
+    S.hw = std::numeric_limits<double>::infinity();
+    return S;
+}
+
+void SetColour(QLabel *label, const std::optional<QColor> &colour)
+{
+    QPalette palette = label->palette();
+    const QColor text = colour ? *colour : QApplication::palette().color(QPalette::WindowText);
+    // Active and inactive only: a disabled (greyed) label keeps the grey of the style.
+    palette.setColor(QPalette::Active, QPalette::WindowText, text);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, text);
+    label->setPalette(palette);
+}
+
+QLabel *NewLabel(QWidget *parent, const QString &name = {}, const QString &text = {})
+{
+    auto *label = new QLabel(text, parent);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    return label;
+}
+
+QLabel *RichLabel(QWidget *parent, const QString &name)
+{
+    QLabel *label = NewLabel(parent, name);
+    label->setTextFormat(Qt::RichText);
+    return label;
+}
+
+QLabel *Heading(QWidget *parent, const QString &text)
+{
+    QLabel *label = RichLabel(parent, {});
+    label->setText(text);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
+    label->setPalette(palette);
+    return label;
+}
+
+QGroupBox *Group(const QString &title, QLayout *layout)
+{
+    auto *box = new QGroupBox(title);
+    box->setLayout(layout);
+    return box;
+}
+
+struct TStateInfo {
+    const char *Text;       // the row's caption
+    const char *NotApplied; // why the state has no value
+};
+constexpr std::array<TStateInfo, 4> kStates{{
+    {"yielding", "does not apply (F3)"},
+    {"lateral-torsional buckling", "does not apply (Lb ≤ Lp)"},
+    {"flange local buckling", "does not apply (compact flange)"},
+    {"tension flange yielding", "does not apply (Sxt ≥ Sxc)"},
+}};
+
+const char *RulesText(TFlexureRules rules)
+{
+    switch (rules) {
+    case TFlexureRules::F2: return "doubly symmetric, compact web and flange";
+    case TFlexureRules::F3: return "doubly symmetric, compact web, noncompact or slender flange";
+    case TFlexureRules::F4: return "singly symmetric or noncompact web, web not slender";
+    case TFlexureRules::F5: return "slender web";
+    }
+    return "";
+}
+
+double DesignMoment(const TDesignCheck &c, TDesignMethod method)
+{
+    return method == TDesignMethod::Lrfd ? c.phiMn : c.Mn_over_omega;
+}
+
+double DesignShear(const TDesignCheck &c, TDesignMethod method)
+{
+    return method == TDesignMethod::Lrfd ? c.phiVn : c.Vn_over_omega;
+}
+
+QString MomentSymbol(TDesignMethod method)
+{
+    return method == TDesignMethod::Lrfd ? QStringLiteral("φ<sub>b</sub>M<sub>n</sub>")
+                                         : QStringLiteral("M<sub>n</sub>/Ω<sub>b</sub>");
+}
+
+QString ShearSymbol(TDesignMethod method)
+{
+    return method == TDesignMethod::Lrfd ? QStringLiteral("φ<sub>v</sub>V<sub>n</sub>")
+                                         : QStringLiteral("V<sub>n</sub>/Ω<sub>v</sub>");
+}
+
+// The required strengths: Mu, Vu under LRFD; Ma, Va under ASD.
+QString DemandName(char quantity, TDesignMethod method)
+{
+    return QString(QChar(quantity)) + (method == TDesignMethod::Lrfd ? u'u' : u'a');
+}
+
+QLineSeries *NewMarker(const QString &name, const QPen &pen)
+{
+    auto *series = new QLineSeries;
+    series->setObjectName(name);
+    series->setPen(pen);
+    return series;
+}
+
+// An axis from 0 to a round number at or beyond `reach`, in about `intervals` round steps
+// (1, 2, 2.5 or 5 times a power of ten), its labels with the decimals the step needs.
+void SetRoundAxis(QValueAxis *axis, double reach, int intervals)
+{
+    if (!(reach > 0) || !std::isfinite(reach))
+        reach = 1;
+    const double rough = reach / intervals;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = 10 * power;
+    for (double factor : {1.0, 2.0, 2.5, 5.0}) {
+        if (factor * power >= rough) {
+            step = factor * power;
+            break;
+        }
+    }
+    const int steps = int(std::ceil(reach / step - 1e-9));
+    axis->setRange(0, steps * step);
+    axis->setTickCount(steps + 1);
+    const int decimals = std::max(0, int(std::ceil(-std::log10(step) - 1e-9)) + (step / power == 2.5 ? 1 : 0));
+    axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+}
+
+void SetVerticalLine(QLineSeries *series, double x, double top, const QString &label)
+{
+    series->replace(QList<QPointF>{{x, 0}, {x, top}});
+    series->setName(label);
+}
+
+} // namespace
+
+TDesignCheckWindow::TDesignCheckWindow(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("DesignCheckWindow"));
+    setWindowTitle(QStringLiteral("Design Check"));
+    // A tool window with only a close box, resizable, kept above the main window it belongs to.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setFont(FormFont());
+
+    m_message = NewLabel(this, QStringLiteral("messageLabel"));
+    m_message->setWordWrap(true);
+    m_message->setMinimumHeight(m_message->fontMetrics().lineSpacing());  // no jump when a message comes
+    SetColour(m_message, kBad);
+    m_note = NewLabel(this, QStringLiteral("noSectionNote"), kNoSection);
+
+    m_results = new QWidget(this);
+    auto *columns = new QHBoxLayout;
+    columns->setContentsMargins(0, 0, 0, 0);
+    auto *left = new QVBoxLayout;
+    left->addWidget(BuildClassification());
+    left->addWidget(BuildLimitStates());
+    left->addStretch();
+    auto *right = new QVBoxLayout;
+    right->addWidget(BuildStrengths());
+    right->addWidget(BuildLimits());
+    right->addStretch();
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+    auto *results = new QVBoxLayout(m_results);
+    results->setContentsMargins(0, 0, 0, 0);
+    results->addLayout(columns);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(BuildInputs());
+    layout->addWidget(m_message);
+    layout->addWidget(m_note);
+    layout->addWidget(m_results);
+    layout->addWidget(BuildChart(), 1);
+
+    resize(kDefaultWidth, kDefaultHeight);
+    SetInputs(m_inputs);  // the defaults
+}
+
+TDesignCheckWindow::~TDesignCheckWindow() = default;
+
+QWidget *TDesignCheckWindow::BuildInputs()
+{
+    auto *grid = new QGridLayout;
+    auto *box = Group(QStringLiteral("Inputs"), grid);
+    auto edit = [&](const char *name, const QString &tip) {
+        auto *field = new QLineEdit(box);
+        field->setObjectName(QString::fromLatin1(name));
+        field->setToolTip(tip);
+        field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000.0000")));
+        connect(field, &QLineEdit::textEdited, this, [this] { Recompute(true); });
+        return field;
+    };
+    auto caption = [&](const QString &text, QLineEdit *buddy) {
+        QLabel *label = NewLabel(box, {}, text);
+        label->setBuddy(buddy);
+        return label;
+    };
+    m_fyEdit = edit("fyEdit", QStringLiteral("Yield stress of the steel [ksi]"));
+    m_lbEdit = edit("lbEdit", QStringLiteral("Unbraced length of the compression flange [ft]"));
+    m_cbEdit = edit("cbEdit", QStringLiteral("Lateral-torsional buckling modification factor, 1 or more"));
+    m_stiffenerEdit = edit("stiffenerEdit",
+                           QStringLiteral("Clear spacing of transverse stiffeners [in.]; empty: none"));
+    m_stiffenerEdit->setPlaceholderText(QStringLiteral("none"));
+
+    m_tensionFieldCheck = new QCheckBox(QStringLiteral("&Tension field action"), box);
+    m_tensionFieldCheck->setObjectName(QStringLiteral("tensionFieldCheck"));
+    connect(m_tensionFieldCheck, &QCheckBox::clicked, this, [this] { Recompute(true); });
+
+    m_lrfdRadio = new QRadioButton(QStringLiteral("&LRFD"), box);
+    m_lrfdRadio->setObjectName(QStringLiteral("lrfdRadio"));
+    m_asdRadio = new QRadioButton(QStringLiteral("&ASD"), box);
+    m_asdRadio->setObjectName(QStringLiteral("asdRadio"));
+    m_lrfdRadio->setChecked(true);
+    for (QRadioButton *radio : {m_lrfdRadio, m_asdRadio})
+        connect(radio, &QRadioButton::clicked, this, [this] { Recompute(true); });
+    auto *methods = new QHBoxLayout;
+    methods->addWidget(m_lrfdRadio);
+    methods->addWidget(m_asdRadio);
+    methods->addStretch();
+
+    // Three groups of caption, field and unit, with an empty column between the groups.
+    const std::array<int, 3> at{0, 4, 8};
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    grid->addWidget(caption(QStringLiteral("&F<sub>y</sub>"), m_fyEdit), 0, at[0], right);
+    grid->addWidget(m_fyEdit, 0, at[0] + 1);
+    grid->addWidget(NewLabel(box, {}, QStringLiteral("ksi")), 0, at[0] + 2);
+    grid->addWidget(caption(QStringLiteral("L<sub>&b</sub>"), m_lbEdit), 0, at[1], right);
+    grid->addWidget(m_lbEdit, 0, at[1] + 1);
+    grid->addWidget(NewLabel(box, {}, QStringLiteral("ft")), 0, at[1] + 2);
+    grid->addWidget(caption(QStringLiteral("&C<sub>b</sub>"), m_cbEdit), 0, at[2], right);
+    grid->addWidget(m_cbEdit, 0, at[2] + 1);
+    grid->addWidget(caption(QStringLiteral("&Stiffener spacing a"), m_stiffenerEdit), 1, at[0], right);
+    grid->addWidget(m_stiffenerEdit, 1, at[0] + 1);
+    grid->addWidget(NewLabel(box, {}, QStringLiteral("in.")), 1, at[0] + 2);
+    grid->addWidget(m_tensionFieldCheck, 1, at[1], 1, 3);
+    grid->addWidget(NewLabel(box, {}, QStringLiteral("Method")), 1, at[2], right);
+    grid->addLayout(methods, 1, at[2] + 1, 1, 2);
+    grid->setColumnMinimumWidth(at[1] - 1, 16);
+    grid->setColumnMinimumWidth(at[2] - 1, 16);
+    grid->setColumnStretch(at[2] + 3, 1);
+    return box;
+}
+
+QWidget *TDesignCheckWindow::BuildClassification()
+{
+    auto *grid = new QGridLayout;
+    auto *box = Group(QStringLiteral("Classification"), grid);
+    m_rules = RichLabel(box, QStringLiteral("rulesLabel"));
+    m_rules->setWordWrap(true);
+    grid->addWidget(m_rules, 0, 0, 1, 5);
+    const QStringList heads{QString(), QStringLiteral("class"), QStringLiteral("λ"),
+                            QStringLiteral("λ<sub>p</sub>"), QStringLiteral("λ<sub>r</sub>")};
+    for (int column = 1; column < heads.size(); ++column)
+        grid->addWidget(Heading(box, heads[column]), 1, column, column > 1 ? Qt::AlignRight : Qt::Alignment());
+    const std::array<const char *, 2> names{"flange", "web"};
+    const std::array<QString, 2> captions{QStringLiteral("Compression flange"), QStringLiteral("Web")};
+    for (std::size_t k = 0; k < m_elements.size(); ++k) {
+        const QString prefix = QString::fromLatin1(names[k]);
+        TElementRow &row = m_elements[k];
+        const int r = int(k) + 2;
+        grid->addWidget(NewLabel(box, {}, captions[k]), r, 0);
+        row.Class = NewLabel(box, prefix + QStringLiteral("Class"));
+        row.Lambda = NewLabel(box, prefix + QStringLiteral("Lambda"));
+        row.LambdaP = NewLabel(box, prefix + QStringLiteral("LambdaP"));
+        row.LambdaR = NewLabel(box, prefix + QStringLiteral("LambdaR"));
+        grid->addWidget(row.Class, r, 1);
+        int column = 2;
+        for (QLabel *value : {row.Lambda, row.LambdaP, row.LambdaR})
+            grid->addWidget(value, r, column++, Qt::AlignRight);
+    }
+    m_elements[0].Lambda->setToolTip(QStringLiteral("bfc / (2 tfc)"));
+    m_elements[1].Lambda->setToolTip(QStringLiteral("h / tw, or hc / tw when singly symmetric"));
+    grid->setColumnStretch(1, 1);
+    return box;
+}
+
+QWidget *TDesignCheckWindow::BuildLimitStates()
+{
+    auto *grid = new QGridLayout;
+    auto *box = Group(QStringLiteral("Flexure: nominal strength by limit state"), grid);
+    grid->addWidget(Heading(box, QStringLiteral("limit state")), 0, 1);
+    grid->addWidget(Heading(box, QStringLiteral("M<sub>n</sub> (kip-ft)")), 0, 2, Qt::AlignRight);
+    for (std::size_t k = 0; k < m_states.size(); ++k) {
+        const QString prefix = QString::fromLatin1(LimitStateName(TLimitState(k)));
+        TStateRow &row = m_states[k];
+        row.Marker = NewLabel(box, prefix + QStringLiteral("Marker"));
+        row.Name = NewLabel(box, prefix + QStringLiteral("Name"), QString::fromUtf8(kStates[k].Text));
+        row.Mn = NewLabel(box, prefix + QStringLiteral("Mn"));
+        row.Note = NewLabel(box, prefix + QStringLiteral("Note"));
+        const int r = int(k) + 1;
+        grid->addWidget(row.Marker, r, 0);
+        grid->addWidget(row.Name, r, 1);
+        grid->addWidget(row.Mn, r, 2, Qt::AlignRight);
+        grid->addWidget(row.Note, r, 3);
+    }
+    m_flexureDetails = RichLabel(box, QStringLiteral("flexureDetails"));
+    m_flexureDetails->setWordWrap(true);
+    grid->addWidget(m_flexureDetails, int(m_states.size()) + 1, 0, 1, 4);
+    grid->setColumnMinimumWidth(0, fontMetrics().horizontalAdvance(QStringLiteral("► ")));
+    grid->setColumnStretch(3, 1);
+    return box;
+}
+
+QWidget *TDesignCheckWindow::BuildStrengths()
+{
+    auto *grid = new QGridLayout;
+    auto *box = Group(QStringLiteral("Design strength"), grid);
+    m_strengthBox = box;
+    const std::array<const char *, 2> names{"flexure", "shear"};
+    const std::array<const char *, 2> demands{"muEdit", "vuEdit"};
+    const std::array<QString, 2> units{QStringLiteral("kip-ft"), QStringLiteral("kips")};
+    for (std::size_t k = 0; k < m_strengths.size(); ++k) {
+        const QString prefix = QString::fromLatin1(names[k]);
+        TStrengthRow &row = m_strengths[k];
+        const int r = int(k) * 2;
+        row.Caption = RichLabel(box, prefix + QStringLiteral("Caption"));
+        row.Strength = NewLabel(box, prefix + QStringLiteral("Strength"));
+        QFont bold = row.Strength->font();
+        bold.setBold(true);
+        row.Strength->setFont(bold);
+        row.DemandCaption = RichLabel(box, prefix + QStringLiteral("DemandCaption"));
+        row.Demand = new QLineEdit(box);
+        row.Demand->setObjectName(QString::fromLatin1(demands[k]));
+        row.Demand->setPlaceholderText(QStringLiteral("none"));
+        row.Demand->setMaximumWidth(row.Demand->fontMetrics().horizontalAdvance(QStringLiteral("00000.000")));
+        row.DemandCaption->setBuddy(row.Demand);
+        connect(row.Demand, &QLineEdit::textEdited, this, [this] { Recompute(true); });
+        row.Ratio = NewLabel(box, prefix + QStringLiteral("Ratio"));
+        row.Ratio->setFont(bold);
+        grid->addWidget(row.Caption, r, 0);
+        grid->addWidget(row.Strength, r, 1, 1, 3, Qt::AlignLeft);
+        grid->addWidget(row.DemandCaption, r + 1, 0, Qt::AlignRight);
+        grid->addWidget(row.Demand, r + 1, 1);
+        grid->addWidget(NewLabel(box, {}, units[k]), r + 1, 2);
+        grid->addWidget(row.Ratio, r + 1, 3);
+    }
+    m_shearDetails = RichLabel(box, QStringLiteral("shearDetails"));
+    m_shearDetails->setWordWrap(true);
+    grid->addWidget(m_shearDetails, 4, 0, 1, 4);
+    grid->setColumnStretch(3, 1);
+    return box;
+}
+
+QWidget *TDesignCheckWindow::BuildLimits()
+{
+    auto *grid = new QGridLayout;
+    auto *box = Group(QStringLiteral("Proportion limits"), grid);
+    const std::array<const char *, 3> names{"iycRatio", "webSlenderness", "webToFlange"};
+    for (std::size_t k = 0; k < m_limits.size(); ++k) {
+        const QString prefix = QString::fromLatin1(names[k]);
+        TLimitRow &row = m_limits[k];
+        row.Rule = RichLabel(box, prefix + QStringLiteral("Rule"));
+        row.Value = NewLabel(box, prefix + QStringLiteral("Value"));
+        row.Verdict = NewLabel(box, prefix + QStringLiteral("Verdict"));
+        const int r = int(k);
+        grid->addWidget(row.Rule, r, 0);
+        grid->addWidget(row.Value, r, 1, Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(row.Verdict, r, 2);
+    }
+    grid->setHorizontalSpacing(12);
+    grid->setColumnStretch(2, 1);
+    return box;
+}
+
+QWidget *TDesignCheckWindow::BuildChart()
+{
+    m_chart = new QChart;
+    m_chart->setObjectName(QStringLiteral("strengthChart"));
+    m_chart->setBackgroundRoundness(0);
+    m_chart->setMargins(QMargins(2, 2, 2, 2));
+    m_chart->setLocalizeNumbers(true);
+    m_chart->setLocale(QLocale::system());
+    m_chart->legend()->setAlignment(Qt::AlignBottom);
+    m_chart->legend()->setFont(FormFont());
+
+    m_curve = NewMarker(QStringLiteral("strengthCurve"), QPen(QColor(0x1f, 0x4e, 0x9a), 2));
+    QPen dashed(QColor(0x50, 0x50, 0x50), 1, Qt::DashLine);
+    m_lpMarker = NewMarker(QStringLiteral("lpMarker"), dashed);
+    dashed.setStyle(Qt::DashDotLine);
+    m_lrMarker = NewMarker(QStringLiteral("lrMarker"), dashed);
+    m_lbMarker = NewMarker(QStringLiteral("lbMarker"), QPen(kBad, 1.5));
+    m_lbPoint = new QScatterSeries;
+    m_lbPoint->setObjectName(QStringLiteral("lbPoint"));
+    m_lbPoint->setColor(kBad);
+    m_lbPoint->setBorderColor(kBad);
+    m_lbPoint->setMarkerSize(8);
+
+    m_axisX = new QValueAxis;
+    m_axisX->setTitleText(QStringLiteral("unbraced length L<sub>b</sub> (ft)"));
+    m_axisY = new QValueAxis;
+    for (QValueAxis *axis : {m_axisX, m_axisY}) {
+        axis->setTitleFont(FormFont());
+        axis->setLabelsFont(FormFont());
+    }
+    m_chart->addAxis(m_axisX, Qt::AlignBottom);
+    m_chart->addAxis(m_axisY, Qt::AlignLeft);
+    for (QXYSeries *series : std::initializer_list<QXYSeries *>{m_curve, m_lpMarker, m_lrMarker,
+                                                                m_lbMarker, m_lbPoint}) {
+        m_chart->addSeries(series);
+        series->attachAxis(m_axisX);
+        series->attachAxis(m_axisY);
+    }
+    // The point repeats the Lb line's entry.
+    for (QLegendMarker *marker : m_chart->legend()->markers(m_lbPoint))
+        marker->setVisible(false);
+
+    m_chartView = new QChartView(m_chart, this);
+    m_chartView->setObjectName(QStringLiteral("strengthChartView"));
+    m_chartView->setRenderHint(QPainter::Antialiasing);
+    m_chartView->setMinimumHeight(240);
+    auto *layout = new QVBoxLayout;
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(m_chartView);
+    return Group(QStringLiteral("Design flexural strength against unbraced length"), layout);
+}
+
+TDesignInputs TDesignCheckWindow::Inputs() const
+{
+    return m_inputs;
+}
+
+void TDesignCheckWindow::SetInputs(const TDesignInputs &inputs)
+{
+    const TNumberFormat format = NumberFormatOf(QLocale::system());
+    m_fyEdit->setText(FieldText(inputs.Fy, 1, format));
+    m_lbEdit->setText(FieldText(inputs.Lb, kInchesPerFoot, format));
+    m_cbEdit->setText(FieldText(inputs.Cb, 1, format));
+    m_stiffenerEdit->setText(inputs.StiffenerSpacing ? FieldText(*inputs.StiffenerSpacing, 1, format)
+                                                     : QString());
+    m_tensionFieldCheck->setChecked(inputs.TensionField);
+    (inputs.Method == TDesignMethod::Lrfd ? m_lrfdRadio : m_asdRadio)->setChecked(true);
+    Recompute(false);
+}
+
+void TDesignCheckWindow::SetSection(const TSection *section)
+{
+    m_section = section ? std::optional<TSection>(*section) : std::nullopt;
+    m_check.reset();
+    Recompute(false);
+}
+
+void TDesignCheckWindow::Recompute(bool byUser)
+{
+    const TNumberFormat format = NumberFormatOf(QLocale::system());
+    QString error;
+    TDesignInputs in;
+    in.Fy = ReadField(m_fyEdit, QStringLiteral("Fy"), false, format, error).value_or(0);
+    in.Lb = ReadField(m_lbEdit, QStringLiteral("Lb"), false, format, error).value_or(0) * kInchesPerFoot;
+    in.Cb = ReadField(m_cbEdit, QStringLiteral("Cb"), false, format, error).value_or(0);
+    in.StiffenerSpacing = ReadField(m_stiffenerEdit, QStringLiteral("The stiffener spacing a"), true,
+                                    format, error);
+    in.TensionField = m_tensionFieldCheck->isChecked();
+    in.Method = m_asdRadio->isChecked() ? TDesignMethod::Asd : TDesignMethod::Lrfd;
+    if (error.isEmpty())
+        error = QString::fromStdString(
+            ValidateDesignInputs(m_section ? *m_section : UnboundedWeb(), in, format));
+
+    const bool valid = error.isEmpty();
+    const bool changed = valid && !(in == m_inputs);
+    if (valid)
+        m_inputs = in;
+    ShowMethodCaptions(m_inputs.Method);
+
+    // The demands, checked after the inputs: their own message shows only when those hold.
+    std::array<std::optional<double>, 2> demands;
+    for (std::size_t k = 0; k < demands.size(); ++k) {
+        const QString name = DemandName(k == 0 ? 'M' : 'V', m_inputs.Method);
+        demands[k] = ReadField(m_strengths[k].Demand, name, true, format, error);
+        if (demands[k] && !(*demands[k] >= 0 && std::isfinite(*demands[k]))) {
+            if (error.isEmpty())
+                error = name + QStringLiteral(" must be a finite number, zero or more");
+            demands[k].reset();
+        }
+    }
+
+    m_note->setVisible(!m_section);
+    if (!m_section) {
+        ClearResults();
+    } else if (valid) {
+        m_check = CheckDesign(*m_section, m_inputs);
+        ShowCheck(*m_check, m_inputs);
+    } else if (!m_check) {
+        ClearResults();  // nothing good for this section yet
+    }
+    // Results of earlier inputs stay in grey until the inputs hold again; the demand fields
+    // stay open to typing.
+    for (QLabel *label : m_results->findChildren<QLabel *>())
+        label->setEnabled(valid);
+    m_chart->setOpacity(valid ? 1 : kGreyedOpacity);
+    ShowRatios(demands[0], demands[1]);
+    m_message->setText(error);
+
+    if (byUser && changed)
+        emit inputsChanged();
+}
+
+void TDesignCheckWindow::ShowMethodCaptions(TDesignMethod method)
+{
+    const QString name = method == TDesignMethod::Lrfd ? QStringLiteral("LRFD") : QStringLiteral("ASD");
+    m_strengthBox->setTitle(QStringLiteral("Design strength (%1)").arg(name));
+    m_strengths[0].Caption->setText(QStringLiteral("Flexure %1").arg(MomentSymbol(method)));
+    m_strengths[1].Caption->setText(QStringLiteral("Shear %1").arg(ShearSymbol(method)));
+    const std::array<char, 2> quantities{'M', 'V'};
+    for (std::size_t k = 0; k < m_strengths.size(); ++k) {
+        const QString demand = DemandName(quantities[k], method);
+        m_strengths[k].DemandCaption->setText(demand.left(1) + QStringLiteral("<sub>") + demand.mid(1)
+                                              + QStringLiteral("</sub>"));
+    }
+    m_axisY->setTitleText(MomentSymbol(method) + QStringLiteral(" (kip-ft)"));
+    m_curve->setName(QStringLiteral("design strength ") + MomentSymbol(method));
+}
+
+void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &inputs)
+{
+    const TNumberFormat format = NumberFormatOf(QLocale::system());
+    const TSection &S = *m_section;
+    auto ratio = [&](double value) { return Number(value, kRatioDecimals, format); };
+    auto kipFt = [&](double kipIn) { return Number(kipIn / kInchesPerFoot, kMomentDecimals, format); };
+    auto feet = [&](double inches) { return Number(inches / kInchesPerFoot, kFeetDecimals, format); };
+    auto factor = [&](double value) { return Number(value, kFactorDecimals, format); };
+
+    m_rules->setText(QStringLiteral("Rules <b>%1</b>: %2")
+                         .arg(QString::fromLatin1(FlexureRulesName(c.section)),
+                              QString::fromLatin1(RulesText(c.section))));
+    const std::array<std::array<double, 3>, 2> lambdas{{{c.lambda_f, c.lambda_pf, c.lambda_rf},
+                                                        {c.lambda_w, c.lambda_pw, c.lambda_rw}}};
+    const std::array<TElementClass, 2> classes{c.flange_class, c.web_class};
+    for (std::size_t k = 0; k < m_elements.size(); ++k) {
+        TElementRow &row = m_elements[k];
+        row.Class->setText(QString::fromLatin1(ElementClassName(classes[k])));
+        row.Lambda->setText(ratio(lambdas[k][0]));
+        row.LambdaP->setText(ratio(lambdas[k][1]));
+        row.LambdaR->setText(ratio(lambdas[k][2]));
+    }
+
+    const std::array<const std::optional<double> *, 4> states{&c.Mn_yielding, &c.Mn_ltb, &c.Mn_flb,
+                                                              &c.Mn_tfy};
+    for (std::size_t k = 0; k < m_states.size(); ++k) {
+        TStateRow &row = m_states[k];
+        const std::optional<double> &Mn = *states[k];
+        const bool governs = TLimitState(k) == c.governs;
+        QFont font = row.Name->font();
+        font.setBold(governs);
+        for (QLabel *label : {row.Marker, row.Name, row.Mn, row.Note})
+            label->setFont(font);
+        row.Marker->setText(governs ? QStringLiteral("►") : QString());
+        row.Mn->setText(Mn ? kipFt(*Mn) : kNone);
+        row.Note->setText(governs ? QStringLiteral("governs")
+                                  : Mn ? QString() : QString::fromUtf8(kStates[k].NotApplied));
+    }
+    QStringList details{
+        QStringLiteral("M<sub>n</sub> = %1 kip-ft").arg(kipFt(c.Mn)),
+        QStringLiteral("M<sub>p</sub> = %1 kip-ft").arg(kipFt(c.Mp)),
+        QStringLiteral("L<sub>p</sub> = %1 ft").arg(feet(c.Lp)),
+        QStringLiteral("L<sub>r</sub> = %1 ft").arg(feet(c.Lr)),
+        QStringLiteral("F<sub>L</sub> = %1 ksi").arg(Number(c.FL, kStressDecimals, format)),
+    };
+    const std::array<std::pair<const char *, const std::optional<double> *>, 4> factors{
+        {{"R<sub>pc</sub>", &c.Rpc}, {"R<sub>pt</sub>", &c.Rpt}, {"R<sub>pg</sub>", &c.Rpg}, {"r<sub>t</sub>", &c.rt}}};
+    for (const auto &[name, value] : factors) {
+        if (*value)
+            details << QStringLiteral("%1 = %2").arg(QString::fromLatin1(name), factor(**value))
+                           + (value == &c.rt ? QStringLiteral(" in.") : QString());
+    }
+    m_flexureDetails->setText(details.join(QStringLiteral(", ")));
+
+    m_strengths[0].Strength->setText(kipFt(DesignMoment(c, inputs.Method)) + QStringLiteral(" kip-ft"));
+    m_strengths[1].Strength->setText(Number(DesignShear(c, inputs.Method), kForceDecimals, format)
+                                     + QStringLiteral(" kips"));
+    QStringList shear{QStringLiteral("k<sub>v</sub> = %1").arg(Number(c.kv, kRatioDecimals, format)),
+                      QStringLiteral("C<sub>v1</sub> = %1").arg(factor(c.Cv1))};
+    if (c.Cv2)
+        shear << QStringLiteral("C<sub>v2</sub> = %1").arg(factor(*c.Cv2));
+    shear << QStringLiteral("V<sub>n</sub> = %1 kips %2")
+                 .arg(Number(c.Vn, kForceDecimals, format),
+                      c.tension_field ? QStringLiteral("with tension field") : QStringLiteral("without tension field"));
+    m_shearDetails->setText(shear.join(QStringLiteral(", ")));
+
+    // Proportion limits: the rule that applies to this section and stiffening.
+    auto verdict = [&](TLimitRow &row, const std::optional<bool> &ok, const QString &why) {
+        row.Verdict->setText(!ok ? QStringLiteral("does not apply") : *ok ? QStringLiteral("met") : QStringLiteral("not met"));
+        row.Verdict->setToolTip(ok ? QString() : why);
+        SetColour(row.Verdict, !ok ? std::nullopt : std::optional<QColor>(*ok ? kGood : kBad));
+    };
+    m_limits[0].Rule->setText(QStringLiteral("0.1 ≤ I<sub>yc</sub>/I<sub>y</sub> ≤ 0.9"));
+    m_limits[0].Value->setText(ratio(c.Iyc_over_Iy));
+    verdict(m_limits[0], c.iyc_ratio_ok, QStringLiteral("Only for singly symmetric sections"));
+    const std::optional<double> &a = inputs.StiffenerSpacing;
+    m_limits[1].Rule->setText(
+        !a                  ? QStringLiteral("h/t<sub>w</sub> ≤ 260 and ≤ 0.40 E/F<sub>y</sub>")
+        : *a / S.hw <= 1.5 ? QStringLiteral("h/t<sub>w</sub> ≤ 12.0 √(E/F<sub>y</sub>), a/h ≤ 1.5")
+                            : QStringLiteral("h/t<sub>w</sub> ≤ 0.40 E/F<sub>y</sub>, a/h > 1.5"));
+    m_limits[1].Value->setText(ratio(S.hw / S.tw));
+    verdict(m_limits[1], c.web_slenderness_ok, {});
+    m_limits[2].Rule->setText(QStringLiteral("A<sub>w</sub>/A<sub>fc</sub> ≤ 10"));
+    m_limits[2].Value->setText(ratio(S.Aw / S.Afc));
+    verdict(m_limits[2], c.web_to_flange_ok, QStringLiteral("Only without stiffeners"));
+
+    ShowChart(c, inputs);
+}
+
+void TDesignCheckWindow::ShowRatios(const std::optional<double> &Mu, const std::optional<double> &Vu)
+{
+    const TNumberFormat format = NumberFormatOf(QLocale::system());
+    const std::array<std::optional<double>, 2> demands{Mu, Vu};
+    for (std::size_t k = 0; k < m_strengths.size(); ++k) {
+        QLabel *label = m_strengths[k].Ratio;
+        if (!m_check || !demands[k]) {
+            label->clear();
+            continue;
+        }
+        const double strength = k == 0 ? DesignMoment(*m_check, m_inputs.Method) / kInchesPerFoot
+                                       : DesignShear(*m_check, m_inputs.Method);
+        const double ratio = *demands[k] / strength;
+        const bool ok = ratio <= 1;
+        label->setText(QStringLiteral("ratio %1 %2")
+                           .arg(Number(ratio, kRatioDecimals, format),
+                                ok ? QStringLiteral("OK") : QStringLiteral("NOT OK")));
+        label->setToolTip(QStringLiteral("%1 / %2").arg(DemandName(k == 0 ? 'M' : 'V', m_inputs.Method),
+                                                        k == 0 ? MomentSymbol(m_inputs.Method)
+                                                               : ShearSymbol(m_inputs.Method)));
+        SetColour(label, ok ? kGood : kBad);
+    }
+}
+
+void TDesignCheckWindow::ShowChart(const TDesignCheck &c, const TDesignInputs &inputs)
+{
+    const TNumberFormat format = NumberFormatOf(QLocale::system());
+    // The curve runs to the end of the axis, whose round end lies beyond Lr and Lb.
+    SetRoundAxis(m_axisX, std::max(kChartLrFactor * c.Lr, kChartLbFactor * inputs.Lb) / kInchesPerFoot,
+                 kChartIntervals);
+    const double LbMax = m_axisX->max() * kInchesPerFoot;
+    QList<QPointF> points;
+    double top = 0;
+    for (const auto &[Lb, strength] : DesignStrengthCurve(*m_section, inputs, LbMax, kChartPoints)) {
+        points.append({Lb / kInchesPerFoot, strength / kInchesPerFoot});
+        top = std::max(top, strength / kInchesPerFoot);
+    }
+    m_curve->replace(points);
+    SetRoundAxis(m_axisY, top * kChartHeadroom, kChartIntervals);
+    const double yTop = m_axisY->max();
+    auto feet = [&](double inches) { return Number(inches / kInchesPerFoot, kFeetDecimals, format); };
+    SetVerticalLine(m_lpMarker, c.Lp / kInchesPerFoot, yTop, QStringLiteral("L<sub>p</sub> = %1 ft").arg(feet(c.Lp)));
+    SetVerticalLine(m_lrMarker, c.Lr / kInchesPerFoot, yTop, QStringLiteral("L<sub>r</sub> = %1 ft").arg(feet(c.Lr)));
+    SetVerticalLine(m_lbMarker, inputs.Lb / kInchesPerFoot, yTop,
+                    QStringLiteral("L<sub>b</sub> = %1 ft").arg(feet(inputs.Lb)));
+    m_lbPoint->replace(QList<QPointF>{{inputs.Lb / kInchesPerFoot, DesignMoment(c, inputs.Method) / kInchesPerFoot}});
+}
+
+void TDesignCheckWindow::ClearResults()
+{
+    m_check.reset();
+    m_rules->setText(QStringLiteral("Rules %1").arg(kNone));
+    for (TElementRow &row : m_elements) {
+        for (QLabel *label : {row.Class, row.Lambda, row.LambdaP, row.LambdaR})
+            label->setText(kNone);
+    }
+    for (TStateRow &row : m_states) {
+        QFont font = row.Name->font();
+        font.setBold(false);
+        for (QLabel *label : {row.Marker, row.Name, row.Mn, row.Note})
+            label->setFont(font);
+        row.Marker->clear();
+        row.Mn->setText(kNone);
+        row.Note->clear();
+    }
+    m_flexureDetails->clear();
+    for (TStrengthRow &row : m_strengths) {
+        row.Strength->setText(kNone);
+        row.Ratio->clear();
+    }
+    m_shearDetails->clear();
+    for (TLimitRow &row : m_limits) {
+        row.Rule->clear();
+        row.Value->clear();
+        row.Verdict->clear();
+    }
+    m_limits[0].Rule->setText(kNone);
+    for (QXYSeries *series : std::initializer_list<QXYSeries *>{m_curve, m_lpMarker, m_lrMarker,
+                                                                m_lbMarker, m_lbPoint})
+        series->clear();
+    m_lpMarker->setName(QStringLiteral("L<sub>p</sub>"));
+    m_lrMarker->setName(QStringLiteral("L<sub>r</sub>"));
+    m_lbMarker->setName(QStringLiteral("L<sub>b</sub>"));
+    for (QValueAxis *axis : {m_axisX, m_axisY})
+        SetRoundAxis(axis, 1, kChartIntervals);
+}
+
+void TDesignCheckWindow::PlaceBeside(QWidget *main)
+{
+    if (!main)
+        return;
+    const QRect mainFrame = main->window()->frameGeometry();
+    QScreen *screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        move(mainFrame.right() + 1, mainFrame.top());
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    // The frame's decorations are known only once the window has been shown; before, none.
+    const QSize decorations = frameGeometry().size() - size();
+    resize(size().boundedTo(area.size() - decorations));
+    QRect frame(QPoint(mainFrame.right() + 1, mainFrame.top()), size() + decorations);
+    if (frame.right() > area.right())
+        frame.moveRight(area.right());
+    if (frame.bottom() > area.bottom())
+        frame.moveBottom(area.bottom());
+    frame.moveLeft(std::max(frame.left(), area.left()));
+    frame.moveTop(std::max(frame.top(), area.top()));
+    move(frame.topLeft());
+}
+
+} // namespace sp

@@ -1,0 +1,396 @@
+// The Design Check window: the check of the current section as the inputs are typed, the
+// demands, messages for bad inputs, the note without a section, the chart and the placing.
+#include "ui/designcheck.h"
+
+#include "design/check.h"
+#include "document/calculationrun.h"
+#include "examplegirder.h"
+#include "run/calculation.h"
+#include "run/number.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Failures print the texts, not their UTF-16 code units.
+static void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using sp::TDesignCheckWindow;
+using sp::TDesignInputs;
+using sp::TDesignMethod;
+
+constexpr double kInchesPerFoot = 12;
+constexpr double kAnchorTol = 0.05;  // the worked anchors are given to one decimal
+constexpr double kChartTol = 1e-9;   // the chart's points are the check's own values in ft
+
+sp::TSection Girder(const std::array<const char *, 6> &texts)
+{
+    sp::TCalcInputs in;
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        in.Texts.Items[k] = texts[k];
+    return *sp::CalculateSection(in, sp::TNumberFormat{".", ","}).Section;
+}
+
+class DesignCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QLocale::system().decimalPoint(), QStringLiteral("."))
+            << "run under ctest, which sets LC_ALL=C.UTF-8";
+        window.SetSection(&section);
+    }
+
+    template <class T> T *Find(const char *name) const
+    {
+        T *widget = window.findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QString Text(const char *label) const { return Find<QLabel>(label)->text(); }
+    void Type(const char *field, const QString &text)
+    {
+        QLineEdit *edit = Find<QLineEdit>(field);
+        edit->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(edit, text);
+    }
+    static bool IsRed(const QLabel *label)
+    {
+        const QColor c = label->palette().color(QPalette::Active, QPalette::WindowText);
+        return c.red() > 2 * c.green() && c.red() > 2 * c.blue();
+    }
+    static bool IsGreen(const QLabel *label)
+    {
+        const QColor c = label->palette().color(QPalette::Active, QPalette::WindowText);
+        return c.green() > 2 * c.red() && c.green() > 2 * c.blue();
+    }
+    static QString Num(double value, int decimals)
+    {
+        return QString::fromStdString(sp::FormatNumber(value, decimals, sp::TNumberFormat{".", ","}));
+    }
+    QList<QPointF> Points(const char *series) const
+    {
+        auto *view = Find<QChartView>("strengthChartView");
+        for (QAbstractSeries *s : view->chart()->series()) {
+            if (s->objectName() == QLatin1String(series))
+                return static_cast<QXYSeries *>(s)->points();
+        }
+        ADD_FAILURE() << "no series " << series;
+        return {};
+    }
+    sp::TDesignCheck Check() const { return sp::CheckDesign(section, window.Inputs()); }
+
+    sp::TSection section = sp::test::ExampleSection();
+    TDesignCheckWindow window;
+};
+
+TEST_F(DesignCheckTest, IsATitledToolWindowWithDefaultInputs)
+{
+    EXPECT_EQ(window.objectName(), QStringLiteral("DesignCheckWindow"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Design Check"));
+    EXPECT_TRUE(window.isWindow());
+    EXPECT_EQ(window.Inputs(), TDesignInputs());
+    EXPECT_EQ(Find<QLineEdit>("fyEdit")->text(), QStringLiteral("50"));
+    EXPECT_EQ(Find<QLineEdit>("lbEdit")->text(), QStringLiteral("0"));
+    EXPECT_EQ(Find<QLineEdit>("cbEdit")->text(), QStringLiteral("1"));
+    EXPECT_EQ(Find<QLineEdit>("stiffenerEdit")->text(), QString());
+    EXPECT_TRUE(Find<QRadioButton>("lrfdRadio")->isChecked());
+    EXPECT_EQ(Text("messageLabel"), QString());
+}
+
+// Worked anchor: the example girder, Fy 50, Lb 20 ft, Cb 1: F4, compact flange and web,
+// Mn 9,643 kip-in by lateral-torsional buckling, phi Mn 723.2 kip-ft.
+TEST_F(DesignCheckTest, ExampleGirderAtTwentyFeetIsRatedByLateralTorsionalBuckling)
+{
+    QSignalSpy changed(&window, &TDesignCheckWindow::inputsChanged);
+    Type("lbEdit", QStringLiteral("20"));
+    EXPECT_EQ(window.Inputs().Lb, 240);
+    EXPECT_GE(changed.count(), 1);
+
+    EXPECT_TRUE(Text("rulesLabel").contains(QStringLiteral("<b>F4</b>"))) << Text("rulesLabel").toStdString();
+    EXPECT_EQ(Text("flangeClass"), QStringLiteral("compact"));
+    EXPECT_EQ(Text("webClass"), QStringLiteral("compact"));
+    EXPECT_EQ(Text("flexureStrength"), QStringLiteral("723.2 kip-ft"));
+    EXPECT_TRUE(Text("flexureCaption").contains(QStringLiteral("φ")));
+
+    const sp::TDesignCheck c = Check();
+    ASSERT_EQ(c.governs, sp::TLimitState::LateralTorsionalBuckling);
+    EXPECT_NEAR(c.Mn, 9643, 0.5);
+    struct Row { const char *state; std::optional<double> Mn; const char *name; };
+    const Row rows[] = {{"yielding", c.Mn_yielding, "yielding"},
+                        {"ltb", c.Mn_ltb, "lateral-torsional buckling"},
+                        {"flb", c.Mn_flb, "flange local buckling"},
+                        {"tfy", c.Mn_tfy, "tension flange yielding"}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.state);
+        const QString state = QString::fromLatin1(row.state);
+        const bool governs = state == QLatin1String("ltb");
+        const auto *name = Find<QLabel>((state + "Name").toLatin1());
+        EXPECT_EQ(name->text(), QString::fromLatin1(row.name));
+        EXPECT_EQ(name->font().bold(), governs);
+        EXPECT_EQ(Text((state + "Marker").toLatin1()).isEmpty(), !governs);
+        EXPECT_EQ(Text((state + "Mn").toLatin1()), row.Mn ? Num(*row.Mn / kInchesPerFoot, 1) : QStringLiteral("—"));
+        if (!row.Mn) {
+            EXPECT_TRUE(Text((state + "Note").toLatin1()).startsWith(QStringLiteral("does not apply")));
+        }
+    }
+    EXPECT_EQ(Text("ltbMn"), QStringLiteral("803.6"));  // 9,643 kip-in / 12
+    EXPECT_EQ(Text("ltbNote"), QStringLiteral("governs"));
+    EXPECT_EQ(Text("flbNote"), QStringLiteral("does not apply (compact flange)"));
+}
+
+TEST_F(DesignCheckTest, AsdShowsTheAllowableStrengths)
+{
+    Type("lbEdit", QStringLiteral("20"));
+    QSignalSpy changed(&window, &TDesignCheckWindow::inputsChanged);
+    Find<QRadioButton>("asdRadio")->click();  // as a click of the user: emits clicked
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(window.Inputs().Method, TDesignMethod::Asd);
+
+    const sp::TDesignCheck c = Check();
+    // 9,643 kip-in / 1.67 / 12 = 481.2 kip-ft; the check's own Mn / Omega to its last digit.
+    EXPECT_NEAR(c.Mn_over_omega / kInchesPerFoot, 481.2, kAnchorTol);
+    EXPECT_EQ(Text("flexureStrength"), Num(c.Mn_over_omega / kInchesPerFoot, 1) + " kip-ft");
+    EXPECT_EQ(Text("shearStrength"), Num(c.Vn_over_omega, 1) + " kips");
+    EXPECT_TRUE(Text("flexureCaption").contains(QStringLiteral("Ω<sub>b</sub>")));
+    EXPECT_TRUE(Text("shearCaption").contains(QStringLiteral("Ω<sub>v</sub>")));
+    EXPECT_TRUE(Text("flexureDemandCaption").startsWith(QStringLiteral("M<sub>a")));
+}
+
+TEST_F(DesignCheckTest, DemandsShowTheirRatioInGreenOrRed)
+{
+    Type("lbEdit", QStringLiteral("20"));
+    const sp::TDesignCheck c = Check();
+    const double phiMn = c.phiMn / kInchesPerFoot;  // 723.2 kip-ft
+    struct Case { const char *field; const char *ratio; const char *text; double expected; bool ok; };
+    const Case cases[] = {
+        {"muEdit", "flexureRatio", "800", 800 / phiMn, false},
+        {"muEdit", "flexureRatio", "500", 500 / phiMn, true},
+        {"vuEdit", "shearRatio", "100", 100 / c.phiVn, true},
+        {"vuEdit", "shearRatio", "400", 400 / c.phiVn, false},
+    };
+    QSignalSpy changed(&window, &TDesignCheckWindow::inputsChanged);
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.text);
+        Type(k.field, QString::fromLatin1(k.text));
+        const auto *ratio = Find<QLabel>(k.ratio);
+        EXPECT_EQ(ratio->text(), QStringLiteral("ratio %1 %2").arg(Num(k.expected, 2), k.ok ? "OK" : "NOT OK"));
+        EXPECT_EQ(IsGreen(ratio), k.ok);
+        EXPECT_EQ(IsRed(ratio), !k.ok);
+    }
+    EXPECT_EQ(Text("flexureRatio"), QStringLiteral("ratio 0.69 OK"));  // 500 / 723.2
+    EXPECT_EQ(changed.count(), 0) << "the demands are not among the check's inputs";
+
+    Type("muEdit", QString());
+    EXPECT_EQ(Text("flexureRatio"), QString());
+    Type("muEdit", QStringLiteral("-5"));
+    EXPECT_EQ(Text("messageLabel"), QStringLiteral("Mu must be a finite number, zero or more"));
+}
+
+TEST_F(DesignCheckTest, BadInputsShowAMessageAndKeepTheLastGoodResultsGreyed)
+{
+    Type("lbEdit", QStringLiteral("20"));
+    const TDesignInputs good = window.Inputs();
+    struct Case { const char *field; const char *text; QString message; };
+    const Case cases[] = {
+        {"fyEdit", "abc", QStringLiteral("Fy: 'abc' is not a valid floating point value")},
+        {"fyEdit", "0", QStringLiteral("Fy must be greater than zero (it is 0 ksi)")},
+        {"lbEdit", "", QStringLiteral("Lb: '' is not a valid floating point value")},
+        {"cbEdit", "0.5", QStringLiteral("Cb must be 1 or more (it is 0.5)")},
+        {"stiffenerEdit", "-3", QStringLiteral("The stiffener spacing a must be greater than zero (it is -3 in.)")},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.text);
+        const QString before = Find<QLineEdit>(k.field)->text();
+        QSignalSpy changed(&window, &TDesignCheckWindow::inputsChanged);
+        Type(k.field, QString::fromLatin1(k.text));
+        EXPECT_EQ(Text("messageLabel"), k.message);
+        EXPECT_TRUE(IsRed(Find<QLabel>("messageLabel")));
+        EXPECT_EQ(changed.count(), 0);
+        EXPECT_EQ(window.Inputs(), good);
+        EXPECT_EQ(Text("flexureStrength"), QStringLiteral("723.2 kip-ft")) << "kept";
+        EXPECT_FALSE(Find<QLabel>("flexureStrength")->isEnabled()) << "greyed";
+        Type(k.field, before);
+        EXPECT_EQ(Text("messageLabel"), QString());
+        EXPECT_TRUE(Find<QLabel>("flexureStrength")->isEnabled());
+        EXPECT_EQ(window.Inputs(), good);
+    }
+}
+
+TEST_F(DesignCheckTest, TensionFieldNeedsCloseStiffeners)
+{
+    auto *tensionField = Find<QCheckBox>("tensionFieldCheck");
+    {
+        QSignalSpy changed(&window, &TDesignCheckWindow::inputsChanged);
+        QTest::mouseClick(tensionField, Qt::LeftButton);
+        EXPECT_TRUE(Text("messageLabel").startsWith(QStringLiteral("Tension field action needs transverse stiffeners")));
+        EXPECT_EQ(changed.count(), 0);
+        QTest::mouseClick(tensionField, Qt::LeftButton);
+        EXPECT_EQ(Text("messageLabel"), QString());
+        EXPECT_EQ(changed.count(), 0) << "back to the same inputs";
+    }
+    Type("stiffenerEdit", QStringLiteral("90"));  // a / h = 90 / 14.7 = 6.1
+    QSignalSpy changed(&window, &TDesignCheckWindow::inputsChanged);
+    QTest::mouseClick(tensionField, Qt::LeftButton);
+    EXPECT_TRUE(Text("messageLabel").startsWith(QStringLiteral("Tension field action needs a / h of 3 or less")));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_FALSE(window.Inputs().TensionField);
+    Type("stiffenerEdit", QStringLiteral("30"));
+    EXPECT_EQ(Text("messageLabel"), QString());
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_EQ(window.Inputs().StiffenerSpacing, 30);
+    EXPECT_TRUE(window.Inputs().TensionField);
+}
+
+// The slender-web girder of the screenshots: F5, stiffened, so the web-to-flange limit is out.
+TEST_F(DesignCheckTest, SlenderWebGirderIsRatedByF5)
+{
+    const sp::TSection slender = Girder({"16", "1.25", "60", "0.3125", "16", "1.25"});
+    window.SetSection(&slender);
+    Type("lbEdit", QStringLiteral("15"));
+    Type("stiffenerEdit", QStringLiteral("90"));
+    EXPECT_TRUE(Text("rulesLabel").contains(QStringLiteral("<b>F5</b>")));
+    EXPECT_EQ(Text("webClass"), QStringLiteral("slender"));
+    EXPECT_EQ(Text("webToFlangeVerdict"), QStringLiteral("does not apply"));
+    EXPECT_EQ(Find<QLabel>("webToFlangeVerdict")->toolTip(), QStringLiteral("Only without stiffeners"));
+    EXPECT_EQ(Text("iycRatioVerdict"), QStringLiteral("does not apply"));
+    EXPECT_EQ(Text("webSlendernessValue"), QStringLiteral("192.00"));  // 60 / 0.3125
+    const sp::TDesignCheck c = sp::CheckDesign(slender, window.Inputs());
+    EXPECT_EQ(Text("flexureStrength"), Num(c.phiMn / kInchesPerFoot, 1) + " kip-ft");
+    EXPECT_EQ(Text("webSlendernessVerdict"), c.web_slenderness_ok ? QStringLiteral("met") : QStringLiteral("not met"));
+}
+
+TEST_F(DesignCheckTest, WithoutASectionEveryResultIsCleared)
+{
+    Type("lbEdit", QStringLiteral("20"));
+    Type("muEdit", QStringLiteral("500"));
+    window.SetSection(nullptr);
+    const auto *note = Find<QLabel>("noSectionNote");
+    EXPECT_TRUE(note->isVisibleTo(&window));
+    EXPECT_EQ(note->text(), QStringLiteral("No section calculated yet. Press Calculate in the main window."));
+    for (const char *label : {"flexureStrength", "shearStrength", "ltbMn", "flangeClass", "webLambda"}) {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(Text(label), QStringLiteral("—"));
+    }
+    for (const char *label : {"ltbMarker", "flexureRatio", "flexureDetails", "webSlendernessVerdict"}) {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(Text(label), QString());
+    }
+    EXPECT_FALSE(Find<QLabel>("ltbName")->font().bold());
+    EXPECT_TRUE(Points("strengthCurve").isEmpty());
+    EXPECT_TRUE(Points("lbMarker").isEmpty());
+
+    window.SetSection(&section);
+    EXPECT_FALSE(note->isVisibleTo(&window));
+    EXPECT_EQ(Text("flexureStrength"), QStringLiteral("723.2 kip-ft"));
+}
+
+// Worked anchor: Lp 108.0 in = 9.00 ft and Lr 516.1 in = 43.01 ft for the example girder.
+TEST_F(DesignCheckTest, ChartSpansBeyondLrWithTheLengthsMarked)
+{
+    Type("lbEdit", QStringLiteral("20"));
+    const sp::TDesignCheck c = Check();
+    EXPECT_NEAR(c.Lp, 108.0, kAnchorTol);
+    EXPECT_NEAR(c.Lr, 516.1, kAnchorTol);
+
+    const QList<QPointF> curve = Points("strengthCurve");
+    ASSERT_GE(curve.size(), TDesignCheckWindow::kChartPoints);
+    EXPECT_EQ(curve.first().x(), 0);
+    const double end = curve.last().x();
+    EXPECT_GE(end, TDesignCheckWindow::kChartLrFactor * c.Lr / kInchesPerFoot);
+    EXPECT_LE(end, 2 * TDesignCheckWindow::kChartLrFactor * c.Lr / kInchesPerFoot) << "a round end, not far beyond";
+    TDesignInputs braced = window.Inputs();
+    braced.Lb = 0;
+    EXPECT_NEAR(curve.first().y(), sp::CheckDesign(section, braced).phiMn / kInchesPerFoot, kChartTol);
+
+    struct Marker { const char *series; double feet; };
+    const Marker markers[] = {{"lpMarker", c.Lp / kInchesPerFoot},
+                              {"lrMarker", c.Lr / kInchesPerFoot},
+                              {"lbMarker", 20}};
+    for (const Marker &m : markers) {
+        SCOPED_TRACE(m.series);
+        const QList<QPointF> line = Points(m.series);
+        ASSERT_EQ(line.size(), 2);
+        EXPECT_NEAR(line[0].x(), m.feet, kChartTol);
+        EXPECT_NEAR(line[1].x(), m.feet, kChartTol);
+        EXPECT_EQ(line[0].y(), 0);
+        EXPECT_GE(line[1].y(), curve.first().y()) << "reaches above the curve";
+    }
+    const QList<QPointF> point = Points("lbPoint");
+    ASSERT_EQ(point.size(), 1);
+    EXPECT_NEAR(point[0].y(), 723.2, kAnchorTol);
+
+    // A long Lb widens the chart to include it.
+    Type("lbEdit", QStringLiteral("100"));
+    EXPECT_GE(Points("strengthCurve").last().x(), TDesignCheckWindow::kChartLbFactor * 100);
+}
+
+TEST_F(DesignCheckTest, SetInputsFillsTheFieldsAndRecomputesSilently)
+{
+    QSignalSpy changed(&window, &TDesignCheckWindow::inputsChanged);
+    TDesignInputs in;
+    in.Fy = 36;
+    in.Lb = 100;  // 8.333... ft
+    in.Cb = 1.14;
+    in.StiffenerSpacing = 40;
+    in.TensionField = true;
+    in.Method = TDesignMethod::Asd;
+    window.SetInputs(in);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(window.Inputs(), in) << "the fields read back to the same inputs";
+    EXPECT_EQ(Find<QLineEdit>("fyEdit")->text(), QStringLiteral("36"));
+    EXPECT_EQ(Find<QLineEdit>("stiffenerEdit")->text(), QStringLiteral("40"));
+    EXPECT_TRUE(Find<QCheckBox>("tensionFieldCheck")->isChecked());
+    EXPECT_TRUE(Find<QRadioButton>("asdRadio")->isChecked());
+    const sp::TDesignCheck c = sp::CheckDesign(section, in);
+    EXPECT_EQ(Text("flexureStrength"), Num(c.Mn_over_omega / kInchesPerFoot, 1) + " kip-ft");
+
+    window.SetInputs(TDesignInputs{});
+    EXPECT_EQ(Find<QLineEdit>("stiffenerEdit")->text(), QString()) << "no stiffeners";
+    EXPECT_EQ(window.Inputs(), TDesignInputs{});
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(DesignCheckTest, PlacedToTheRightOfTheMainWindowWithinTheScreen)
+{
+    QWidget main;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    window.resize(300, 200);
+    struct Case { const char *name; int mainX; int expectedX; };
+    const Case cases[] = {
+        {"room on the right", area.left() + 10, area.left() + 10 + 200},
+        {"no room: kept on the screen", area.right() - 250, area.right() + 1 - 300},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        main.setGeometry(k.mainX, area.top() + 20, 200, 150);
+        window.PlaceBeside(&main);
+        EXPECT_EQ(window.frameGeometry().left(), k.expectedX);
+        EXPECT_EQ(window.frameGeometry().top(), main.frameGeometry().top());
+        EXPECT_TRUE(area.contains(window.frameGeometry()));
+    }
+    window.resize(300, area.height() + 100);
+    window.PlaceBeside(&main);
+    EXPECT_TRUE(area.contains(window.frameGeometry())) << "a tall window is shrunk to the screen";
+}
+
+} // namespace
