@@ -2,6 +2,7 @@
 
 #include "document/calculationrun.h"
 #include "run/number.h"
+#include "run/shortest.h"
 #include "ui/formfont.h"
 
 #include <QApplication>
