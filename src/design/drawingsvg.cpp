@@ -1,6 +1,8 @@
 // The section drawing as a standalone SVG document, in section units.
 #include "design/drawing.h"
 
+#include "run/shortest.h"
+
 #include <algorithm>
 #include <cmath>
 

@@ -4,6 +4,7 @@
 #include "design/checkreport.h"
 #include "run/calculation.h"
 #include "run/number.h"
+#include "run/shortest.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
