@@ -1,7 +1,6 @@
 #include "design/search.h"
 
 #include "design/searchbounds.h"
-#include "run/number.h"
 #include "run/shortest.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 //
 // What it gains: --batch writes 61 numbers a row, and writing them is most of its time. On
 // the numbers of 1000 random sections (one core, medians) the fast path writes one in about
-// 17 ns, 2.6 times as fast as std::to_chars (45 ns, GCC 12, the same digits); the portable
-// path takes 49 ns. --batch runs at about 700,000 rows per processor-second on the fast path
-// and 290,000 on the portable one.
+// 17 ns in rows and 19 ns one by one, against 46 ns for std::to_chars (GCC 12, the same
+// digits); the portable path takes 50 ns. --batch runs at about 700,000 rows per
+// processor-second on the fast path and 290,000 on the portable one (an otherwise idle core).
 //
 // How to measure: bench/shortest_bench.cpp (Google Benchmark) times both paths against
 // std::to_chars (the same program built as shortest_bench on run's path and as
