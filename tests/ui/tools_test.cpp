@@ -1,0 +1,205 @@
+// The Tools menu of the main window: the section drawing, the design check and their
+// commands, driven as a user drives them.
+#include "ui/spmain.h"
+
+#include "examplegirder.h"
+#include "fakedialogs.h"
+
+#include "ui/designcheck.h"
+#include "ui/sectiondrawing.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class ToolsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<sp::TMainGUI>(nullptr, &dialogs);
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    template <typename T = QWidget> T *Find(QObject *parent, const char *name) const
+    {
+        T *found = parent->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QAction *Action(const char *name) const { return Find<QAction>(form.get(), name); }
+    void Type(QWidget *w, const QString &text)
+    {
+        w->setFocus();
+        QTest::keyClicks(w, text);
+    }
+    void Retype(QLineEdit *edit, const QString &text)
+    {
+        edit->selectAll();
+        Type(edit, text);
+    }
+    void TypeExampleSection()
+    {
+        for (const auto &[field, text] : sp::test::ExampleFieldTexts())
+            Type(Find(form.get(), field), QString::fromLatin1(text));
+    }
+    void Calculate() { QTest::mouseClick(Find<QToolButton>(form.get(), "UpdateButton"), Qt::LeftButton); }
+    QString Pane() const { return Find<QTextEdit>(form.get(), "outputRE")->toPlainText(); }
+
+    FakeDialogs dialogs;
+    std::unique_ptr<sp::TMainGUI> form;
+};
+
+TEST_F(ToolsTest, ToolsMenuStandsBetweenOptionsAndHelp)
+{
+    QStringList titles;
+    for (QAction *menu : Find<QMenuBar>(form.get(), "MainMenu1")->actions())
+        titles << menu->text();
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Options", "&Tools", "&Help"}));
+    QStringList items;
+    for (QAction *item : Find<QMenu>(form.get(), "Tools1")->actions())
+        items << item->text();
+    EXPECT_EQ(items, (QStringList{"Section &Drawing", QStringLiteral("Design &Check\u2026")}));
+    QAction *inReport = Action("DesignCheckinReport1");
+    EXPECT_TRUE(inReport->isCheckable());
+    EXPECT_FALSE(inReport->isChecked());  // off at every start
+    EXPECT_EQ(form->DesignCheckWindow(), nullptr);  // created when first opened
+    EXPECT_EQ(form->SectionDrawingWindow(), nullptr);
+}
+
+TEST_F(ToolsTest, DesignCheckWindowFollowsCalculateAndItsInputsMarkTheDocument)
+{
+    Action("DesignCheck1")->trigger();
+    sp::TDesignCheckWindow *check = form->DesignCheckWindow();
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(check->isVisible());
+    EXPECT_TRUE(Find<QLabel>(check, "noSectionNote")->isVisible());
+
+    TypeExampleSection();
+    Calculate();
+    EXPECT_FALSE(Find<QLabel>(check, "noSectionNote")->isVisible());
+    EXPECT_NE(Find<QLabel>(check, "rulesLabel")->text().indexOf(QStringLiteral("F4")), -1);
+    EXPECT_EQ(form->StatusPanelText(1), QString());
+
+    Retype(Find<QLineEdit>(check, "lbEdit"), QStringLiteral("20"));
+    EXPECT_EQ(check->Inputs().Lb, 240.0);
+    EXPECT_TRUE(form->Modified());
+    EXPECT_EQ(form->StatusPanelText(1), QStringLiteral("Modified"));
+
+    // New empties the section and the check's inputs with the fields.
+    dialogs.saveChangesAnswers = {sp::TSaveChangesAnswer::No};
+    Action("FileNew")->trigger();
+    EXPECT_TRUE(Find<QLabel>(check, "noSectionNote")->isVisible());
+    EXPECT_EQ(check->Inputs(), sp::TDesignInputs());
+}
+
+TEST_F(ToolsTest, DesignCheckInReportAddsTheBlockAfterTheReport)
+{
+    Action("DesignCheck1")->trigger();
+    Retype(Find<QLineEdit>(form->DesignCheckWindow(), "lbEdit"), QStringLiteral("20"));
+    TypeExampleSection();
+    Calculate();
+    const QString plain = Pane();
+    EXPECT_TRUE(plain.endsWith(QStringLiteral("Zy (in.3) = 84")));
+
+    Action("DesignCheckinReport1")->trigger();
+    Calculate();
+    const QString withCheck = Pane();
+    EXPECT_TRUE(withCheck.startsWith(plain + QStringLiteral("\n\n\nDesign Check\n")));
+    EXPECT_NE(withCheck.indexOf(QStringLiteral("\nLateral-torsional buckling Mn = 803.6  <-- governs\n")), -1);
+    EXPECT_NE(withCheck.indexOf(QStringLiteral("\nphi_b Mn = 723.2\n")), -1);
+}
+
+TEST_F(ToolsTest, CheckInputsTravelWithTheDocument)
+{
+    QTemporaryDir dir;
+    const QString report = dir.filePath(QStringLiteral("girder.txt"));
+    TypeExampleSection();
+    Action("DesignCheck1")->trigger();
+    Retype(Find<QLineEdit>(form->DesignCheckWindow(), "lbEdit"), QStringLiteral("20"));
+    dialogs.saveChoices = {report};
+    Action("FileSaveAs")->trigger();
+    QFile input(dir.filePath(QStringLiteral("girder.input")));
+    ASSERT_TRUE(input.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(input.readAll().contains("[Design]\r\nFy=50\r\nLb=20\r\n"));
+
+    Action("FileNew")->trigger();
+    EXPECT_EQ(form->DesignCheckWindow()->Inputs().Lb, 0.0);
+    dialogs.openChoices = {input.fileName()};
+    Action("FileOpen")->trigger();
+    EXPECT_EQ(form->DesignCheckWindow()->Inputs().Lb, 240.0);
+    EXPECT_EQ(Find<QLineEdit>(form->DesignCheckWindow(), "lbEdit")->text(), QStringLiteral("20"));
+}
+
+TEST_F(ToolsTest, DrawingFollowsTheFieldsAsTheyAreTyped)
+{
+    Action("SectionDrawing1")->trigger();
+    sp::TSectionDrawingWindow *drawing = form->SectionDrawingWindow();
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_TRUE(drawing->isVisible());
+    EXPECT_FALSE(drawing->Drawing().has_value());  // nothing typed yet
+
+    TypeExampleSection();  // no Calculate
+    ASSERT_TRUE(drawing->Drawing().has_value());
+    EXPECT_FALSE(drawing->IsGreyed());
+    // The web's rectangle tells one drawing from another.
+    const auto web = [&] { return drawing->Drawing()->Plates[1].Rect; };
+    const sp::TDrawingRect before = web();
+    EXPECT_DOUBLE_EQ(before.Width, 0.645);
+
+    QLineEdit *tw = Find<QLineEdit>(form.get(), "twEdit");
+    Retype(tw, QStringLiteral("0.6x"));
+    EXPECT_TRUE(drawing->IsGreyed());
+    EXPECT_NE(drawing->Note().indexOf(QStringLiteral("tw")), -1) << drawing->Note().toStdString();
+    EXPECT_DOUBLE_EQ(web().Width, 0.6);  // the drawing of "0.6", the last good text, stays
+
+    Retype(tw, QStringLiteral("1.5"));
+    EXPECT_FALSE(drawing->IsGreyed());
+    EXPECT_DOUBLE_EQ(web().Width, 1.5);
+
+    // The depth option changes what the web field holds.
+    Find<QCheckBox>(form.get(), "cbWeb")->click();
+    EXPECT_FALSE(drawing->IsGreyed());
+    EXPECT_NEAR(web().Height, 14.7 - 1.03 - 0.75, 1e-12);
+}
+
+TEST_F(ToolsTest, ExportDrawingWritesTheChosenFormatOrSaysWhyNot)
+{
+    QTemporaryDir dir;
+    Action("ExportDrawing1")->trigger();  // nothing typed
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].startsWith(QStringLiteral("There is no drawing to export: ")));
+
+    TypeExampleSection();
+    const QString png = dir.filePath(QStringLiteral("girder.png"));
+    dialogs.drawingChoices = {png};
+    Action("ExportDrawing1")->trigger();
+    EXPECT_EQ(dialogs.savePreset, QStringLiteral("section"));
+    QImage image(png);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(960, 1120));  // twice the drawing's size, for print
+
+    dialogs.drawingChoices = {dir.filePath(QStringLiteral("girder.doc"))};
+    Action("ExportDrawing1")->trigger();
+    ASSERT_EQ(dialogs.errors.size(), 2);
+    EXPECT_NE(dialogs.errors[1].indexOf(QStringLiteral(".svg, .png or .pdf")), -1);
+}
+
+} // namespace
