@@ -4,6 +4,7 @@
 #include "run/number.h"
 #include "run/shortest.h"
 #include "ui/formfont.h"
+#include "ui/windowkit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -794,26 +795,7 @@ void TDesignCheckWindow::ClearResults()
 
 void TDesignCheckWindow::PlaceBeside(QWidget *main)
 {
-    if (!main)
-        return;
-    const QRect mainFrame = main->window()->frameGeometry();
-    QScreen *screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
-    if (!screen) {
-        move(mainFrame.right() + 1, mainFrame.top());
-        return;
-    }
-    const QRect area = screen->availableGeometry();
-    // The frame's decorations are known only once the window has been shown; before, none.
-    const QSize decorations = frameGeometry().size() - size();
-    resize(size().boundedTo(area.size() - decorations));
-    QRect frame(QPoint(mainFrame.right() + 1, mainFrame.top()), size() + decorations);
-    if (frame.right() > area.right())
-        frame.moveRight(area.right());
-    if (frame.bottom() > area.bottom())
-        frame.moveBottom(area.bottom());
-    frame.moveLeft(std::max(frame.left(), area.left()));
-    frame.moveTop(std::max(frame.top(), area.top()));
-    move(frame.topLeft());
+    PlaceBesideWindow(this, main);
 }
 
 } // namespace sp

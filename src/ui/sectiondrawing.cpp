@@ -2,6 +2,7 @@
 
 #include "document/drawingpaint.h"
 #include "ui/formfont.h"
+#include "ui/windowkit.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -187,20 +188,7 @@ TFileResult TSectionDrawingWindow::Export(const QString &path) const
 
 void TSectionDrawingWindow::PlaceBeside(const QWidget *window)
 {
-    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect room = screen->availableGeometry();
-    const QRect main = window->frameGeometry();
-    const QRect frame = frameGeometry();
-    const int gap = 8;
-    int x = main.right() + 1 + gap;
-    if (x + frame.width() > room.right() + 1)
-        x = main.left() - gap - frame.width();
-    if (x < room.left())
-        x = std::max(room.left(), room.right() + 1 - frame.width());
-    const int y = std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height()));
-    move(x, y);
+    PlaceBesideWindow(this, window);
 }
 
 } // namespace sp

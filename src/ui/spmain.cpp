@@ -633,6 +633,7 @@ void TMainGUI::DesignCheck1Click(QObject *)
             FDesignInputs = FDesignCheckWindow->Inputs();
             FDocument->MarkModified();
         });
+        FDesignCheckWindow->show();
         FDesignCheckWindow->PlaceBeside(this);
     }
     FDesignCheckWindow->show();
@@ -691,8 +692,9 @@ void TMainGUI::SectionDrawing1Click(QObject *)
         connect(FSectionDrawingWindow, &TSectionDrawingWindow::exportRequested, this,
                 [this] { ExportDrawing1Click(FSectionDrawingWindow); });
         connect(FSectionDrawingWindow, &TSectionDrawingWindow::printRequested, this, &TMainGUI::PrintDrawing);
-        FSectionDrawingWindow->PlaceBeside(this);
         UpdateDrawing();
+        FSectionDrawingWindow->show();
+        FSectionDrawingWindow->PlaceBeside(this);
     }
     FSectionDrawingWindow->show();
     FSectionDrawingWindow->raise();

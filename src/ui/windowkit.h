@@ -21,4 +21,9 @@ void OpenUrlInBrowser(const QUrl &url);
 /// Moves a top-level window so that it is centred on the available area of its screen.
 void CentreOnScreen(QWidget *window);
 
+/// Moves a tool window beside `main`: to its right, else to its left, tops level, shrunk to
+/// and kept within the available area of main's screen (overlapping main when neither side
+/// has room). Best called once the window is shown, when its frame is known.
+void PlaceBesideWindow(QWidget *window, const QWidget *main);
+
 } // namespace sp

@@ -377,8 +377,8 @@ TEST_F(DesignCheckTest, PlacedToTheRightOfTheMainWindowWithinTheScreen)
     window.resize(300, 200);
     struct Case { const char *name; int mainX; int expectedX; };
     const Case cases[] = {
-        {"room on the right", area.left() + 10, area.left() + 10 + 200},
-        {"no room: kept on the screen", area.right() - 250, area.right() + 1 - 300},
+        {"room on the right", area.left() + 10, area.left() + 10 + 200 + 8},
+        {"no room on the right: on the left", area.right() - 250, area.right() - 250 - 8 - 300},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
