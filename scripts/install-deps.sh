@@ -6,11 +6,11 @@ set -euo pipefail
 
 build_pkgs=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libsimpleini-dev libfmt-dev
             libgtest-dev libbenchmark-dev fonts-liberation2 libgl-dev)
-test_pkgs=(xvfb xauth xdotool imagemagick trayer unrtf poppler-utils)
+test_pkgs=(xvfb xauth xdotool imagemagick trayer unrtf poppler-utils librsvg2-bin)
 
 want=("${build_pkgs[@]}")
 [ "${1:-}" = "--all" ] && want+=("${test_pkgs[@]}")
-[ "${1:-}" = "--test" ] && want+=(poppler-utils unrtf)
+[ "${1:-}" = "--test" ] && want+=(poppler-utils unrtf librsvg2-bin)
 
 missing=()
 for p in "${want[@]}"; do
