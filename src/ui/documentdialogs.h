@@ -26,7 +26,6 @@ public:
     void PrintReport(const QString &jobName) override;
     void PrintSetup() override;
 
-    QPrinter &Printer() { return FPrinter; }
     /// Shows the print dialog for the printer; true to print. Replaceable for tests.
     std::function<bool(QPrinter &)> RunPrintDialog;
 
