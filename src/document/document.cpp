@@ -163,9 +163,9 @@ bool TDocument::WritePair(const QString &reportPath, bool richText)
     if (inputPath == reportPath) {
         // The inputs would overwrite the report just written: refuse before writing either.
         FDialogs.ShowError(QStringLiteral("Cannot save the report as \"%1\": the inputs are saved beside the "
-                                           "report under the same name with the extension .input. Choose "
-                                           "another extension for the report, such as .txt or .rtf.")
-                                .arg(reportPath));
+                                          "report under the same name with the extension .input. Choose "
+                                          "another extension for the report, such as .txt or .rtf.")
+                               .arg(reportPath));
         return false;
     }
     const TFileResult report = WriteFileAtomically(reportPath, ReportBytes(richText));

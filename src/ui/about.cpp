@@ -29,8 +29,7 @@ void SetTextColour(QWidget *widget, const QColor &colour)
 } // namespace
 
 TAboutBox::TAboutBox(QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TAboutBox>()),
-      FOpenUrl(&OpenUrlInBrowser)
+    : QDialog(parent), ui(std::make_unique<Ui::TAboutBox>()), FOpenUrl(&OpenUrlInBrowser)
 {
     ui->setupUi(this);
     // A tool window with only a close box, at the fixed size of its design.

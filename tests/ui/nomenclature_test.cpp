@@ -130,8 +130,7 @@ TEST_F(NomenclatureTest, FailuresUseTheFileReadersWording)
 {
     QTemporaryDir dir;
     const QString missing = dir.filePath("nomenclature.rtf");
-    EXPECT_EQ(form.LoadAndShow(missing),
-              QStringLiteral("Cannot read \"%1\": No such file or directory").arg(missing));
+    EXPECT_EQ(form.LoadAndShow(missing), QStringLiteral("Cannot read \"%1\": No such file or directory").arg(missing));
 
     const QString notRtf = QStringLiteral(SP_UI_TEST_DATA "/not-rtf.txt");
     EXPECT_EQ(form.LoadAndShow(notRtf),
