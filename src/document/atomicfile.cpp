@@ -22,17 +22,6 @@ QString CannotMessage(const QString &verb, const QString &path, const QString &r
     return QStringLiteral("Cannot %1 %2: %3").arg(verb, Quoted(path), reason);
 }
 
-QString SizeText(qint64 bytes)
-{
-    constexpr qint64 kKiB = 1024;
-    constexpr qint64 kMiB = 1024 * kKiB;
-    if (bytes >= kMiB && bytes % kMiB == 0)
-        return QStringLiteral("%1 MiB").arg(bytes / kMiB);
-    if (bytes >= kKiB && bytes % kKiB == 0)
-        return QStringLiteral("%1 KiB").arg(bytes / kKiB);
-    return QStringLiteral("%1 bytes").arg(bytes);
-}
-
 } // namespace
 
 TFileResult WriteFileAtomically(const QString &path, const QByteArray &data)
@@ -69,15 +58,15 @@ TFileReadResult ReadFileLimited(const QString &path, qint64 maxBytes)
     TFileReadResult result;
     const QFileInfo info(path);
     if (!info.exists()) {
-        result.Error = CannotMessage(QStringLiteral("read"), path, qt_error_string(ENOENT));
+        result.Error = CannotReadMessage(path, qt_error_string(ENOENT));
         return result;
     }
     if (info.isDir()) {
-        result.Error = CannotMessage(QStringLiteral("read"), path, qt_error_string(EISDIR));
+        result.Error = CannotReadMessage(path, qt_error_string(EISDIR));
         return result;
     }
     if (!info.isFile()) {
-        result.Error = CannotMessage(QStringLiteral("read"), path, QStringLiteral("not a regular file"));
+        result.Error = CannotReadMessage(path, QStringLiteral("not a regular file"));
         return result;
     }
     if (info.size() > maxBytes) {
@@ -87,7 +76,7 @@ TFileReadResult ReadFileLimited(const QString &path, qint64 maxBytes)
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.Error = CannotMessage(QStringLiteral("read"), path, file.errorString());
+        result.Error = CannotReadMessage(path, file.errorString());
         return result;
     }
     // Read up to one byte more than allowed: that byte tells a file that grew since the
@@ -98,7 +87,7 @@ TFileReadResult ReadFileLimited(const QString &path, qint64 maxBytes)
     while (data.size() <= maxBytes) {
         const QByteArray chunk = file.read(std::min(kChunk, maxBytes + 1 - data.size()));
         if (file.error() != QFileDevice::NoError) {
-            result.Error = CannotMessage(QStringLiteral("read"), path, file.errorString());
+            result.Error = CannotReadMessage(path, file.errorString());
             return result;
         }
         if (chunk.isEmpty())
@@ -117,7 +106,23 @@ TFileReadResult ReadFileLimited(const QString &path, qint64 maxBytes)
 
 QString FileTooLargeMessage(const QString &path, qint64 maxBytes)
 {
-    return QStringLiteral("%1 is larger than %2").arg(Quoted(path), SizeText(maxBytes));
+    return QStringLiteral("%1 is larger than %2").arg(Quoted(path), ByteSizeText(maxBytes));
+}
+
+QString CannotReadMessage(const QString &path, const QString &reason)
+{
+    return CannotMessage(QStringLiteral("read"), path, reason);
+}
+
+QString ByteSizeText(qint64 bytes)
+{
+    constexpr qint64 kKiB = 1024;
+    constexpr qint64 kMiB = 1024 * kKiB;
+    if (bytes >= kMiB && bytes % kMiB == 0)
+        return QStringLiteral("%1 MiB").arg(bytes / kMiB);
+    if (bytes >= kKiB && bytes % kKiB == 0)
+        return QStringLiteral("%1 KiB").arg(bytes / kKiB);
+    return QStringLiteral("%1 bytes").arg(bytes);
 }
 
 } // namespace sp

@@ -33,4 +33,10 @@ TFileReadResult ReadFileLimited(const QString &path, qint64 maxBytes);
 /// own words.
 QString FileTooLargeMessage(const QString &path, qint64 maxBytes);
 
+/// `Cannot read "PATH": REASON`, the wording of every file that cannot be read.
+QString CannotReadMessage(const QString &path, const QString &reason);
+
+/// A size limit in words: "16 MiB", "64 KiB", or "1000 bytes" when not a whole unit.
+QString ByteSizeText(qint64 bytes);
+
 } // namespace sp

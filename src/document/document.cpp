@@ -39,46 +39,46 @@ QString ExtractFilePath(const QString &path)
     return slash < 0 ? QString() : path.left(slash + 1);
 }
 
-TDocument::TDocument(IDocumentFields &fields, IDocumentDialogs &dialogs) : m_fields(fields), m_dialogs(dialogs) {}
+TDocument::TDocument(IDocumentFields &fields, IDocumentDialogs &dialogs) : FFields(fields), FDialogs(dialogs) {}
 
 void TDocument::Reset()
 {
     ClearFields();
     FCurrentFile = QString::fromLatin1(kUntitled);
     FModified = false;
-    m_fields.ClearInputModifiedMarks();
+    FFields.ClearInputModifiedMarks();
 }
 
 void TDocument::ClearFields()
 {
-    m_fields.EmptyFields();
+    FFields.EmptyFields();
     FModified = false;
-    m_fields.SetStatusText(0, QString());
-    m_fields.SetStatusText(1, QString());
-    m_fields.ClearInputModifiedMarks();
+    FFields.SetStatusText(0, QString());
+    FFields.SetStatusText(1, QString());
+    FFields.ClearInputModifiedMarks();
 }
 
 void TDocument::InputChanged()
 {
-    if (!m_fields.AnyInputModified())
+    if (!FFields.AnyInputModified())
         return;
     MarkModified();
-    m_fields.ClearInputModifiedMarks();
+    FFields.ClearInputModifiedMarks();
 }
 
 void TDocument::MarkModified()
 {
     FModified = true;
-    m_fields.SetStatusText(1, QString::fromLatin1(kModifiedText));
+    FFields.SetStatusText(1, QString::fromLatin1(kModifiedText));
 }
 
-void TDocument::Calculated() { m_fields.SetStatusText(1, QString()); }
+void TDocument::Calculated() { FFields.SetStatusText(1, QString()); }
 
 bool TDocument::ConfirmDiscardOrSave()
 {
     if (!FModified)
         return true;
-    switch (m_dialogs.AskSaveChanges(QString::fromLatin1(kSaveChangesPrompt))) {
+    switch (FDialogs.AskSaveChanges(QString::fromLatin1(kSaveChangesPrompt))) {
     case TSaveChangesAnswer::Cancel: return false;
     case TSaveChangesAnswer::No: return true;
     case TSaveChangesAnswer::Yes: break;
@@ -99,20 +99,20 @@ void TDocument::Open()
 {
     if (!ConfirmDiscardOrSave())
         return;
-    const std::optional<QString> path = m_dialogs.ChooseFileToOpen();
+    const std::optional<QString> path = FDialogs.ChooseFileToOpen();
     if (!path)
         return;
     const TInputFileReadResult file = ReadInputFile(*path);
     if (!file.Ok) {
-        m_dialogs.ShowError(file.Error);
+        FDialogs.ShowError(file.Error);
         return;
     }
-    if (!file.IdentityOk && !m_dialogs.AskOpenAnyway(InputFileIdentityPrompt()))
+    if (!file.IdentityOk && !FDialogs.AskOpenAnyway(InputFileIdentityPrompt()))
         return;
     ClearFields();
-    m_fields.SetInputs(file.Data);
+    FFields.SetInputs(file.Data);
     FModified = false;
-    m_fields.ClearInputModifiedMarks();
+    FFields.ClearInputModifiedMarks();
 
     // Name the report of the opened pair, so that a later Save writes beside the opened
     // file: its rich-text report when there is one, else a plain-text one; never the
@@ -144,7 +144,7 @@ bool TDocument::Save()
 bool TDocument::SaveAs()
 {
     const QString preset = ChangeFileExt(FCurrentFile, QString());
-    const std::optional<QString> chosen = m_dialogs.ChooseFileToSave(preset, ExtractFilePath(FCurrentFile));
+    const std::optional<QString> chosen = FDialogs.ChooseFileToSave(preset, ExtractFilePath(FCurrentFile));
     if (!chosen)
         return false;
     // Only ".rtf" in lower case saves rich text; the filter chosen in the dialog plays no part.
@@ -162,20 +162,20 @@ bool TDocument::WritePair(const QString &reportPath, bool richText)
     const QString inputPath = ChangeFileExt(reportPath, QStringLiteral(".input"));
     if (inputPath == reportPath) {
         // The inputs would overwrite the report just written: refuse before writing either.
-        m_dialogs.ShowError(QStringLiteral("Cannot save the report as \"%1\": the inputs are saved beside the "
-                                           "report under the same name with the extension .input. Choose "
-                                           "another extension for the report, such as .txt or .rtf.")
-                                .arg(reportPath));
+        FDialogs.ShowError(QStringLiteral("Cannot save the report as \"%1\": the inputs are saved beside the "
+                                          "report under the same name with the extension .input. Choose "
+                                          "another extension for the report, such as .txt or .rtf.")
+                               .arg(reportPath));
         return false;
     }
     const TFileResult report = WriteFileAtomically(reportPath, ReportBytes(richText));
     if (!report.Ok) {
-        m_dialogs.ShowError(report.Error);
+        FDialogs.ShowError(report.Error);
         return false;
     }
-    const TFileResult inputs = WriteInputFile(inputPath, m_fields.Inputs());
+    const TFileResult inputs = WriteInputFile(inputPath, FFields.Inputs());
     if (!inputs.Ok) {
-        m_dialogs.ShowError(inputs.Error);
+        FDialogs.ShowError(inputs.Error);
         return false;
     }
     return true;
@@ -183,12 +183,12 @@ bool TDocument::WritePair(const QString &reportPath, bool richText)
 
 QByteArray TDocument::ReportBytes(bool richText) const
 {
-    return ReportFileBytes(m_fields.ReportText(), richText);
+    return ReportFileBytes(FFields.ReportText(), richText);
 }
 
-void TDocument::Print() { m_dialogs.PrintReport(FCurrentFile); }
+void TDocument::Print() { FDialogs.PrintReport(FCurrentFile); }
 
-void TDocument::PrintSetup() { m_dialogs.PrintSetup(); }
+void TDocument::PrintSetup() { FDialogs.PrintSetup(); }
 
 bool TDocument::CloseQuery() { return ConfirmDiscardOrSave(); }
 

@@ -104,8 +104,8 @@ private:
     bool WritePair(const QString &reportPath, bool richText);
     QByteArray ReportBytes(bool richText) const;
 
-    IDocumentFields &m_fields;
-    IDocumentDialogs &m_dialogs;
+    IDocumentFields &FFields;
+    IDocumentDialogs &FDialogs;
     QString FCurrentFile = kUntitled;
     bool FModified = false;
     bool FRichText = false;

@@ -5,9 +5,9 @@
 #include "run/calculation.h"
 #include "run/number.h"
 #include "run/shortest.h"
+#include "run/report.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -55,14 +55,16 @@ QString CommentKey(qint64 index)
     return QStringLiteral("Comment") + QString::number(index);
 }
 
-// A comment entry holding line breaks stands for several lines: each is one key.
+// A comment entry holding line breaks stands for several lines, split as the report splits
+// them: each is one key.
 QStringList CommentLines(const QStringList &comments)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     QStringList lines;
     lines.reserve(comments.size());
-    for (const QString &entry : comments)
-        lines += entry.split(lineBreak);
+    for (const QString &entry : comments) {
+        for (const std::string &line : SplitLines(entry.toStdString()))
+            lines += QString::fromStdString(line);
+    }
     return lines;
 }
 

@@ -1,6 +1,7 @@
 #include "document/rtfreader.h"
 
-#include "document/windows1252.h"
+#include "document/atomicfile.h"
+#include "document/textencoding.h"
 
 #include <QColor>
 #include <QFont>
@@ -835,11 +836,7 @@ QString TRtfParser::Decode(const QByteArray &bytes, int codePage)
         if (it->second)
             return it->second->decode(bytes);
     }
-    QString text;
-    text.reserve(bytes.size());
-    for (const char byte : bytes)
-        text += QChar(Windows1252ToUnicode(static_cast<unsigned char>(byte)));
-    return text;
+    return DecodeWindows1252(bytes);
 }
 
 std::optional<QColor> TRtfParser::Color(int index) const
@@ -900,19 +897,15 @@ TRtfReadResult ReadRtf(const QByteArray &data, QTextDocument &document)
 {
     TRtfReadResult result;
     if (data.size() > kMaxInputBytes) {
-        result.Error =
-            QStringLiteral("The rich-text (RTF) file is too large to show (over 16 MiB).");
+        result.Error = QStringLiteral("The file is larger than %1.").arg(ByteSizeText(kMaxInputBytes));
         return result;
     }
-    qsizetype start = 0;
-    if (data.startsWith("\xEF\xBB\xBF"))
-        start = 3;  // a UTF-8 mark some editors put in front
+    QByteArrayView rtf = WithoutUtf8Bom(data);
     const auto isSpace = [](char c) {
         return std::string_view(" \t\r\n\f\v").find(c) != std::string_view::npos;
     };
-    while (start < data.size() && isSpace(data.at(start)))
-        ++start;
-    const QByteArrayView rtf = QByteArrayView(data).sliced(start);
+    while (!rtf.isEmpty() && isSpace(rtf.front()))
+        rtf = rtf.sliced(1);
     if (!rtf.startsWith("{\\rtf")) {
         result.Error = kNotRtf;
         return result;

@@ -4,7 +4,6 @@
 
 #include <QStringDecoder>
 
-
 namespace sp {
 
 namespace {
@@ -83,10 +82,14 @@ std::optional<QByteArray> EncodeWindows1252(QStringView text)
     return bytes;
 }
 
+QByteArrayView WithoutUtf8Bom(QByteArrayView bytes)
+{
+    return bytes.startsWith(kUtf8Bom) ? bytes.sliced(kUtf8Bom.size()) : bytes;
+}
+
 QString DecodeText(QByteArrayView bytes)
 {
-    if (bytes.startsWith(kUtf8Bom))
-        bytes = bytes.sliced(kUtf8Bom.size());
+    bytes = WithoutUtf8Bom(bytes);
     if (IsValidUtf8(bytes))
         return DecodeUtf8(bytes);  // a second mark belongs to the text
     return DecodeWindows1252(bytes);

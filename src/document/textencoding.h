@@ -24,6 +24,10 @@ QString DecodeWindows1252(QByteArrayView bytes);
 /// The Windows-1252 bytes of `text`, or nothing when a character has no byte there.
 std::optional<QByteArray> EncodeWindows1252(QStringView text);
 
+/// `bytes` without a leading UTF-8 byte-order mark, which some editors put in front of
+/// any text file.
+QByteArrayView WithoutUtf8Bom(QByteArrayView bytes);
+
 /// A text file's bytes as text: a leading UTF-8 byte-order mark is dropped; UTF-8 when the
 /// rest is valid UTF-8, otherwise Windows-1252.
 QString DecodeText(QByteArrayView bytes);

@@ -75,6 +75,8 @@ double TSection::Calc_Aw(TSection &S) { return S.Aw = S.hw * S.tw; }
 // Shear area over the full depth, not the clear web height.
 double TSection::Calc_Aw_shear(TSection &S) { return S.Aw_shear = S.d * S.tw; }
 double TSection::Calc_Ag(TSection &S) { return S.Ag = S.Afc + S.Aft + S.Aw; }
+// Steel weighs 490 lb/ft^3, and Ag in in.^2 over 144 is in ft^2: their product is the weight
+// of one foot of girder [lb/ft].
 double TSection::Calc_weight(TSection &S) { return S.weight = S.Ag * 490.0 / 144.0; }
 
 // Elastic centroid and distances.
@@ -117,7 +119,8 @@ double TSection::Calc_rx(TSection &S) { return S.rx = std::sqrt(S.Ix / S.Ag); }
 double TSection::Calc_ry(TSection &S) { return S.ry = std::sqrt(S.Iy / S.Ag); }
 double TSection::Calc_J(TSection &S)
 {
-    // Each flange carries the end reduction 1 - 0.63 t/b; the web none.
+    // J of a thin rectangle, b t^3 / 3, with the end correction 1 - 0.63 t/b for the short
+    // sides, where the shear flow turns. Each flange carries the correction; the web none.
     return S.J = (S.bfc * S.tfc * S.tfc * S.tfc / 3) * (1 - 0.63 * S.tfc / S.bfc)
                  + S.hw * S.tw * S.tw * S.tw / 3
                  + (S.bft * S.tft * S.tft * S.tft / 3) * (1 - 0.63 * S.tft / S.bft);

@@ -86,6 +86,10 @@ public:
     double lamda_fc = 0;  ///< compression flange slenderness bfc / (2 tfc) [-]
     double lamda_web = 0; ///< web slenderness hc / tw [-]
 
+    // Every step takes the section it works on, and the caller hands in the object itself
+    // (S.CalcProperties(S)): the designed pass signature, in which each step reads and
+    // writes the section handed to it. The steps use S, never this.
+
     /// First pass: every property but the two slenderness ratios, in a fixed order.
     void CalcProperties(TSection &S);
     /// Second pass: lamda_fc, then lamda_web. Runs after CalcProperties.

@@ -29,8 +29,7 @@ void SetTextColour(QWidget *widget, const QColor &colour)
 } // namespace
 
 TAboutBox::TAboutBox(QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TAboutBox>()),
-      m_openUrl(&OpenUrlInBrowser)
+    : QDialog(parent), ui(std::make_unique<Ui::TAboutBox>()), FOpenUrl(&OpenUrlInBrowser)
 {
     ui->setupUi(this);
     // A tool window with only a close box, at the fixed size of its design.
@@ -74,7 +73,7 @@ QUrl TAboutBox::HomeUrl()
 
 void TAboutBox::setUrlOpener(TUrlOpener opener)
 {
-    m_openUrl = std::move(opener);
+    FOpenUrl = std::move(opener);
 }
 
 void TAboutBox::FormShow()
@@ -92,8 +91,8 @@ void TAboutBox::FormShow()
 void TAboutBox::URLkestrinLabelClick()
 {
     // Whether a browser opened is not checked: nothing is reported either way.
-    if (m_openUrl)
-        m_openUrl(HomeUrl());
+    if (FOpenUrl)
+        FOpenUrl(HomeUrl());
 }
 
 void TAboutBox::showEvent(QShowEvent *event)

@@ -46,7 +46,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::TAboutBox> ui;
-    TUrlOpener m_openUrl;
+    TUrlOpener FOpenUrl;
 };
 
 /// The one About box, created at start-up after the main window.

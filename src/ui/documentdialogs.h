@@ -27,7 +27,6 @@ public:
     void PrintSetup() override;
 
     std::optional<QString> ChooseDrawingFile(const QString &presetPath) override;
-    QPrinter &Printer() { return FPrinter; }
     /// The print dialog for the shared printer, then `print` on it.
     void PrintWith(const QString &jobName, const std::function<void(QPrinter &)> &print);
     /// Shows the print dialog for the printer; true to print. Replaceable for tests.

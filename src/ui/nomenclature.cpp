@@ -1,12 +1,12 @@
 #include "ui/nomenclature.h"
 
+#include "document/atomicfile.h"
 #include "document/rtfreader.h"
 #include "ui/windowkit.h"
 #include "ui_nomenclature.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTextCursor>
@@ -60,24 +60,13 @@ QString TNomenclatureForm::LoadAndShow(const QString &rtfPath)
 QString TNomenclatureForm::Load(const QString &rtfPath)
 {
     ui->RichEdit1->clear();
-    auto failed = [&](const QString &reason) {
-        ui->RichEdit1->clear();  // a half-read document never shows
-        return tr("Cannot read file %1:\n%2").arg(QDir::toNativeSeparators(rtfPath), reason);
-    };
-
-    QFile file(rtfPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(file.errorString());
-    // One byte beyond the limit tells an oversized file from one exactly at it.
-    const QByteArray data = file.read(kMaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return failed(file.errorString());
-    if (data.size() > kMaxFileSize)
-        return failed(tr("The file is larger than %1 MB.").arg(kMaxFileSize / (1024 * 1024)));
-
-    const TRtfReadResult result = ReadRtf(data, *ui->RichEdit1->document());
+    const TFileReadResult file = ReadFileLimited(rtfPath, kMaxFileSize);
+    if (!file.Ok)
+        return file.Error;
+    // A document that fails to read leaves the pane as it was: empty.
+    const TRtfReadResult result = ReadRtf(file.Data, *ui->RichEdit1->document());
     if (!result.Ok)
-        return failed(result.Error);
+        return CannotReadMessage(rtfPath, result.Error);
     ui->RichEdit1->moveCursor(QTextCursor::Start);
     return {};
 }

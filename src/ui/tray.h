@@ -42,7 +42,6 @@ public:
     void SetEnabled(bool on);
 
     /// Opened by the right mouse button while enabled; not owned.
-    QMenu *PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(QMenu *menu);
 
     /// Replaces the question put to the desktop (tests: offscreen has no notification area).

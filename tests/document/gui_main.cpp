@@ -1,11 +1,9 @@
 // Test main with a QGuiApplication: text documents need fonts.
-#include <QGuiApplication>
+#include "qtestmain.h"
 
-#include <gtest/gtest.h>
+#include <QGuiApplication>
 
 int main(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return sp::test::RunTestsInApplication<QGuiApplication>(argc, argv);
 }

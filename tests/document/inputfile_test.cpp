@@ -1,8 +1,6 @@
 #include "document/inputfile.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "filehelpers.h"

@@ -9,7 +9,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <sstream>
 
 using sp::BuildReportLines;
 using sp::TReportHeader;

@@ -7,12 +7,12 @@
 #include "ui/tray.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QMessageBox>
 #include <QWidget>
 #include <QTimer>
 
 #include "fakedialogs.h"
+#include "qtestmain.h"
 
 #include <QLineEdit>
 
@@ -205,7 +205,5 @@ TEST_F(ProgramEndTest, ClosingTheShownWindowEndsTheProgram)
 
 int main(int argc, char **argv)
 {
-    sp::Application app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return sp::test::RunTestsInApplication<sp::Application>(argc, argv);
 }

@@ -11,11 +11,9 @@
 #include "ui/spmain.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "sp_config.h"
 #include "ui/application.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTextEdit>

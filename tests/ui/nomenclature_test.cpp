@@ -125,6 +125,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "larger than"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The window words its failures as every other file read does (document/atomicfile.h).
+TEST_F(NomenclatureTest, FailuresUseTheFileReadersWording)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("nomenclature.rtf");
+    EXPECT_EQ(form.LoadAndShow(missing), QStringLiteral("Cannot read \"%1\": No such file or directory").arg(missing));
+
+    const QString notRtf = QStringLiteral(SP_UI_TEST_DATA "/not-rtf.txt");
+    EXPECT_EQ(form.LoadAndShow(notRtf),
+              QStringLiteral("Cannot read \"%1\": The file is not a rich-text (RTF) document.").arg(notRtf));
+
+    QByteArray data("{\\rtf1 ");
+    data.resize(TNomenclatureForm::kMaxFileSize + 1, 'x');
+    const QString huge = Write(dir, "huge.rtf", data);
+    EXPECT_EQ(form.LoadAndShow(huge), QStringLiteral("\"%1\" is larger than 8 MiB.").arg(huge));
+}
+
 TEST_F(NomenclatureTest, InstalledSymbolFileLoads)
 {
     EXPECT_EQ(form.LoadAndShow(QStringLiteral(SP_NOMENCLATURE_RTF)), QString());

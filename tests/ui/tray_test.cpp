@@ -5,12 +5,12 @@
 
 #include "ui/tray.h"
 
-#include <QCloseEvent>
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {

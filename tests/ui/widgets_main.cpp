@@ -1,11 +1,9 @@
 // Test main with a QApplication, run offscreen.
-#include <QApplication>
+#include "qtestmain.h"
 
-#include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return sp::test::RunTestsInApplication<QApplication>(argc, argv);
 }
