@@ -1,12 +1,12 @@
 #include "ui/designcheck.h"
 
+#include "design/search.h"
 #include "document/calculationrun.h"
 #include "run/number.h"
-#include "run/shortest.h"
+#include "ui/designfields.h"
 #include "ui/formfont.h"
 #include "ui/windowkit.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,7 +27,6 @@
 #include <QtCharts/QValueAxis>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -61,46 +60,6 @@ QString Number(double value, int decimals, const TNumberFormat &format)
     return QString::fromStdString(FormatNumber(value, decimals, format));
 }
 
-// The shortest text whose number, times `scale`, is `value` again, so that the inputs set
-// come back from the fields unchanged (Lb is kept in inches and shown in ft).
-QString FieldText(double value, double scale, const TNumberFormat &format)
-{
-    const double shown = value / scale;
-    double pick = shown;
-    for (int precision = 1; precision <= std::numeric_limits<double>::max_digits10; ++precision) {
-        char buffer[64];
-        char *end = std::to_chars(buffer, buffer + sizeof buffer, shown, std::chars_format::general,
-                                  precision).ptr;
-        double rounded = 0;
-        std::from_chars(buffer, end, rounded);
-        if (rounded * scale == value) {
-            pick = rounded;
-            break;
-        }
-    }
-    std::string text = ShortestText(pick);
-    const auto dot = text.find('.');
-    if (dot != std::string::npos)
-        text.replace(dot, 1, format.DecimalSeparator);
-    return QString::fromStdString(text);
-}
-
-// A field's number; nothing when it is empty and may be. The first failure goes to `error`.
-std::optional<double> ReadField(const QLineEdit *edit, const QString &name, bool optional,
-                                const TNumberFormat &format, QString &error)
-{
-    const QString text = edit->text();
-    if (optional && text.trimmed().isEmpty())
-        return std::nullopt;
-    const TParseResult parsed = ParseFloat(text.toStdString(), format);
-    if (!parsed.Ok) {
-        if (error.isEmpty())
-            error = name + QStringLiteral(": ") + QString::fromStdString(parsed.Error);
-        return std::nullopt;
-    }
-    return parsed.Value;
-}
-
 // Without a section, a / h cannot be judged: a web of unbounded height passes that rule, and
 // every other rule is the section's own.
 TSection UnboundedWeb()
@@ -108,16 +67,6 @@ TSection UnboundedWeb()
     TSection S;
     S.hw = std::numeric_limits<double>::infinity();
     return S;
-}
-
-void SetColour(QLabel *label, const std::optional<QColor> &colour)
-{
-    QPalette palette = label->palette();
-    const QColor text = colour ? *colour : QApplication::palette().color(QPalette::WindowText);
-    // Active and inactive only: a disabled (greyed) label keeps the grey of the style.
-    palette.setColor(QPalette::Active, QPalette::WindowText, text);
-    palette.setColor(QPalette::Inactive, QPalette::WindowText, text);
-    label->setPalette(palette);
 }
 
 QLabel *NewLabel(QWidget *parent, const QString &name = {}, const QString &text = {})
@@ -172,16 +121,6 @@ const char *RulesText(TFlexureRules rules)
     case TFlexureRules::F5: return "slender web";
     }
     return "";
-}
-
-double DesignMoment(const TDesignCheck &c, TDesignMethod method)
-{
-    return method == TDesignMethod::Lrfd ? c.phiMn : c.Mn_over_omega;
-}
-
-double DesignShear(const TDesignCheck &c, TDesignMethod method)
-{
-    return method == TDesignMethod::Lrfd ? c.phiVn : c.Vn_over_omega;
 }
 
 QString MomentSymbol(TDesignMethod method)
@@ -302,44 +241,44 @@ QWidget *TDesignCheckWindow::BuildInputs()
         label->setBuddy(buddy);
         return label;
     };
-    m_fyEdit = edit("fyEdit", QStringLiteral("Yield stress of the steel [ksi]"));
-    m_lbEdit = edit("lbEdit", QStringLiteral("Unbraced length of the compression flange [ft]"));
-    m_cbEdit = edit("cbEdit", QStringLiteral("Lateral-torsional buckling modification factor, 1 or more"));
-    m_stiffenerEdit = edit("stiffenerEdit",
+    m_design.Fy = edit("fyEdit", QStringLiteral("Yield stress of the steel [ksi]"));
+    m_design.Lb = edit("lbEdit", QStringLiteral("Unbraced length of the compression flange [ft]"));
+    m_design.Cb = edit("cbEdit", QStringLiteral("Lateral-torsional buckling modification factor, 1 or more"));
+    m_design.StiffenerSpacing = edit("stiffenerEdit",
                            QStringLiteral("Clear spacing of transverse stiffeners [in.]; empty: none"));
-    m_stiffenerEdit->setPlaceholderText(QStringLiteral("none"));
+    m_design.StiffenerSpacing->setPlaceholderText(QStringLiteral("none"));
 
-    m_tensionFieldCheck = new QCheckBox(QStringLiteral("&Tension field action"), box);
-    m_tensionFieldCheck->setObjectName(QStringLiteral("tensionFieldCheck"));
-    connect(m_tensionFieldCheck, &QCheckBox::clicked, this, [this] { Recompute(true); });
+    m_design.TensionField = new QCheckBox(QStringLiteral("&Tension field action"), box);
+    m_design.TensionField->setObjectName(QStringLiteral("tensionFieldCheck"));
+    connect(m_design.TensionField, &QCheckBox::clicked, this, [this] { Recompute(true); });
 
-    m_lrfdRadio = new QRadioButton(QStringLiteral("&LRFD"), box);
-    m_lrfdRadio->setObjectName(QStringLiteral("lrfdRadio"));
-    m_asdRadio = new QRadioButton(QStringLiteral("&ASD"), box);
-    m_asdRadio->setObjectName(QStringLiteral("asdRadio"));
-    m_lrfdRadio->setChecked(true);
-    for (QRadioButton *radio : {m_lrfdRadio, m_asdRadio})
+    m_design.Lrfd = new QRadioButton(QStringLiteral("&LRFD"), box);
+    m_design.Lrfd->setObjectName(QStringLiteral("lrfdRadio"));
+    m_design.Asd = new QRadioButton(QStringLiteral("&ASD"), box);
+    m_design.Asd->setObjectName(QStringLiteral("asdRadio"));
+    m_design.Lrfd->setChecked(true);
+    for (QRadioButton *radio : {m_design.Lrfd, m_design.Asd})
         connect(radio, &QRadioButton::clicked, this, [this] { Recompute(true); });
     auto *methods = new QHBoxLayout;
-    methods->addWidget(m_lrfdRadio);
-    methods->addWidget(m_asdRadio);
+    methods->addWidget(m_design.Lrfd);
+    methods->addWidget(m_design.Asd);
     methods->addStretch();
 
     // Three groups of caption, field and unit, with an empty column between the groups.
     const std::array<int, 3> at{0, 4, 8};
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    grid->addWidget(caption(QStringLiteral("&F<sub>y</sub>"), m_fyEdit), 0, at[0], right);
-    grid->addWidget(m_fyEdit, 0, at[0] + 1);
+    grid->addWidget(caption(QStringLiteral("&F<sub>y</sub>"), m_design.Fy), 0, at[0], right);
+    grid->addWidget(m_design.Fy, 0, at[0] + 1);
     grid->addWidget(NewLabel(box, {}, QStringLiteral("ksi")), 0, at[0] + 2);
-    grid->addWidget(caption(QStringLiteral("L<sub>&b</sub>"), m_lbEdit), 0, at[1], right);
-    grid->addWidget(m_lbEdit, 0, at[1] + 1);
+    grid->addWidget(caption(QStringLiteral("L<sub>&b</sub>"), m_design.Lb), 0, at[1], right);
+    grid->addWidget(m_design.Lb, 0, at[1] + 1);
     grid->addWidget(NewLabel(box, {}, QStringLiteral("ft")), 0, at[1] + 2);
-    grid->addWidget(caption(QStringLiteral("&C<sub>b</sub>"), m_cbEdit), 0, at[2], right);
-    grid->addWidget(m_cbEdit, 0, at[2] + 1);
-    grid->addWidget(caption(QStringLiteral("&Stiffener spacing a"), m_stiffenerEdit), 1, at[0], right);
-    grid->addWidget(m_stiffenerEdit, 1, at[0] + 1);
+    grid->addWidget(caption(QStringLiteral("&C<sub>b</sub>"), m_design.Cb), 0, at[2], right);
+    grid->addWidget(m_design.Cb, 0, at[2] + 1);
+    grid->addWidget(caption(QStringLiteral("&Stiffener spacing a"), m_design.StiffenerSpacing), 1, at[0], right);
+    grid->addWidget(m_design.StiffenerSpacing, 1, at[0] + 1);
     grid->addWidget(NewLabel(box, {}, QStringLiteral("in.")), 1, at[0] + 2);
-    grid->addWidget(m_tensionFieldCheck, 1, at[1], 1, 3);
+    grid->addWidget(m_design.TensionField, 1, at[1], 1, 3);
     grid->addWidget(NewLabel(box, {}, QStringLiteral("Method")), 1, at[2], right);
     grid->addLayout(methods, 1, at[2] + 1, 1, 2);
     grid->setColumnMinimumWidth(at[1] - 1, 16);
@@ -529,13 +468,7 @@ TDesignInputs TDesignCheckWindow::Inputs() const
 void TDesignCheckWindow::SetInputs(const TDesignInputs &inputs)
 {
     const TNumberFormat format = NumberFormatOf(QLocale::system());
-    m_fyEdit->setText(FieldText(inputs.Fy, 1, format));
-    m_lbEdit->setText(FieldText(inputs.Lb, kInchesPerFoot, format));
-    m_cbEdit->setText(FieldText(inputs.Cb, 1, format));
-    m_stiffenerEdit->setText(inputs.StiffenerSpacing ? FieldText(*inputs.StiffenerSpacing, 1, format)
-                                                     : QString());
-    m_tensionFieldCheck->setChecked(inputs.TensionField);
-    (inputs.Method == TDesignMethod::Lrfd ? m_lrfdRadio : m_asdRadio)->setChecked(true);
+    ShowDesignFields(m_design, inputs, format);
     Recompute(false);
 }
 
@@ -550,14 +483,7 @@ void TDesignCheckWindow::Recompute(bool byUser)
 {
     const TNumberFormat format = NumberFormatOf(QLocale::system());
     QString error;
-    TDesignInputs in;
-    in.Fy = ReadField(m_fyEdit, QStringLiteral("Fy"), false, format, error).value_or(0);
-    in.Lb = ReadField(m_lbEdit, QStringLiteral("Lb"), false, format, error).value_or(0) * kInchesPerFoot;
-    in.Cb = ReadField(m_cbEdit, QStringLiteral("Cb"), false, format, error).value_or(0);
-    in.StiffenerSpacing = ReadField(m_stiffenerEdit, QStringLiteral("The stiffener spacing a"), true,
-                                    format, error);
-    in.TensionField = m_tensionFieldCheck->isChecked();
-    in.Method = m_asdRadio->isChecked() ? TDesignMethod::Asd : TDesignMethod::Lrfd;
+    const TDesignInputs in = ReadDesignFields(m_design, format, error);
     if (error.isEmpty())
         error = QString::fromStdString(
             ValidateDesignInputs(m_section ? *m_section : UnboundedWeb(), in, format));

@@ -10,6 +10,7 @@
 
 #include "design/check.h"
 #include "engine/section.h"
+#include "ui/designfields.h"
 
 #include <QWidget>
 
@@ -18,12 +19,10 @@
 
 class QChart;
 class QChartView;
-class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QLineSeries;
-class QRadioButton;
 class QScatterSeries;
 class QValueAxis;
 
@@ -109,13 +108,7 @@ private:
     std::optional<TDesignCheck> m_check;  ///< the check shown, for m_section and m_inputs
     bool m_resultsCurrent = false;  ///< the shown results belong to the controls' texts
 
-    QLineEdit *m_fyEdit = nullptr;
-    QLineEdit *m_lbEdit = nullptr;
-    QLineEdit *m_cbEdit = nullptr;
-    QLineEdit *m_stiffenerEdit = nullptr;
-    QCheckBox *m_tensionFieldCheck = nullptr;
-    QRadioButton *m_lrfdRadio = nullptr;
-    QRadioButton *m_asdRadio = nullptr;
+    TDesignFields m_design;
     QLabel *m_message = nullptr;
     QLabel *m_note = nullptr;
     QWidget *m_results = nullptr;

@@ -1,10 +1,17 @@
 // Small helpers shared by the program's windows.
 #pragma once
 
+#include "run/number.h"
 #include "ui/formfont.h"
 
-#include <functional>
+#include <QColor>
+#include <QString>
 
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
 class QUrl;
 class QWidget;
 
@@ -25,5 +32,17 @@ void CentreOnScreen(QWidget *window);
 /// and kept within the available area of main's screen (overlapping main when neither side
 /// has room). Best called once the window is shown, when its frame is known.
 void PlaceBesideWindow(QWidget *window, const QWidget *main);
+
+/// The shortest text whose number, times `scale`, is `value` again, so that values set into
+/// a field come back from it unchanged (a length kept in inches and shown in ft, scale 12).
+QString FieldText(double value, double scale, const TNumberFormat &format);
+
+/// A field's number; nothing when it is empty and `optional`, or when it is not a number.
+/// The first failure goes to `error` (when that is still empty) as "name: why".
+std::optional<double> ReadField(const QLineEdit *edit, const QString &name, bool optional,
+                                const TNumberFormat &format, QString &error);
+
+/// A label's text in `colour`; nothing gives back the style's own.
+void SetColour(QLabel *label, const std::optional<QColor> &colour);
 
 } // namespace sp

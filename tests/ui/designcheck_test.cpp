@@ -5,6 +5,7 @@
 #include "design/check.h"
 #include "document/calculationrun.h"
 #include "examplegirder.h"
+#include "formprobe.h"
 #include "run/calculation.h"
 #include "run/number.h"
 
@@ -22,19 +23,12 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-// Failures print the texts, not their UTF-16 code units.
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 using sp::TDesignCheckWindow;
 using sp::TDesignInputs;
 using sp::TDesignMethod;
+using sp::test::IsRed;
 
 constexpr double kInchesPerFoot = 12;
 constexpr double kAnchorTol = 0.05;  // the worked anchors are given to one decimal
@@ -57,27 +51,9 @@ protected:
         window.SetSection(&section);
     }
 
-    template <class T> T *Find(const char *name) const
-    {
-        T *widget = window.findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
+    template <class T> T *Find(const char *name) const { return sp::test::FindNamed<T>(window, name); }
     QString Text(const char *label) const { return Find<QLabel>(label)->text(); }
-    void Type(const char *field, const QString &text)
-    {
-        QLineEdit *edit = Find<QLineEdit>(field);
-        edit->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(edit, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(edit, text);
-    }
-    static bool IsRed(const QLabel *label)
-    {
-        const QColor c = label->palette().color(QPalette::Active, QPalette::WindowText);
-        return c.red() > 2 * c.green() && c.red() > 2 * c.blue();
-    }
+    void Type(const char *field, const QString &text) { sp::test::TypeInto(Find<QLineEdit>(field), text); }
     static bool IsGreen(const QLabel *label)
     {
         const QColor c = label->palette().color(QPalette::Active, QPalette::WindowText);

@@ -1,0 +1,34 @@
+// The design check's inputs as a window's controls hold them: Fy, Lb (ft), Cb, the stiffener
+// spacing, tension field and the method. The Design Check window and the Find Lightest Girder
+// dialog read and fill them alike, with the same names in their messages.
+#pragma once
+
+#include "design/check.h"
+#include "run/number.h"
+
+#include <QString>
+
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace sp {
+
+struct TDesignFields {
+    QLineEdit *Fy = nullptr;                ///< [ksi]
+    QLineEdit *Lb = nullptr;                ///< [ft]
+    QLineEdit *Cb = nullptr;
+    QLineEdit *StiffenerSpacing = nullptr;  ///< [in.]; empty: none
+    QCheckBox *TensionField = nullptr;
+    QRadioButton *Asd = nullptr;            ///< checked: ASD, else LRFD
+    QRadioButton *Lrfd = nullptr;
+};
+
+/// The inputs the controls hold (Lb in in.). A field that is not a number reads as 0 (the
+/// spacing as none) and puts "name: why" into `error` when that is still empty.
+TDesignInputs ReadDesignFields(const TDesignFields &fields, const TNumberFormat &format, QString &error);
+
+/// Sets the controls to `inputs` (Lb in in., shown in ft).
+void ShowDesignFields(const TDesignFields &fields, const TDesignInputs &inputs, const TNumberFormat &format);
+
+} // namespace sp

@@ -1,0 +1,599 @@
+#include "ui/girdersearch.h"
+
+#include "document/calculationrun.h"
+#include "run/number.h"
+#include "ui/formfont.h"
+#include "ui/windowkit.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QHideEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <exception>
+#include <tuple>
+
+namespace sp {
+
+namespace {
+
+constexpr double kInchesPerFoot = 12;
+constexpr int kProgressSteps = 100;  // the worker reports each whole percent once
+constexpr int kDefaultCount = 10;
+constexpr int kSecondsDecimals = 2;
+constexpr int kDefaultWidth = 940;
+constexpr int kDefaultHeight = 560;  // ten rows of results without a scroll bar
+constexpr int kColumnPadding = 8;
+const QColor kBad(0xc0, 0x00, 0x00);
+
+// The optional requirements: a field each, empty asking nothing.
+struct TRequirementField {
+    const char *Name;     // object name
+    const char *Caption;  // with its mnemonic; without it, names the field in messages
+    const char *Unit;
+    const char *Tip;
+    std::optional<double> TSearchRequirements::*Member;
+    double Scale;         // the requirement's unit per the field's unit
+};
+constexpr std::array<TRequirementField, 6> kRequirementFields{{
+    {"minZxEdit", "Least &Zx", "in.³", "Least plastic section modulus about x [in.³]; empty: any",
+     &TSearchRequirements::MinZx, 1},
+    {"minSxEdit", "Least S&x", "in.³", "Least elastic section modulus, the lesser of Sxc and Sxt [in.³]; empty: any",
+     &TSearchRequirements::MinSx, 1},
+    {"minIxEdit", "Least &Ix", "in.⁴", "Least moment of inertia about x [in.⁴]; empty: any",
+     &TSearchRequirements::MinIx, 1},
+    {"maxDepthEdit", "&Greatest depth d", "in.", "Greatest overall depth [in.]; empty: any",
+     &TSearchRequirements::MaxDepth, 1},
+    {"minMomentEdit", "Least design m&oment", "kip-ft",
+     "Least design flexural strength, φMn (LRFD) or Mn/Ω (ASD) [kip-ft]; empty: any",
+     &TSearchRequirements::MinMoment, kInchesPerFoot},
+    {"minShearEdit", "Least design s&hear", "kips",
+     "Least design shear strength, φVn (LRFD) or Vn/Ω (ASD) [kips]; empty: any",
+     &TSearchRequirements::MinShear, 1},
+}};
+constexpr std::size_t kSectionFields = 4;  // the first four go in the Section box, the rest in Strength
+
+// The result table's columns after the rank; a column with AskedBy shows only when the
+// search asked for that requirement.
+struct TColumn {
+    const char *Header;
+    const char *AsdHeader;  // under ASD, when it differs
+    const char *Unit;
+    double TSearchHit::*Value;
+    double Scale;  // the hit's unit per the column's unit
+    int Decimals;
+    std::optional<double> TSearchRequirements::*AskedBy;
+};
+constexpr int kPlateDecimals = 4;
+constexpr int kWeightDecimals = 1;
+constexpr int kStrengthDecimals = 1;
+constexpr std::array<TColumn, 13> kColumns{{
+    {"Weight", nullptr, "lb/ft", &TSearchHit::weight, 1, kWeightDecimals, nullptr},
+    {"bfc", nullptr, "in.", &TSearchHit::bfc, 1, kPlateDecimals, nullptr},
+    {"tfc", nullptr, "in.", &TSearchHit::tfc, 1, kPlateDecimals, nullptr},
+    {"hw", nullptr, "in.", &TSearchHit::hw, 1, kPlateDecimals, nullptr},
+    {"tw", nullptr, "in.", &TSearchHit::tw, 1, kPlateDecimals, nullptr},
+    {"bft", nullptr, "in.", &TSearchHit::bft, 1, kPlateDecimals, nullptr},
+    {"tft", nullptr, "in.", &TSearchHit::tft, 1, kPlateDecimals, nullptr},
+    {"d", nullptr, "in.", &TSearchHit::d, 1, kPlateDecimals, nullptr},
+    {"Zx", nullptr, "in.³", &TSearchHit::Zx, 1, kStrengthDecimals, &TSearchRequirements::MinZx},
+    {"Sx", nullptr, "in.³", &TSearchHit::Sx, 1, kStrengthDecimals, &TSearchRequirements::MinSx},
+    {"Ix", nullptr, "in.⁴", &TSearchHit::Ix, 1, kStrengthDecimals, &TSearchRequirements::MinIx},
+    {"φMn", "Mn/Ω", "kip-ft", &TSearchHit::Moment, kInchesPerFoot, kStrengthDecimals,
+     &TSearchRequirements::MinMoment},
+    {"φVn", "Vn/Ω", "kips", &TSearchHit::Shear, 1, kStrengthDecimals, &TSearchRequirements::MinShear},
+}};
+
+QString Number(double value, int decimals, const TNumberFormat &format)
+{
+    return QString::fromStdString(FormatNumber(value, decimals, format));
+}
+
+QString Count(long long value, const TNumberFormat &format)
+{
+    return Number(static_cast<double>(value), 0, format);
+}
+
+QLabel *Caption(QWidget *parent, const QString &text, QWidget *buddy)
+{
+    auto *label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+// caption, field, unit on one row of a box's grid.
+void AddFieldRow(QGridLayout *grid, int row, const QString &caption, QLineEdit *edit, const QString &unit)
+{
+    QWidget *box = edit->parentWidget();
+    grid->addWidget(Caption(box, caption, edit), row, 0);
+    grid->addWidget(edit, row, 1);
+    grid->addWidget(new QLabel(unit, box), row, 2);
+}
+
+QCheckBox *NewCheck(QWidget *parent, const char *name, const QString &text, const QString &tip)
+{
+    auto *check = new QCheckBox(text, parent);
+    check->setObjectName(QString::fromLatin1(name));
+    check->setToolTip(tip);
+    return check;
+}
+
+QPushButton *NewButton(QWidget *parent, const char *name, const QString &text, const QString &tip)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(tip);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QString AxisText(const char *name, const std::vector<double> &values, const TNumberFormat &format)
+{
+    if (values.empty())
+        return QStringLiteral("%1: none").arg(QString::fromLatin1(name));
+    return QStringLiteral("%1 %2 to %3 (%4)")
+        .arg(QString::fromLatin1(name), FieldText(values.front(), 1, format),
+             FieldText(values.back(), 1, format), QString::number(values.size()));
+}
+
+} // namespace
+
+TGirderSearchDialog::TGirderSearchDialog(QWidget *parent) : QDialog(parent), m_grid(DefaultSearchGrid())
+{
+    setObjectName(QStringLiteral("GirderSearchDialog"));
+    setWindowTitle(QStringLiteral("Find Lightest Girder"));
+    setFont(FormFont());
+    setSizeGripEnabled(true);
+
+    auto *boxes = new QHBoxLayout;
+    boxes->addWidget(BuildSectionBox());
+    boxes->addWidget(BuildStrengthBox());
+    boxes->addWidget(BuildDesignBox());
+    boxes->addWidget(BuildRulesBox());
+    boxes->addStretch();
+
+    m_gridLabel = new QLabel(this);
+    m_gridLabel->setObjectName(QStringLiteral("gridLabel"));
+    m_gridLabel->setWordWrap(true);
+
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("messageLabel"));
+    m_message->setWordWrap(true);
+    m_message->setMinimumHeight(m_message->fontMetrics().lineSpacing());  // no jump when a message comes
+    SetColour(m_message, kBad);
+
+    m_findButton = NewButton(this, "findButton", QStringLiteral("&Find"),
+                             QStringLiteral("Search the grid for the lightest sections that meet every requirement"));
+    m_findButton->setDefault(true);  // Enter in a field starts the search
+    m_cancelButton = NewButton(this, "cancelButton", QStringLiteral("Cancel"),
+                               QStringLiteral("Stop the search; the sections found so far are shown"));
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("progressBar"));
+    m_progress->setRange(0, kProgressSteps);
+    m_progress->setValue(0);
+    connect(m_findButton, &QPushButton::clicked, this, &TGirderSearchDialog::StartSearch);
+    connect(m_cancelButton, &QPushButton::clicked, this, &TGirderSearchDialog::CancelSearch);
+    auto *run = new QHBoxLayout;
+    run->addWidget(m_findButton);
+    run->addWidget(m_cancelButton);
+    run->addWidget(m_progress, 1);
+
+    m_table = new QTableWidget(this);
+    m_table->setObjectName(QStringLiteral("resultTable"));
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setAlternatingRowColors(true);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);  // over the numbers
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    m_table->setToolTip(QStringLiteral("Double-click a row to put its plates into the main window"));
+    connect(m_table, &QTableWidget::cellDoubleClicked, this, [this](int row) { ChooseRow(row); });
+    connect(m_table, &QTableWidget::itemSelectionChanged, this, &TGirderSearchDialog::UpdateButtons);
+
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("statusLabel"));
+    m_status->setWordWrap(true);
+    m_useButton = NewButton(this, "useButton", QStringLiteral("&Use Selected"),
+                            QStringLiteral("Put the selected section's plates into the main window and calculate"));
+    connect(m_useButton, &QPushButton::clicked, this, [this] {
+        if (m_table->selectionModel()->hasSelection())
+            ChooseRow(m_table->currentRow());
+    });
+    QPushButton *closeButton =
+        NewButton(this, "closeButton", QStringLiteral("Close"), QStringLiteral("Close this window"));
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(m_status, 1);
+    bottom->addWidget(m_useButton);
+    bottom->addWidget(closeButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(boxes);
+    layout->addWidget(m_gridLabel);
+    layout->addWidget(m_message);
+    layout->addLayout(run);
+    layout->addWidget(m_table, 1);
+    layout->addLayout(bottom);
+
+    SetRequirements(TSearchRequirements());
+    ShowGrid();
+    ShowHits();
+    UpdateButtons();
+    resize(kDefaultWidth, kDefaultHeight);
+}
+
+TGirderSearchDialog::~TGirderSearchDialog()
+{
+    m_cancel = true;
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+QLineEdit *TGirderSearchDialog::NewField(QWidget *parent, const char *name, const QString &tip)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setToolTip(tip);
+    field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00000.0000")));
+    connect(field, &QLineEdit::textEdited, this, &TGirderSearchDialog::CheckInputs);
+    return field;
+}
+
+void TGirderSearchDialog::AddRequirementRows(QWidget *box, QGridLayout *grid, std::size_t from, std::size_t to)
+{
+    for (std::size_t k = from; k < to; ++k) {
+        const TRequirementField &f = kRequirementFields[k];
+        m_requirementEdits[k] = NewField(box, f.Name, QString::fromUtf8(f.Tip));
+        m_requirementEdits[k]->setPlaceholderText(QStringLiteral("any"));
+        AddFieldRow(grid, int(k - from), QString::fromUtf8(f.Caption), m_requirementEdits[k],
+                    QString::fromUtf8(f.Unit));
+    }
+}
+
+QWidget *TGirderSearchDialog::BuildSectionBox()
+{
+    auto *box = new QGroupBox(QStringLiteral("Section"), this);
+    auto *grid = new QGridLayout(box);
+    AddRequirementRows(box, grid, 0, kSectionFields);
+    grid->setRowStretch(int(kSectionFields), 1);
+    return box;
+}
+
+QWidget *TGirderSearchDialog::BuildStrengthBox()
+{
+    auto *box = new QGroupBox(QStringLiteral("Strength"), this);
+    auto *grid = new QGridLayout(box);
+    AddRequirementRows(box, grid, kSectionFields, kRequirementFields.size());
+    const int r = int(kRequirementFields.size() - kSectionFields);
+    m_design.Lrfd = new QRadioButton(QStringLiteral("L&RFD"), box);
+    m_design.Lrfd->setObjectName(QStringLiteral("lrfdRadio"));
+    m_design.Lrfd->setToolTip(QStringLiteral("Design strengths φMn and φVn"));
+    m_design.Asd = new QRadioButton(QStringLiteral("&ASD"), box);
+    m_design.Asd->setObjectName(QStringLiteral("asdRadio"));
+    m_design.Asd->setToolTip(QStringLiteral("Allowable strengths Mn/Ω and Vn/Ω"));
+    auto *method = new QButtonGroup(box);
+    method->addButton(m_design.Lrfd);
+    method->addButton(m_design.Asd);
+    auto *methods = new QHBoxLayout;
+    methods->addWidget(m_design.Lrfd);
+    methods->addWidget(m_design.Asd);
+    methods->addStretch();
+    grid->addWidget(new QLabel(QStringLiteral("Method"), box), r, 0);
+    grid->addLayout(methods, r, 1, 1, 2);
+    grid->setRowStretch(r + 1, 1);
+    return box;
+}
+
+QWidget *TGirderSearchDialog::BuildDesignBox()
+{
+    auto *box = new QGroupBox(QStringLiteral("Design check"), this);
+    auto *grid = new QGridLayout(box);
+    m_design.Fy = NewField(box, "fyEdit", QStringLiteral("Yield stress of the steel [ksi]"));
+    m_design.Lb = NewField(box, "lbEdit", QStringLiteral("Unbraced length of the compression flange [ft]"));
+    m_design.Cb = NewField(box, "cbEdit", QStringLiteral("Lateral-torsional buckling modification factor, 1 or more"));
+    m_design.StiffenerSpacing = NewField(box, "stiffenerEdit",
+                                         QStringLiteral("Clear spacing of transverse stiffeners [in.]; empty: none"));
+    m_design.StiffenerSpacing->setPlaceholderText(QStringLiteral("none"));
+    const std::array<std::tuple<const char *, QLineEdit *, const char *>, 4> rows{{
+        {"F&y", m_design.Fy, "ksi"},
+        {"&Lb", m_design.Lb, "ft"},
+        {"&Cb", m_design.Cb, ""},
+        {"&Stiffener spacing a", m_design.StiffenerSpacing, "in."}}};
+    int r = 0;
+    for (const auto &[caption, edit, unit] : rows)
+        AddFieldRow(grid, r++, QString::fromUtf8(caption), edit, QString::fromUtf8(unit));
+    m_design.TensionField = NewCheck(box, "tensionFieldCheck", QStringLiteral("&Tension field action"),
+                                     QStringLiteral("Shear strength with tension field action where the web "
+                                                    "takes it (stiffeners needed)"));
+    grid->addWidget(m_design.TensionField, r, 0, 1, 3);
+    grid->setRowStretch(r + 1, 1);
+    // Tension field needs stiffeners: its message comes and goes with the box.
+    connect(m_design.TensionField, &QCheckBox::clicked, this, &TGirderSearchDialog::CheckInputs);
+    return box;
+}
+
+QWidget *TGirderSearchDialog::BuildRulesBox()
+{
+    auto *box = new QGroupBox(QStringLiteral("Rules"), this);
+    auto *layout = new QVBoxLayout(box);
+    m_symmetricCheck = NewCheck(box, "symmetricCheck", QStringLiteral("Sy&mmetric flanges"),
+                                QStringLiteral("The tension flange equals the compression flange"));
+    m_compactCheck = NewCheck(box, "compactFlangeCheck", QStringLiteral("Com&pact compression flange"),
+                              QStringLiteral("The compression flange must be compact"));
+    m_thicknessRuleCheck = NewCheck(box, "thicknessRuleCheck", QStringLiteral("tf ≥ t&w"),
+                                    QStringLiteral("Practical rule: each flange at least as thick as the web"));
+    m_widthRuleCheck = NewCheck(box, "widthRuleCheck", QStringLiteral("bf ≥ &d/6"),
+                                QStringLiteral("Practical rule: each flange at least a sixth of the depth wide"));
+    for (QCheckBox *check : {m_symmetricCheck, m_compactCheck, m_thicknessRuleCheck, m_widthRuleCheck})
+        layout->addWidget(check);
+    m_countSpin = new QSpinBox(box);
+    m_countSpin->setObjectName(QStringLiteral("countSpin"));
+    m_countSpin->setRange(1, kMaxSearchCount);
+    m_countSpin->setToolTip(QStringLiteral("How many sections to list, lightest first"));
+    auto *count = new QHBoxLayout;
+    count->addWidget(Caption(box, QStringLiteral("Sectio&ns to list"), m_countSpin));
+    count->addWidget(m_countSpin);
+    count->addStretch();
+    layout->addLayout(count);
+    layout->addStretch();
+    return box;
+}
+
+void TGirderSearchDialog::SetGrid(const TSearchGrid &grid)
+{
+    m_grid = grid;
+    ShowGrid();
+    CheckInputs();
+}
+
+void TGirderSearchDialog::ShowGrid()
+{
+    const TNumberFormat format = NumberFormatOf(QLocale::system());
+    const QString axes = QStringList{AxisText("hw", m_grid.WebHeights, format),
+                                     AxisText("tw", m_grid.WebThicknesses, format),
+                                     AxisText("flange widths", m_grid.FlangeWidths, format),
+                                     AxisText("flange thicknesses", m_grid.FlangeThicknesses, format)}
+                             .join(QStringLiteral(", "));
+    m_gridLabel->setText((m_grid == DefaultSearchGrid() ? QStringLiteral("Default grid [in.]: ")
+                                                        : QStringLiteral("Grid [in.]: "))
+                         + axes);
+}
+
+void TGirderSearchDialog::SetRequirements(const TSearchRequirements &r)
+{
+    const TNumberFormat format = NumberFormatOf(QLocale::system());
+    for (std::size_t k = 0; k < kRequirementFields.size(); ++k) {
+        const TRequirementField &f = kRequirementFields[k];
+        const std::optional<double> &value = r.*f.Member;
+        m_requirementEdits[k]->setText(value ? FieldText(*value, f.Scale, format) : QString());
+    }
+    ShowDesignFields(m_design, r.Design, format);
+    m_symmetricCheck->setChecked(r.Symmetric);
+    m_compactCheck->setChecked(r.CompactFlange);
+    m_thicknessRuleCheck->setChecked(r.FlangeThickerThanWeb);
+    m_widthRuleCheck->setChecked(r.FlangeWidthAtLeastSixthDepth);
+    m_countSpin->setValue(r.Count);
+    CheckInputs();
+}
+
+std::optional<TSearchRequirements> TGirderSearchDialog::Requirements() const
+{
+    QString error;
+    return ReadRequirements(error);
+}
+
+std::optional<TSearchRequirements> TGirderSearchDialog::ReadRequirements(QString &error) const
+{
+    const TNumberFormat format = NumberFormatOf(QLocale::system());
+    TSearchRequirements r;
+    for (std::size_t k = 0; k < kRequirementFields.size(); ++k) {
+        const TRequirementField &f = kRequirementFields[k];
+        const QString name = QString::fromUtf8(f.Caption).remove(QLatin1Char('&'));
+        std::optional<double> value = ReadField(m_requirementEdits[k], name, true, format, error);
+        // Named here as the field shows it: the search's own message would give kip-in.
+        if (value && !(std::isfinite(*value) && *value > 0) && error.isEmpty())
+            error = name + QStringLiteral(" must be a finite number greater than zero");
+        if (value)
+            r.*f.Member = *value * f.Scale;
+    }
+    r.Design = ReadDesignFields(m_design, format, error);
+    r.Symmetric = m_symmetricCheck->isChecked();
+    r.CompactFlange = m_compactCheck->isChecked();
+    r.FlangeThickerThanWeb = m_thicknessRuleCheck->isChecked();
+    r.FlangeWidthAtLeastSixthDepth = m_widthRuleCheck->isChecked();
+    r.Count = m_countSpin->value();
+    if (error.isEmpty())
+        error = QString::fromStdString(ValidateSearchRequirements(m_grid, r));
+    if (!error.isEmpty())
+        return std::nullopt;
+    return r;
+}
+
+void TGirderSearchDialog::CheckInputs()
+{
+    QString error;
+    ReadRequirements(error);
+    m_message->setText(error);
+}
+
+void TGirderSearchDialog::StartSearch()
+{
+    if (IsRunning())
+        return;
+    QString error;
+    const std::optional<TSearchRequirements> requirements = ReadRequirements(error);
+    m_message->setText(error);
+    if (!requirements)
+        return;
+
+    m_searched = *requirements;
+    m_hits.clear();
+    ShowHits();
+    m_progress->setValue(0);
+    m_status->setText(QStringLiteral("Searching…"));
+    m_cancel = false;
+    m_workerError.clear();
+    const int generation = ++m_generation;
+    m_clock.start();
+    m_worker = std::thread([this, grid = m_grid, r = *requirements, generation] {
+        int shown = 0;
+        auto progress = [&](double fraction) {
+            const int step = int(fraction * kProgressSteps);
+            if (step > shown) {
+                shown = step;
+                QMetaObject::invokeMethod(
+                    this, [this, generation, step] {
+                        if (generation == m_generation)
+                            m_progress->setValue(step);
+                    },
+                    Qt::QueuedConnection);
+            }
+            return !m_cancel.load();
+        };
+        try {
+            m_result = FindLightestGirders(grid, r, progress);
+        } catch (const std::exception &e) {
+            m_result = {};
+            m_workerError = e.what();
+        }
+        QMetaObject::invokeMethod(
+            this, [this, generation] {
+                if (generation == m_generation)
+                    Collect();
+            },
+            Qt::QueuedConnection);
+    });
+    UpdateButtons();
+}
+
+void TGirderSearchDialog::CancelSearch()
+{
+    m_cancel = true;
+}
+
+void TGirderSearchDialog::StopSearch()
+{
+    CancelSearch();
+    Collect();
+}
+
+void TGirderSearchDialog::Collect()
+{
+    if (!m_worker.joinable())
+        return;
+    m_worker.join();
+    const double seconds = double(m_clock.elapsed()) / 1000;
+    if (!m_workerError.empty())
+        m_message->setText(QStringLiteral("The search failed: ") + QString::fromStdString(m_workerError));
+    ShowResult(m_result, seconds);
+    UpdateButtons();
+    emit searchFinished();
+}
+
+void TGirderSearchDialog::ShowResult(const TSearchResult &result, double seconds)
+{
+    const TNumberFormat format = NumberFormatOf(QLocale::system());
+    m_hits = result.Hits;
+    ShowHits();
+    if (!result.Cancelled)
+        m_progress->setValue(kProgressSteps);
+    const QString counts = QStringLiteral("%1 %2 evaluated of %3 combinations in %4 s.")
+                               .arg(Count(result.Evaluated, format),
+                                    result.Evaluated == 1 ? QStringLiteral("section") : QStringLiteral("sections"),
+                                    Count(result.Combinations, format), Number(seconds, kSecondsDecimals, format));
+    QString outcome;
+    if (result.Cancelled)
+        outcome = m_hits.empty() ? QStringLiteral("Cancelled before any section was found.")
+                                 : QStringLiteral("Cancelled: the sections found so far are shown.");
+    else if (m_hits.empty())
+        outcome = QStringLiteral("No section meets every requirement.");
+    m_status->setText(outcome.isEmpty() ? counts : outcome + QLatin1Char(' ') + counts);
+}
+
+void TGirderSearchDialog::ShowHits()
+{
+    const TNumberFormat format = NumberFormatOf(QLocale::system());
+    const bool asd = m_searched.Design.Method == TDesignMethod::Asd;
+    std::vector<const TColumn *> columns;
+    for (const TColumn &c : kColumns) {
+        if (!c.AskedBy || m_searched.*c.AskedBy)
+            columns.push_back(&c);
+    }
+    QStringList headers{QStringLiteral("Rank")};
+    for (const TColumn *c : columns)
+        headers << QStringLiteral("%1\n%2").arg(QString::fromUtf8(asd && c->AsdHeader ? c->AsdHeader : c->Header),
+                                               QString::fromUtf8(c->Unit));
+    m_table->clear();
+    m_table->setColumnCount(int(headers.size()));
+    m_table->setHorizontalHeaderLabels(headers);
+    m_table->setRowCount(int(m_hits.size()));
+    auto cell = [&](int row, int column, const QString &text) {
+        auto *item = new QTableWidgetItem(text);
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_table->setItem(row, column, item);
+    };
+    for (int row = 0; row < int(m_hits.size()); ++row) {
+        const TSearchHit &hit = m_hits[std::size_t(row)];
+        cell(row, 0, QString::number(row + 1));
+        for (std::size_t k = 0; k < columns.size(); ++k)
+            cell(row, int(k) + 1, Number(hit.*columns[k]->Value / columns[k]->Scale, columns[k]->Decimals, format));
+    }
+    // Columns of one width sharing the table's, none narrower than the widest content.
+    QHeaderView *header = m_table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    m_table->resizeColumnsToContents();
+    int widest = 0;
+    for (int k = 0; k < m_table->columnCount(); ++k)
+        widest = std::max(widest, m_table->columnWidth(k));
+    header->setMinimumSectionSize(widest + kColumnPadding);
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    UpdateButtons();
+}
+
+void TGirderSearchDialog::UpdateButtons()
+{
+    const bool running = IsRunning();
+    m_findButton->setEnabled(!running);
+    m_cancelButton->setEnabled(running);
+    m_useButton->setEnabled(!m_hits.empty() && m_table->selectionModel()->hasSelection());
+}
+
+void TGirderSearchDialog::ChooseRow(int row)
+{
+    if (row >= 0 && row < int(m_hits.size()))
+        emit sectionChosen(m_hits[std::size_t(row)]);
+}
+
+void TGirderSearchDialog::closeEvent(QCloseEvent *event)
+{
+    StopSearch();
+    QDialog::closeEvent(event);
+}
+
+void TGirderSearchDialog::hideEvent(QHideEvent *event)
+{
+    // A window hidden by the program (closed, Escape) stops its search; one minimised by
+    // the window system goes on.
+    if (!event->spontaneous())
+        StopSearch();
+    QDialog::hideEvent(event);
+}
+
+} // namespace sp

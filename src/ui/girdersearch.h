@@ -1,0 +1,126 @@
+// The Find Lightest Girder dialog: the user states what a girder must meet (least section
+// properties and design strengths, greatest depth, the check's inputs, a few practical
+// rules), the search runs on a worker thread with a progress bar and Cancel, and the
+// lightest sections come back in a table. Choosing a row hands its plates to the main
+// window, which puts them into its fields.
+//
+// The worker touches no widget: it reports progress and its end through queued calls
+// on the dialog, and the dialog joins it before it is hidden or destroyed.
+#pragma once
+
+#include "design/search.h"
+#include "ui/designfields.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+
+#include <array>
+#include <atomic>
+#include <optional>
+#include <thread>
+#include <vector>
+
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+namespace sp {
+
+class TGirderSearchDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TGirderSearchDialog(QWidget *parent = nullptr);
+    /// Cancels a running search and waits for its thread.
+    ~TGirderSearchDialog() override;
+
+    /// The grid the next search runs on; DefaultSearchGrid() until set.
+    void SetGrid(const TSearchGrid &grid);
+    const TSearchGrid &Grid() const { return m_grid; }
+
+    /// Fills the fields from `requirements` (MinMoment in kip-in shown in kip-ft, Lb in in.
+    /// shown in ft) and clears the message.
+    void SetRequirements(const TSearchRequirements &requirements);
+    /// The requirements the fields hold (MinMoment in kip-in, Lb in in.); nothing when a
+    /// field is not a number, a requirement is not > 0, or the search would refuse them.
+    std::optional<TSearchRequirements> Requirements() const;
+
+    /// Starts a search with the fields' requirements on the grid; a bad field only shows its
+    /// message. Does nothing while a search runs.
+    void StartSearch();
+    /// A search runs (or has ended but its result is not yet shown).
+    bool IsRunning() const { return m_worker.joinable(); }
+    /// Asks a running search to stop; it ends with the sections found so far, shown when the
+    /// worker's end arrives (searchFinished).
+    void CancelSearch();
+
+    /// The sections of the last search shown, lightest first.
+    const std::vector<TSearchHit> &Hits() const { return m_hits; }
+
+signals:
+    /// The user chose a row (double-click or Use Selected).
+    void sectionChosen(const sp::TSearchHit &hit);
+    /// A search ended, completed or cancelled, and its result is shown.
+    void searchFinished();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    QWidget *BuildSectionBox();
+    QWidget *BuildStrengthBox();
+    QWidget *BuildDesignBox();
+    QWidget *BuildRulesBox();
+    void AddRequirementRows(QWidget *box, QGridLayout *grid, std::size_t from, std::size_t to);
+    QLineEdit *NewField(QWidget *parent, const char *name, const QString &tip);
+
+    std::optional<TSearchRequirements> ReadRequirements(QString &error) const;
+    /// Shows the message of the fields as they stand.
+    void CheckInputs();
+    /// Joins a finished (or cancelled) worker and shows its result.
+    void Collect();
+    /// Cancels and collects a running search at once.
+    void StopSearch();
+    void ShowResult(const TSearchResult &result, double seconds);
+    void ShowHits();
+    void ShowGrid();
+    void UpdateButtons();
+    void ChooseRow(int row);
+
+    TSearchGrid m_grid;
+    std::vector<TSearchHit> m_hits;
+    TSearchRequirements m_searched;  // the requirements of the hits shown: their columns
+
+    std::thread m_worker;
+    std::atomic<bool> m_cancel{false};
+    TSearchResult m_result;       // written by the worker, read once it is joined
+    std::string m_workerError;    // what the worker caught, likewise
+    int m_generation = 0;         // queued calls of an earlier search are dropped
+    QElapsedTimer m_clock;
+
+    std::array<QLineEdit *, 6> m_requirementEdits{};  // in the order of the field table
+    TDesignFields m_design;
+    QCheckBox *m_symmetricCheck = nullptr;
+    QCheckBox *m_compactCheck = nullptr;
+    QCheckBox *m_thicknessRuleCheck = nullptr;
+    QCheckBox *m_widthRuleCheck = nullptr;
+    QSpinBox *m_countSpin = nullptr;
+    QLabel *m_gridLabel = nullptr;
+    QLabel *m_message = nullptr;
+    QPushButton *m_findButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QProgressBar *m_progress = nullptr;
+    QTableWidget *m_table = nullptr;
+    QLabel *m_status = nullptr;
+    QPushButton *m_useButton = nullptr;
+};
+
+} // namespace sp
+
+Q_DECLARE_METATYPE(sp::TSearchHit)

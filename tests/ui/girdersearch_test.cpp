@@ -1,0 +1,450 @@
+// The Find Lightest Girder dialog: its fields against the requirements, messages for bad
+// inputs, a search on the worker thread matching the search run directly, progress and
+// Cancel, choosing a row, closing and destroying it mid-search, and its look.
+#include "ui/girdersearch.h"
+
+#include "design/search.h"
+#include "formprobe.h"
+#include "run/number.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using sp::TGirderSearchDialog;
+using sp::TSearchGrid;
+using sp::TSearchHit;
+using sp::TSearchRequirements;
+using sp::test::IsRed;
+
+constexpr double kInchesPerFoot = 12;
+// Generous: a small grid takes milliseconds, a cancelled search ends at the next web.
+constexpr int kSearchTimeoutMs = 60000;
+
+// hw 20 to 24, two web thicknesses, widths 6 to 8, two flange thicknesses: 360 sections.
+TSearchGrid SmallGrid()
+{
+    return {sp::GridAxis(20, 24, 1), {0.25, 0.375}, sp::GridAxis(6, 8, 1), {0.5, 0.75}};
+}
+
+// Every section of the small grid has Zx above 40 in.3; 100 turns the lightest ones away.
+TSearchRequirements SmallRequirements()
+{
+    TSearchRequirements r;
+    r.MinZx = 100;
+    return r;
+}
+
+// The slow one: the default grid, 2000 kip-ft at Lb 200 ft, takes seconds.
+TSearchRequirements SlowRequirements()
+{
+    TSearchRequirements r;
+    r.MinMoment = 2000 * kInchesPerFoot;
+    r.Design.Lb = 200 * kInchesPerFoot;
+    return r;
+}
+
+// The example of the screenshot: well under a second on the default grid.
+TSearchRequirements ExampleRequirements()
+{
+    TSearchRequirements r;
+    r.MinMoment = 2000 * kInchesPerFoot;
+    r.MinShear = 250;
+    r.MaxDepth = 48;
+    r.Design.Fy = 50;
+    r.Design.Lb = 20 * kInchesPerFoot;
+    r.Design.Cb = 1;
+    return r;
+}
+
+QString Number(double value, int decimals)
+{
+    return QString::fromStdString(sp::FormatNumber(value, decimals, sp::TNumberFormat{".", ","}));
+}
+
+class GirderSearchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QLocale::system().decimalPoint(), QStringLiteral("."))
+            << "run under ctest, which sets LC_ALL=C.UTF-8";
+    }
+
+    template <class T> T *Find(const char *name) const { return sp::test::FindNamed<T>(*dialog, name); }
+    QString Text(const char *label) const { return Find<QLabel>(label)->text(); }
+    QTableWidget *Table() const { return Find<QTableWidget>("resultTable"); }
+    QString Cell(int row, int column) const
+    {
+        const QTableWidgetItem *item = Table()->item(row, column);
+        return item ? item->text() : QStringLiteral("<none>");
+    }
+    QStringList Headers() const
+    {
+        QStringList headers;
+        for (int k = 0; k < Table()->columnCount(); ++k)
+            headers << Table()->horizontalHeaderItem(k)->text().section(QLatin1Char('\n'), 0, 0);
+        return headers;
+    }
+    void Type(const char *field, const QString &text) { sp::test::TypeInto(Find<QLineEdit>(field), text); }
+    // Starts with the Find button and waits for the end.
+    void FindAndWait()
+    {
+        QSignalSpy finished(dialog.get(), &TGirderSearchDialog::searchFinished);
+        QTest::mouseClick(Find<QPushButton>("findButton"), Qt::LeftButton);
+        ASSERT_TRUE(dialog->IsRunning());
+        ASSERT_TRUE(finished.wait(kSearchTimeoutMs));
+        ASSERT_FALSE(dialog->IsRunning());
+    }
+
+    std::unique_ptr<TGirderSearchDialog> dialog = std::make_unique<TGirderSearchDialog>();
+};
+
+TEST_F(GirderSearchTest, OpensWithTheDefaultsAndTheDefaultGrid)
+{
+    EXPECT_EQ(dialog->objectName(), QStringLiteral("GirderSearchDialog"));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Find Lightest Girder"));
+    EXPECT_EQ(dialog->Grid(), sp::DefaultSearchGrid());
+    EXPECT_TRUE(Text("gridLabel").startsWith(QStringLiteral("Default grid [in.]: hw 12 to 120 (109)")))
+        << Text("gridLabel").toStdString();
+    // Every requirement empty, the check's defaults, the practical rules on, 10 sections.
+    EXPECT_EQ(dialog->Requirements(), TSearchRequirements());
+    EXPECT_EQ(Find<QLineEdit>("fyEdit")->text(), QStringLiteral("50"));
+    EXPECT_EQ(Find<QLineEdit>("lbEdit")->text(), QStringLiteral("0"));
+    EXPECT_EQ(Find<QLineEdit>("cbEdit")->text(), QStringLiteral("1"));
+    EXPECT_TRUE(Find<QLineEdit>("minZxEdit")->text().isEmpty());
+    EXPECT_TRUE(Find<QLineEdit>("stiffenerEdit")->text().isEmpty());
+    EXPECT_TRUE(Find<QCheckBox>("thicknessRuleCheck")->isChecked());
+    EXPECT_TRUE(Find<QCheckBox>("widthRuleCheck")->isChecked());
+    EXPECT_FALSE(Find<QCheckBox>("symmetricCheck")->isChecked());
+    EXPECT_EQ(Find<QSpinBox>("countSpin")->value(), 10);
+    EXPECT_EQ(Find<QSpinBox>("countSpin")->minimum(), 1);
+    EXPECT_EQ(Find<QSpinBox>("countSpin")->maximum(), sp::kMaxSearchCount);
+    EXPECT_TRUE(Text("messageLabel").isEmpty());
+    EXPECT_TRUE(Find<QPushButton>("findButton")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>("cancelButton")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>("useButton")->isEnabled());
+    EXPECT_EQ(Table()->rowCount(), 0);
+}
+
+// Values set come back unchanged through the fields, the moment shown in kip-ft and Lb in ft.
+TEST_F(GirderSearchTest, RequirementsRoundTripThroughTheFields)
+{
+    TSearchRequirements every;
+    every.MinZx = 123.5;
+    every.MinSx = 98.25;
+    every.MinIx = 4567;
+    every.MinMoment = 2000 * kInchesPerFoot;
+    every.MinShear = 250;
+    every.MaxDepth = 48;
+    every.CompactFlange = true;
+    every.Symmetric = true;
+    every.FlangeThickerThanWeb = false;
+    every.FlangeWidthAtLeastSixthDepth = false;
+    every.Design.Fy = 36;
+    every.Design.Lb = 0.1 * kInchesPerFoot;  // 0.1 ft: not exact in binary, still comes back
+    every.Design.Cb = 1.14;
+    every.Design.StiffenerSpacing = 60;
+    every.Design.TensionField = true;
+    every.Design.Method = sp::TDesignMethod::Asd;
+    every.Count = 25;
+
+    const std::pair<const char *, TSearchRequirements> cases[] = {
+        {"every field", every}, {"the defaults", TSearchRequirements()}, {"the example", ExampleRequirements()}};
+    for (const auto &[name, r] : cases) {
+        SCOPED_TRACE(name);
+        dialog->SetRequirements(r);
+        EXPECT_EQ(dialog->Requirements(), r);
+        EXPECT_TRUE(Text("messageLabel").isEmpty()) << Text("messageLabel").toStdString();
+    }
+    dialog->SetRequirements(every);
+    EXPECT_EQ(Find<QLineEdit>("minMomentEdit")->text(), QStringLiteral("2000"));
+    EXPECT_EQ(Find<QLineEdit>("lbEdit")->text(), QStringLiteral("0.1"));
+    EXPECT_EQ(Find<QLineEdit>("stiffenerEdit")->text(), QStringLiteral("60"));
+    EXPECT_TRUE(Find<QRadioButton>("asdRadio")->isChecked());
+
+    // Typed: 150 kip-ft is 1800 kip-in; 12.5 ft is 150 in.; emptied asks nothing.
+    Type("minMomentEdit", QStringLiteral("150"));
+    Type("lbEdit", QStringLiteral("12.5"));
+    Type("minZxEdit", QString());
+    const std::optional<TSearchRequirements> typed = dialog->Requirements();
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->MinMoment, 1800);
+    EXPECT_EQ(typed->Design.Lb, 150);
+    EXPECT_EQ(typed->MinZx, std::nullopt);
+}
+
+// A bad field names itself in the red message line as it is typed, and Find starts nothing.
+TEST_F(GirderSearchTest, BadInputShowsItsMessageAndDoesNotStart)
+{
+    auto tooSmallCb = TSearchRequirements();
+    tooSmallCb.Design.Cb = 0.5;
+    auto noStiffeners = TSearchRequirements();
+    noStiffeners.Design.TensionField = true;
+    const auto validator = [](const TSearchRequirements &r) {
+        return QString::fromStdString(sp::ValidateSearchRequirements(sp::DefaultSearchGrid(), r));
+    };
+    struct TCase {
+        const char *Name;
+        const char *Field;  // typed into, or nullptr for the tension field box
+        QString Text;
+        QString Message;
+    };
+    const TCase cases[] = {
+        {"Fy not a number", "fyEdit", QStringLiteral("abc"),
+         QStringLiteral("Fy: 'abc' is not a valid floating point value")},
+        {"Lb empty", "lbEdit", QString(), QStringLiteral("Lb: '' is not a valid floating point value")},
+        {"least Zx negative", "minZxEdit", QStringLiteral("-5"),
+         QStringLiteral("Least Zx must be a finite number greater than zero")},
+        {"least moment beyond range", "minMomentEdit", QStringLiteral("1e999"),
+         QStringLiteral("Least design moment must be a finite number greater than zero")},
+        {"least shear zero", "minShearEdit", QStringLiteral("0"),
+         QStringLiteral("Least design shear must be a finite number greater than zero")},
+        {"Cb below 1, the check's own message", "cbEdit", QStringLiteral("0.5"), validator(tooSmallCb)},
+        {"tension field without stiffeners", nullptr, QString(), validator(noStiffeners)},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_FALSE(c.Message.isEmpty());
+        dialog->SetRequirements(TSearchRequirements());
+        if (c.Field)
+            Type(c.Field, c.Text);
+        else
+            QTest::mouseClick(Find<QCheckBox>("tensionFieldCheck"), Qt::LeftButton);
+        EXPECT_EQ(Text("messageLabel"), c.Message);  // as typed, before Find
+        EXPECT_TRUE(IsRed(Find<QLabel>("messageLabel")));
+        EXPECT_EQ(dialog->Requirements(), std::nullopt);
+
+        QSignalSpy finished(dialog.get(), &TGirderSearchDialog::searchFinished);
+        QTest::mouseClick(Find<QPushButton>("findButton"), Qt::LeftButton);
+        EXPECT_FALSE(dialog->IsRunning());
+        EXPECT_EQ(Text("messageLabel"), c.Message);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(finished.count(), 0);
+        EXPECT_EQ(Table()->rowCount(), 0);
+    }
+    // Put right, the message goes.
+    dialog->SetRequirements(TSearchRequirements());
+    Type("fyEdit", QStringLiteral("abc"));
+    Type("fyEdit", QStringLiteral("50"));
+    EXPECT_TRUE(Text("messageLabel").isEmpty()) << Text("messageLabel").toStdString();
+}
+
+// The table lists what the search run directly returns, lightest first, with the asked-for
+// Zx beside the plates.
+TEST_F(GirderSearchTest, TableShowsTheDirectSearchLightestFirst)
+{
+    dialog->SetGrid(SmallGrid());
+    EXPECT_TRUE(Text("gridLabel").startsWith(QStringLiteral("Grid [in.]: hw 20 to 24 (5), tw 0.25 to 0.375 (2)")))
+        << Text("gridLabel").toStdString();
+    Type("minZxEdit", QStringLiteral("100"));
+    FindAndWait();
+
+    const sp::TSearchResult direct = sp::FindLightestGirders(SmallGrid(), SmallRequirements());
+    ASSERT_EQ(direct.Hits.size(), 10u);
+    EXPECT_EQ(dialog->Hits(), direct.Hits);
+    // Zx 40 in.3 would let the lightest section of all (37.4 lb/ft) through; 100 does not.
+    EXPECT_GT(direct.Hits.front().weight, 39.9);
+
+    const QStringList headers{"Rank", "Weight", "bfc", "tfc", "hw", "tw", "bft", "tft", "d", "Zx"};
+    EXPECT_EQ(Headers(), headers);
+    ASSERT_EQ(Table()->rowCount(), 10);
+    for (int row = 0; row < Table()->rowCount(); ++row) {
+        SCOPED_TRACE(row);
+        const TSearchHit &hit = direct.Hits[std::size_t(row)];
+        EXPECT_EQ(Cell(row, 0), QString::number(row + 1));
+        EXPECT_EQ(Cell(row, 1), Number(hit.weight, 1));
+        const double plates[] = {hit.bfc, hit.tfc, hit.hw, hit.tw, hit.bft, hit.tft, hit.d};
+        for (int k = 0; k < 7; ++k)
+            EXPECT_EQ(Cell(row, 2 + k), Number(plates[k], 4)) << headers[2 + k].toStdString();
+        EXPECT_EQ(Cell(row, 9), Number(hit.Zx, 1));
+        EXPECT_GE(hit.Zx, 100);
+        if (row > 0) {
+            EXPECT_LE(direct.Hits[std::size_t(row) - 1].weight, hit.weight);
+        }
+    }
+    // The lightest as the command line lists it: 6 x 0.5 flanges on a 23 x 0.25 web.
+    EXPECT_EQ(Cell(0, 1), QStringLiteral("40.0"));
+    EXPECT_EQ(Cell(0, 4), QStringLiteral("23.0000"));
+
+    const QString status = Text("statusLabel");
+    EXPECT_TRUE(status.startsWith(QStringLiteral("%1 sections evaluated of 360 combinations in ")
+                                      .arg(direct.Evaluated)))
+        << status.toStdString();
+    EXPECT_TRUE(status.endsWith(QStringLiteral(" s."))) << status.toStdString();
+    EXPECT_EQ(direct.Combinations, 360);
+    EXPECT_EQ(Find<QProgressBar>("progressBar")->value(), Find<QProgressBar>("progressBar")->maximum());
+    EXPECT_TRUE(Find<QPushButton>("findButton")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>("cancelButton")->isEnabled());
+}
+
+TEST_F(GirderSearchTest, NothingFoundSaysSo)
+{
+    dialog->SetGrid(SmallGrid());
+    Type("minZxEdit", QStringLiteral("100000"));
+    FindAndWait();
+    EXPECT_TRUE(dialog->Hits().empty());
+    EXPECT_EQ(Table()->rowCount(), 0);
+    EXPECT_TRUE(Text("statusLabel").startsWith(QStringLiteral("No section meets every requirement. ")))
+        << Text("statusLabel").toStdString();
+    EXPECT_FALSE(Find<QPushButton>("useButton")->isEnabled());
+}
+
+// The moment and shear columns follow the method, and the moment shows in kip-ft.
+TEST_F(GirderSearchTest, StrengthColumnsFollowTheMethod)
+{
+    dialog->SetGrid(SmallGrid());
+    TSearchRequirements r;
+    r.MinMoment = 150 * kInchesPerFoot;
+    r.MinShear = 50;
+    for (const auto method : {sp::TDesignMethod::Lrfd, sp::TDesignMethod::Asd}) {
+        SCOPED_TRACE(int(method));
+        r.Design.Method = method;
+        dialog->SetRequirements(r);
+        FindAndWait();
+        const sp::TSearchResult direct = sp::FindLightestGirders(SmallGrid(), r);
+        ASSERT_FALSE(direct.Hits.empty());
+        EXPECT_EQ(dialog->Hits(), direct.Hits);
+        const bool lrfd = method == sp::TDesignMethod::Lrfd;
+        EXPECT_EQ(Headers().mid(9), (QStringList{lrfd ? "φMn" : "Mn/Ω", lrfd ? "φVn" : "Vn/Ω"}));
+        EXPECT_EQ(Cell(0, 9), Number(direct.Hits[0].Moment / kInchesPerFoot, 1));
+        EXPECT_EQ(Cell(0, 10), Number(direct.Hits[0].Shear, 1));
+    }
+}
+
+TEST_F(GirderSearchTest, ChoosingARowEmitsItsSection)
+{
+    dialog->show();
+    dialog->SetGrid(SmallGrid());
+    Type("minZxEdit", QStringLiteral("100"));
+    FindAndWait();
+    ASSERT_GE(dialog->Hits().size(), 3u);
+    QSignalSpy chosen(dialog.get(), &TGirderSearchDialog::sectionChosen);
+
+    // Use Selected: waits for a selection.
+    QPushButton *use = Find<QPushButton>("useButton");
+    EXPECT_FALSE(use->isEnabled());
+    Table()->selectRow(2);
+    EXPECT_TRUE(use->isEnabled());
+    QTest::mouseClick(use, Qt::LeftButton);
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.at(0).at(0).value<TSearchHit>(), dialog->Hits()[2]);
+
+    // Double-click on a row (QTest sends only the second press: the first comes as a click).
+    QTableWidget *table = Table();
+    const QRect cell = table->visualItemRect(table->item(1, 3));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(chosen.count(), 1);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_EQ(chosen.count(), 2);
+    EXPECT_EQ(chosen.at(1).at(0).value<TSearchHit>(), dialog->Hits()[1]);
+}
+
+// While it runs the progress rises and Find waits; Cancel ends it with what it found so far.
+TEST_F(GirderSearchTest, CancelStopsALongSearch)
+{
+    dialog->show();
+    dialog->SetRequirements(SlowRequirements());
+    QSignalSpy finished(dialog.get(), &TGirderSearchDialog::searchFinished);
+    dialog->StartSearch();
+    ASSERT_TRUE(dialog->IsRunning());
+    EXPECT_FALSE(Find<QPushButton>("findButton")->isEnabled());
+    EXPECT_TRUE(Find<QPushButton>("cancelButton")->isEnabled());
+    EXPECT_EQ(Text("statusLabel"), QStringLiteral("Searching…"));
+    // The window goes on handling events: the progress arrives through them.
+    QTRY_VERIFY_WITH_TIMEOUT(Find<QProgressBar>("progressBar")->value() > 0, kSearchTimeoutMs);
+
+    QTest::mouseClick(Find<QPushButton>("cancelButton"), Qt::LeftButton);
+    ASSERT_TRUE(finished.wait(kSearchTimeoutMs));
+    EXPECT_FALSE(dialog->IsRunning());
+    EXPECT_EQ(finished.count(), 1);
+    const QString status = Text("statusLabel");
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Cancelled"))) << status.toStdString();
+    EXPECT_LT(Find<QProgressBar>("progressBar")->value(), Find<QProgressBar>("progressBar")->maximum());
+    EXPECT_EQ(Table()->rowCount(), int(dialog->Hits().size()));
+    EXPECT_TRUE(Find<QPushButton>("findButton")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>("cancelButton")->isEnabled());
+
+    // A new search after it runs to its end on its own.
+    dialog->SetGrid(SmallGrid());
+    dialog->SetRequirements(SmallRequirements());
+    dialog->StartSearch();
+    ASSERT_TRUE(finished.wait(kSearchTimeoutMs));
+    EXPECT_EQ(dialog->Hits(), sp::FindLightestGirders(SmallGrid(), SmallRequirements()).Hits);
+}
+
+// Closing stops the search at once; destroying a dialog mid-search leaves nothing behind.
+TEST_F(GirderSearchTest, ClosingOrDestroyingWhileRunningIsSafe)
+{
+    dialog->show();
+    dialog->SetRequirements(SlowRequirements());
+    dialog->StartSearch();
+    ASSERT_TRUE(dialog->IsRunning());
+    dialog->close();
+    EXPECT_FALSE(dialog->IsRunning());
+    EXPECT_TRUE(Text("statusLabel").startsWith(QStringLiteral("Cancelled"))) << Text("statusLabel").toStdString();
+    QTest::qWait(50);  // queued progress of the stopped search lands nowhere
+
+    QPointer<TGirderSearchDialog> doomed = new TGirderSearchDialog;
+    doomed->SetRequirements(SlowRequirements());
+    doomed->StartSearch();
+    ASSERT_TRUE(doomed->IsRunning());
+    QTest::qWait(20);
+    delete doomed.data();
+    EXPECT_TRUE(doomed.isNull());
+    QTest::qWait(50);  // events posted to it before it went are dropped with it
+}
+
+// The example requirement on the default grid: the sections of the direct search, every
+// control at its full size, the table's columns within the default width.
+// SP_SHOTS_DIR set: the dialog is saved there as girdersearch.png.
+TEST_F(GirderSearchTest, ExampleLooksFinished)
+{
+    dialog->show();
+    dialog->SetRequirements(ExampleRequirements());
+    FindAndWait();
+    const sp::TSearchResult direct = sp::FindLightestGirders(sp::DefaultSearchGrid(), ExampleRequirements());
+    EXPECT_EQ(dialog->Hits(), direct.Hits);
+    ASSERT_EQ(Table()->rowCount(), 10);
+    EXPECT_EQ(Headers().mid(9), (QStringList{"φMn", "φVn"}));
+    EXPECT_EQ(Cell(0, 1), Number(direct.Hits[0].weight, 1));
+
+    for (QWidget *w : dialog->findChildren<QWidget *>()) {
+        const auto *label = qobject_cast<QLabel *>(w);
+        if (!w->isVisible() || (label && label->wordWrap()) || !(label || qobject_cast<QAbstractButton *>(w)))
+            continue;
+        SCOPED_TRACE(w->objectName().toStdString() + " " + (label ? label->text().toStdString() : ""));
+        EXPECT_GE(w->width(), w->sizeHint().width());
+        EXPECT_GE(w->height(), w->minimumSizeHint().height());
+    }
+    for (auto *edit : dialog->findChildren<QLineEdit *>(QRegularExpression(QStringLiteral("Edit$")))) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(QStringLiteral("0000.000")));
+    }
+    EXPECT_FALSE(Table()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(Table()->verticalScrollBar()->isVisible());
+
+    if (const QString dir = qEnvironmentVariable("SP_SHOTS_DIR"); !dir.isEmpty()) {
+        Table()->selectRow(0);
+        EXPECT_TRUE(dialog->grab().save(QDir(dir).filePath(QStringLiteral("girdersearch.png"))));
+    }
+}
+
+} // namespace
