@@ -3,6 +3,7 @@
 #include "ui/about.h"
 #include "ui/actionlink.h"
 #include "ui/designcheck.h"
+#include "ui/girdersearch.h"
 #include "ui/sectiondrawing.h"
 #include "ui/documentdialogs.h"
 #include "ui/application.h"
@@ -603,6 +604,11 @@ void TMainGUI::CreateToolsMenu()
     check->setStatusTip(QStringLiteral("Rate the girder in flexure and shear"));
     connect(check, &QAction::triggered, this, [this, check] { DesignCheck1Click(check); });
 
+    QAction *search = tools->addAction(QStringLiteral("&Find Lightest Girder\u2026"));
+    search->setObjectName(QStringLiteral("FindLightestGirder1"));
+    search->setStatusTip(QStringLiteral("Search stocked plates for the lightest girder that meets your requirements"));
+    connect(search, &QAction::triggered, this, [this, search] { FindLightestGirder1Click(search); });
+
     auto *exportDrawing = new QAction(QStringLiteral("&Export Drawing\u2026"), this);
     exportDrawing->setObjectName(QStringLiteral("ExportDrawing1"));
     exportDrawing->setStatusTip(QStringLiteral("Save the section drawing as SVG, PNG or PDF"));
@@ -699,6 +705,38 @@ void TMainGUI::SectionDrawing1Click(QObject *)
     FSectionDrawingWindow->show();
     FSectionDrawingWindow->raise();
     FSectionDrawingWindow->activateWindow();
+}
+
+void TMainGUI::FindLightestGirder1Click(QObject *)
+{
+    if (!FGirderSearchDialog) {
+        FGirderSearchDialog = new TGirderSearchDialog(this);
+        connect(FGirderSearchDialog, &TGirderSearchDialog::sectionChosen, this, &TMainGUI::UseSearchHit);
+        FGirderSearchDialog->show();
+        PlaceBesideWindow(FGirderSearchDialog, this);
+    }
+    FGirderSearchDialog->show();
+    FGirderSearchDialog->raise();
+    FGirderSearchDialog->activateWindow();
+}
+
+void TMainGUI::UseSearchHit(const TSearchHit &hit)
+{
+    // The sizes are the plates themselves: web height, both flanges as found.
+    ui->cbWeb->setChecked(false);
+    ui->cbTensionFlange->setChecked(false);
+    const TNumberFormat format = NumberFormatOf(QLocale::system());
+    TPlateValues<double> sizes;
+    sizes[TPlate::Bfc] = hit.bfc;
+    sizes[TPlate::Tfc] = hit.tfc;
+    sizes[TPlate::Web] = hit.hw;
+    sizes[TPlate::Tw] = hit.tw;
+    sizes[TPlate::Bft] = hit.bft;
+    sizes[TPlate::Tft] = hit.tft;
+    for (const TPlateInfo &plate : kPlates)
+        PlateField(plate.Plate)->setText(FieldText(sizes[plate.Plate], 1, format));
+    FDocument->MarkModified();
+    UpdateButtonClick(nullptr);
 }
 
 void TMainGUI::ExportDrawing1Click(QObject *)

@@ -31,6 +31,8 @@ namespace sp {
 
 class TDesignCheckWindow;
 class TSectionDrawingWindow;
+class TGirderSearchDialog;
+struct TSearchHit;
 class TDocumentDialogs;
 class TSection;
 class TTrayIcon;
@@ -94,6 +96,11 @@ public:
     void ExportDrawing1Click(QObject *Sender);
     /// The Section Drawing window, once opened (null before).
     TSectionDrawingWindow *SectionDrawingWindow() const { return FSectionDrawingWindow; }
+    void FindLightestGirder1Click(QObject *Sender);
+    /// A section chosen in the search: its sizes into the fields, then Calculate.
+    void UseSearchHit(const TSearchHit &hit);
+    /// The Find Lightest Girder dialog, once opened (null before).
+    TGirderSearchDialog *GirderSearchDialog() const { return FGirderSearchDialog; }
     /// The Design Check window, once opened (null before).
     TDesignCheckWindow *DesignCheckWindow() const { return FDesignCheckWindow; }
 
@@ -162,6 +169,7 @@ private:
     std::optional<TSection> FLastSection;     ///< the section of the last Calculate
     TDesignCheckWindow *FDesignCheckWindow = nullptr;  ///< created when first opened
     TSectionDrawingWindow *FSectionDrawingWindow = nullptr;  ///< created when first opened
+    TGirderSearchDialog *FGirderSearchDialog = nullptr;      ///< created when first opened
     IDocumentDialogs *FDialogs = nullptr;     ///< the document's dialogs, the window's own or given
 };
 

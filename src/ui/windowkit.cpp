@@ -58,6 +58,7 @@ void PlaceBesideWindow(QWidget *window, const QWidget *main)
         x = std::max(room.left(), room.right() + 1 - frame.width());
     const int y = std::clamp(mainFrame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height()));
     window->move(x, y);
+}
 
 QString FieldText(double value, double scale, const TNumberFormat &format)
 {

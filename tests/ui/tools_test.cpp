@@ -6,6 +6,7 @@
 #include "fakedialogs.h"
 
 #include "ui/designcheck.h"
+#include "ui/girdersearch.h"
 #include "ui/sectiondrawing.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -76,7 +78,8 @@ TEST_F(ToolsTest, ToolsMenuStandsBetweenOptionsAndHelp)
     QStringList items;
     for (QAction *item : Find<QMenu>(form.get(), "Tools1")->actions())
         items << item->text();
-    EXPECT_EQ(items, (QStringList{"Section &Drawing", QStringLiteral("Design &Check\u2026")}));
+    EXPECT_EQ(items, (QStringList{"Section &Drawing", QStringLiteral("Design &Check\u2026"),
+                                  QStringLiteral("&Find Lightest Girder\u2026")}));
     QAction *inReport = Action("DesignCheckinReport1");
     EXPECT_TRUE(inReport->isCheckable());
     EXPECT_FALSE(inReport->isChecked());  // off at every start
@@ -200,6 +203,38 @@ TEST_F(ToolsTest, ExportDrawingWritesTheChosenFormatOrSaysWhyNot)
     Action("ExportDrawing1")->trigger();
     ASSERT_EQ(dialogs.errors.size(), 2);
     EXPECT_NE(dialogs.errors[1].indexOf(QStringLiteral(".svg, .png or .pdf")), -1);
+}
+
+TEST_F(ToolsTest, AChosenSearchResultFillsTheFieldsAndCalculates)
+{
+    Find<QCheckBox>(form.get(), "cbTensionFlange")->click();  // would copy the top flange down
+    Action("FindLightestGirder1")->trigger();
+    sp::TGirderSearchDialog *search = form->GirderSearchDialog();
+    ASSERT_NE(search, nullptr);
+    EXPECT_TRUE(search->isVisible());
+    sp::TSearchGrid grid;
+    grid.WebHeights = {20, 21, 22};
+    grid.WebThicknesses = {0.25, 0.375};
+    grid.FlangeWidths = {6, 7, 8};
+    grid.FlangeThicknesses = {0.5, 0.75};
+    search->SetGrid(grid);
+    sp::TSearchRequirements requirements;
+    requirements.MinZx = 100;
+    search->SetRequirements(requirements);
+    QSignalSpy finished(search, &sp::TGirderSearchDialog::searchFinished);
+    search->StartSearch();
+    ASSERT_TRUE(finished.wait(10000));
+    ASSERT_FALSE(search->Hits().empty());
+    const sp::TSearchHit hit = search->Hits().front();
+
+    emit search->sectionChosen(hit);
+    EXPECT_EQ(Find<QLineEdit>(form.get(), "bfcEdit")->text(), QString::number(hit.bfc));
+    EXPECT_EQ(Find<QLineEdit>(form.get(), "webEdit")->text(), QString::number(hit.hw));
+    EXPECT_EQ(Find<QLineEdit>(form.get(), "bftEdit")->text(), QString::number(hit.bft));
+    EXPECT_EQ(Find<QLineEdit>(form.get(), "tftEdit")->text(), QString::number(hit.tft));
+    EXPECT_FALSE(Find<QCheckBox>(form.get(), "cbTensionFlange")->isChecked());
+    EXPECT_TRUE(form->Modified());
+    EXPECT_NE(Pane().indexOf(QStringLiteral("\nhw (in.) = ") + QString::number(hit.hw, 'f', 4)), -1);
 }
 
 } // namespace
