@@ -2,7 +2,7 @@
 // and the SVG document read back.
 #include "design/drawing.h"
 
-#include "sections.h"
+#include "examplegirder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "filehelpers.h"
 #include "pixelcount.h"
-#include "sections.h"
+#include "examplegirder.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #include "engine/fields.h"
-#include "sections.h"
+#include "examplegirder.h"
 
 #include <gtest/gtest.h>
 

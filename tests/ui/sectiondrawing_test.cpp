@@ -4,7 +4,7 @@
 
 #include "document/drawingpaint.h"
 #include "pixelcount.h"
-#include "sections.h"
+#include "examplegirder.h"
 
 #include <QApplication>
 #include <QFile>
