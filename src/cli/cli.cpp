@@ -290,7 +290,8 @@ int RunCli(const std::vector<std::string> &args, std::istream &in, std::FILE *ou
             BuildSectionDrawing(*run.Calculation.Section, inputs.Plates.UseBeamDepth, run.NumberFormat));
         std::fwrite(svg.data(), 1, svg.size(), out);
     } else if (o.format == "rtf") {
-        std::fwrite(run.RichBytes.constData(), 1, static_cast<std::size_t>(run.RichBytes.size()), out);
+        const QByteArray rtf = run.RichBytes();
+        std::fwrite(rtf.constData(), 1, static_cast<std::size_t>(rtf.size()), out);
     } else {
         std::fwrite(run.ReportText.data(), 1, run.ReportText.size(), out);
         std::fputc('\n', out);

@@ -43,10 +43,14 @@ TRunOutput RunCalculation(const TRunInputs &inputs, const QLocale &locale, QDate
         out.ReportText += '\n';
     }
     out.ReportText.pop_back();  // the pane holds no line break after its last line
-    const QString text = QString::fromStdString(out.ReportText);
-    out.PlainBytes = ReportFileBytes(text, false);
-    out.RichBytes = ReportFileBytes(text, true);
     return out;
+}
+
+QByteArray TRunOutput::PlainBytes() const { return ReportFileBytes(QString::fromStdString(ReportText), false); }
+
+QByteArray TRunOutput::RichBytes() const
+{
+    return Ok() ? ReportFileBytes(QString::fromStdString(ReportText), true) : QByteArray();
 }
 
 QByteArray ReportFileBytes(const QString &reportText, bool richText)

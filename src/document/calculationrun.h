@@ -35,10 +35,11 @@ struct TRunOutput {
     std::string CheckError;           ///< why the asked-for check could not be made
     std::vector<std::string> ReportLines;  ///< the report as the pane shows it, line by line
     std::string ReportText;           ///< those lines joined by '\n', as the pane holds them
-    QByteArray PlainBytes;            ///< the report as a text file
-    QByteArray RichBytes;             ///< the report as an RTF document
-
     bool Ok() const { return Calculation.Ok(); }
+    /// The report as a text file, and as an RTF document: made when asked for (Calculate
+    /// needs neither; saving reads the pane's text).
+    QByteArray PlainBytes() const;
+    QByteArray RichBytes() const;
 };
 
 /// The number separators of a locale (the thousands separator may be empty).

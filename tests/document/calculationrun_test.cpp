@@ -54,11 +54,11 @@ TEST(CalculationRun, ExampleUnderTwoLocales)
         for (const std::string &line : run.ReportLines)
             joined += line + "\r\n";
         EXPECT_EQ(run.ReportText.find('\r'), std::string::npos);
-        EXPECT_EQ(run.PlainBytes.toStdString(), joined);
-        EXPECT_EQ(run.RichBytes, ReportFileBytes(QString::fromStdString(run.ReportText), true));
-        EXPECT_TRUE(run.RichBytes.startsWith("{\\rtf1"));
-        EXPECT_TRUE(run.RichBytes.contains("Tahoma"));
-        EXPECT_TRUE(run.RichBytes.contains("\\fs20"));  // 10 pt
+        EXPECT_EQ(run.PlainBytes().toStdString(), joined);
+        EXPECT_EQ(run.RichBytes(), ReportFileBytes(QString::fromStdString(run.ReportText), true));
+        EXPECT_TRUE(run.RichBytes().startsWith("{\\rtf1"));
+        EXPECT_TRUE(run.RichBytes().contains("Tahoma"));
+        EXPECT_TRUE(run.RichBytes().contains("\\fs20"));  // 10 pt
     }
 }
 
@@ -81,8 +81,8 @@ TEST(CalculationRun, ABadTextGivesTheWarningAndNoReport)
     EXPECT_EQ(run.Warning, BuildConversionWarning(run.Calculation.Error));
     EXPECT_TRUE(run.ReportLines.empty());
     EXPECT_TRUE(run.ReportText.empty());
-    EXPECT_TRUE(run.PlainBytes.isEmpty());
-    EXPECT_TRUE(run.RichBytes.isEmpty());
+    EXPECT_TRUE(run.PlainBytes().isEmpty());
+    EXPECT_TRUE(run.RichBytes().isEmpty());
 }
 
 TEST(CalculationRun, ReportFileBytesOfPlainText)
