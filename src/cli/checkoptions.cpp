@@ -13,11 +13,16 @@ bool TakeCheckOption(const std::vector<std::string> &args, std::size_t &i, TChec
 {
     const std::string &a = args[i];
     std::optional<std::string> *target = nullptr;
-    if (a == "--fy") target = &options.Fy;
-    else if (a == "--lb") target = &options.LbFeet;
-    else if (a == "--cb") target = &options.Cb;
-    else if (a == "--stiffener-spacing") target = &options.StiffenerSpacing;
-    else if (a == "--method") target = &options.Method;
+    if (a == "--fy")
+        target = &options.Fy;
+    else if (a == "--lb")
+        target = &options.LbFeet;
+    else if (a == "--cb")
+        target = &options.Cb;
+    else if (a == "--stiffener-spacing")
+        target = &options.StiffenerSpacing;
+    else if (a == "--method")
+        target = &options.Method;
     else if (a == "--tension-field") {
         options.TensionField = true;
         return true;

@@ -99,8 +99,8 @@ struct Column {
 std::vector<Column> Columns(const TSearchHit &hit, const TSearchRequirements &r)
 {
     const bool asd = r.Design.Method == TDesignMethod::Asd;
-    std::vector<Column> columns = {{"bfc", hit.bfc}, {"tfc", hit.tfc}, {"hw", hit.hw},   {"tw", hit.tw},
-                                   {"bft", hit.bft}, {"tft", hit.tft}, {"d", hit.d}, {"weight", hit.weight}};
+    std::vector<Column> columns = {{"bfc", hit.bfc}, {"tfc", hit.tfc}, {"hw", hit.hw}, {"tw", hit.tw},
+                                   {"bft", hit.bft}, {"tft", hit.tft}, {"d", hit.d},   {"weight", hit.weight}};
     if (r.MinZx)
         columns.push_back({"Zx", hit.Zx});
     if (r.MinSx)
@@ -168,8 +168,8 @@ std::string Report(const TSearchResult &result, const TSearchRequirements &r)
     for (const TSearchHit &hit : result.Hits) {
         ++rank;
         char line[256];
-        std::snprintf(line, sizeof line, "%2d. %s lb/ft  flange %s x %s, web %s x %s, flange %s x %s, d = %s in.\n", rank,
-                      FormatNumber(hit.weight, 1, format).c_str(), FormatNumber(hit.bfc, 4, format).c_str(),
+        std::snprintf(line, sizeof line, "%2d. %s lb/ft  flange %s x %s, web %s x %s, flange %s x %s, d = %s in.\n",
+                      rank, FormatNumber(hit.weight, 1, format).c_str(), FormatNumber(hit.bfc, 4, format).c_str(),
                       FormatNumber(hit.tfc, 4, format).c_str(), FormatNumber(hit.hw, 4, format).c_str(),
                       FormatNumber(hit.tw, 4, format).c_str(), FormatNumber(hit.bft, 4, format).c_str(),
                       FormatNumber(hit.tft, 4, format).c_str(), FormatNumber(hit.d, 4, format).c_str());
@@ -254,7 +254,9 @@ int RunSearchCli(const std::vector<std::string> &args, std::FILE *out, std::FILE
             const auto axis = text ? ParseRange(*text) : std::nullopt;
             if (!axis)
                 return PrintUsage(err, a + " needs FROM:TO:STEP with FROM <= TO and STEP > 0");
-            (a == "--web-heights" ? grid.WebHeights : a == "--web-thicknesses" ? grid.WebThicknesses : grid.FlangeWidths) = *axis;
+            (a == "--web-heights"       ? grid.WebHeights
+             : a == "--web-thicknesses" ? grid.WebThicknesses
+                                        : grid.FlangeWidths) = *axis;
         } else if (a == "--flange-thicknesses") {
             const auto text = value();
             const auto list = text ? ParseList(*text) : std::nullopt;
@@ -267,7 +269,8 @@ int RunSearchCli(const std::vector<std::string> &args, std::FILE *out, std::FILE
                 return PrintUsage(err, "--format must be report, json or csv for --search");
             format = *text;
         } else {
-            return PrintUsage(err, a.rfind("--", 0) == 0 ? a + " does not go with --search" : "--search takes no input file");
+            return PrintUsage(err, a.rfind("--", 0) == 0 ? a + " does not go with --search"
+                                                         : "--search takes no input file");
         }
     }
     if (checkOptions.Method && !ParseDesignMethod(*checkOptions.Method))
@@ -284,7 +287,7 @@ int RunSearchCli(const std::vector<std::string> &args, std::FILE *out, std::FILE
         std::fprintf(err, "No section on the grid meets every requirement (%lld evaluated).\n", result.Evaluated);
         return 1;
     }
-    const std::string text = format == "json" ? Json(result, requirements)
+    const std::string text = format == "json"  ? Json(result, requirements)
                              : format == "csv" ? Csv(result, requirements)
                                                : Report(result, requirements);
     std::fwrite(text.data(), 1, text.size(), out);

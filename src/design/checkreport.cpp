@@ -18,7 +18,10 @@ const char *LimitStateWords(TLimitState state, TFlexureRules rules)
     return "";
 }
 
-std::string Met(bool ok) { return ok ? "met" : "NOT MET"; }
+std::string Met(bool ok)
+{
+    return ok ? "met" : "NOT MET";
+}
 
 } // namespace
 
@@ -50,7 +53,8 @@ std::vector<std::string> BuildDesignCheckLines(const TDesignCheck &c, const TDes
     text("Fy (ksi) = " + number(in.Fy, 2));
     text("Lb (ft) = " + number(in.Lb / kInchesPerFoot, 2));
     text("Cb = " + number(in.Cb, 2));
-    text("Stiffener spacing a (in.) = " + (in.StiffenerSpacing ? number(*in.StiffenerSpacing, 2) : std::string("none")));
+    text("Stiffener spacing a (in.) = "
+         + (in.StiffenerSpacing ? number(*in.StiffenerSpacing, 2) : std::string("none")));
     text(std::string("Tension field action = ") + (in.TensionField ? "chosen" : "not chosen"));
     text(std::string("Method = ") + DesignMethodName(in.Method));
     text("");

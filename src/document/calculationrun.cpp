@@ -46,7 +46,10 @@ TRunOutput RunCalculation(const TRunInputs &inputs, const QLocale &locale, QDate
     return out;
 }
 
-QByteArray TRunOutput::PlainBytes() const { return ReportFileBytes(QString::fromStdString(ReportText), false); }
+QByteArray TRunOutput::PlainBytes() const
+{
+    return ReportFileBytes(QString::fromStdString(ReportText), false);
+}
 
 QByteArray TRunOutput::RichBytes() const
 {
