@@ -444,9 +444,8 @@ void TMainGUI::UpdateButtonClick(QObject *)
     const TRunOutput run = RunCalculation(ReadRunInputs(), QLocale::system(), QDate::currentDate());
     if (!run.Ok()) {
         // The warning separates its lines with bare carriage returns.
-        QString text = QString::fromStdString(run.Warning);
-        text.replace(u'\r', u'\n');
-        QMessageBox::critical(this, QStringLiteral("Error"), text, QMessageBox::Ok);
+        QMessageBox::critical(this, QStringLiteral("Error"), ScreenText(QString::fromStdString(run.Warning)),
+                              QMessageBox::Ok);
         return;
     }
     FillQuickPanel(*run.Calculation.Section, run.NumberFormat);

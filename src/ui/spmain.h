@@ -51,8 +51,6 @@ public:
     bool Modified() const { return FDocument->Modified(); }
     /// The report file of the current pair, "untitled" while there is none.
     const QString &CurrentFile() const { return FDocument->CurrentFile(); }
-    /// The window's own dialogs (null when others were given); Quick Print's printer lives there.
-    TDocumentDialogs *DocumentDialogs() const { return FOwnDialogs.get(); }
     /// Status panel 0 (hints), 1 ("Modified") or 2 (always empty).
     QString StatusPanelText(int index) const;
 
