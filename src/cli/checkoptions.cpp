@@ -5,10 +5,6 @@
 
 namespace sp {
 
-namespace {
-constexpr double kInchesPerFoot = 12.0;
-}
-
 bool TakeCheckOption(const std::vector<std::string> &args, std::size_t &i, TCheckOptions &options, bool &missingValue)
 {
     const std::string &a = args[i];

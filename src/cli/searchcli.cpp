@@ -28,7 +28,6 @@ const char *const kSearchUsage =
 namespace {
 
 const TNumberFormat kPoint{".", ""};
-constexpr double kInchesPerFoot = 12.0;
 
 struct Usage {
     std::string problem;

@@ -187,7 +187,7 @@ std::string ValidateDesignInputs(const TSection &S, const TDesignInputs &inputs,
     if (!(inputs.Fy > 0) || std::isinf(inputs.Fy))
         return RangeMessage(kFy, inputs.Fy, format);
     if (!(inputs.Lb >= 0) || std::isinf(inputs.Lb))
-        return RangeMessage(kLb, inputs.Lb / 12, format);
+        return RangeMessage(kLb, inputs.Lb / kInchesPerFoot, format);
     if (!(inputs.Cb >= 1) || std::isinf(inputs.Cb))
         return RangeMessage(kCb, inputs.Cb, format);
     const std::optional<double> &a = inputs.StiffenerSpacing;
@@ -318,7 +318,7 @@ std::vector<std::pair<double, double>> DesignStrengthCurve(const TSection &S, co
     const auto strength = [&](double Lb) {
         at.Lb = Lb;
         const TDesignCheck c = CheckDesign(S, at);
-        return std::pair{c, inputs.Method == TDesignMethod::Lrfd ? c.phiMn : c.Mn_over_omega};
+        return std::pair{c, DesignMoment(c, inputs.Method)};
     };
     const auto [first, atZero] = strength(0);
     if (!(LbMax > 0) || std::isinf(LbMax))

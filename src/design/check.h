@@ -13,6 +13,7 @@
 
 namespace sp {
 
+inline constexpr double kInchesPerFoot = 12.0;  ///< Lb is typed in ft and checked in in.
 inline constexpr double kSteelE = 29000.0;  ///< modulus of elasticity of steel [ksi]
 inline constexpr double kPhiB = 0.90;       ///< resistance factor, flexure (LRFD)
 inline constexpr double kOmegaB = 1.67;     ///< safety factor, flexure (ASD)
@@ -96,6 +97,18 @@ struct TDesignCheck {
     bool web_slenderness_ok = true;    ///< h / tw within the limit for the stiffening given
     std::optional<bool> web_to_flange_ok;  ///< hw tw / Afc <= 10; without stiffeners only
 };
+
+/// The design flexural strength the method asks for: phiMn or Mn_over_omega [kip-in].
+inline double DesignMoment(const TDesignCheck &check, TDesignMethod method)
+{
+    return method == TDesignMethod::Lrfd ? check.phiMn : check.Mn_over_omega;
+}
+
+/// The design shear strength the method asks for: phiVn or Vn_over_omega [kips].
+inline double DesignShear(const TDesignCheck &check, TDesignMethod method)
+{
+    return method == TDesignMethod::Lrfd ? check.phiVn : check.Vn_over_omega;
+}
 
 /// The first input the check cannot take, as a message naming it; empty when all are good.
 /// Fy not a finite number > 0, Lb not a finite number >= 0, Cb not a finite number >= 1,

@@ -4,8 +4,6 @@ namespace sp {
 
 namespace {
 
-constexpr double kInchesPerFoot = 12.0;
-
 const char *LimitStateWords(TLimitState state, TFlexureRules rules)
 {
     const bool byFlange = rules == TFlexureRules::F4 || rules == TFlexureRules::F5;
@@ -85,7 +83,7 @@ std::vector<std::string> BuildDesignCheckLines(const TDesignCheck &c, const TDes
         text(line);
     }
     text("Mn = " + kipft(c.Mn));
-    text(asd ? "Mn/Omega_b = " + kipft(c.Mn_over_omega) : "phi_b Mn = " + kipft(c.phiMn));
+    text((asd ? "Mn/Omega_b = " : "phi_b Mn = ") + kipft(DesignMoment(c, in.Method)));
     text("");
     text("Shear (kips):");
     text(rule33);
@@ -94,7 +92,7 @@ std::vector<std::string> BuildDesignCheckLines(const TDesignCheck &c, const TDes
     if (c.Cv2)
         text("Cv2 = " + number(*c.Cv2, 3));
     text("Vn = " + number(c.Vn, 1) + (c.tension_field ? " (tension field action)" : ""));
-    text(asd ? "Vn/Omega_v = " + number(c.Vn_over_omega, 1) : "phi_v Vn = " + number(c.phiVn, 1));
+    text((asd ? "Vn/Omega_v = " : "phi_v Vn = ") + number(DesignShear(c, in.Method), 1));
     text("");
     text("Proportion Limits:");
     text(rule33);

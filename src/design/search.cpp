@@ -524,16 +524,6 @@ private:
 
 } // namespace
 
-double DesignMoment(const TDesignCheck &check, TDesignMethod method)
-{
-    return method == TDesignMethod::Lrfd ? check.phiMn : check.Mn_over_omega;
-}
-
-double DesignShear(const TDesignCheck &check, TDesignMethod method)
-{
-    return method == TDesignMethod::Lrfd ? check.phiVn : check.Vn_over_omega;
-}
-
 std::vector<double> GridAxis(double from, double to, double step)
 {
     if (!std::isfinite(from) || !std::isfinite(to) || !std::isfinite(step) || !(step > 0) || to < from)

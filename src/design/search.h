@@ -94,9 +94,4 @@ std::string ValidateSearchRequirements(const TSearchGrid &grid, const TSearchReq
 TSearchResult FindLightestGirders(const TSearchGrid &grid, const TSearchRequirements &requirements,
                                   const std::function<bool(double fraction)> &progress = {});
 
-/// The design flexural strength the method asks for: phiMn or Mn_over_omega [kip-in].
-double DesignMoment(const TDesignCheck &check, TDesignMethod method);
-/// The design shear strength the method asks for: phiVn or Vn_over_omega [kips].
-double DesignShear(const TDesignCheck &check, TDesignMethod method);
-
 } // namespace sp

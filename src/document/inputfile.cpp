@@ -45,7 +45,6 @@ const QString kCb = QStringLiteral("Cb");
 const QString kStiffenerSpacing = QStringLiteral("StiffenerSpacing");
 const QString kTensionField = QStringLiteral("TensionField");
 const QString kMethod = QStringLiteral("Method");
-constexpr double kInchesPerFoot = 12.0;
 
 const QString kIdentity = QStringLiteral("vorl");
 const QString kMissingText = QStringLiteral("0");

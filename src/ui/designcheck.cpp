@@ -1,6 +1,6 @@
 #include "ui/designcheck.h"
 
-#include "design/search.h"
+#include "design/check.h"
 #include "document/calculationrun.h"
 #include "run/number.h"
 #include "ui/designfields.h"
@@ -34,7 +34,6 @@ namespace sp {
 
 namespace {
 
-constexpr double kInchesPerFoot = 12;
 constexpr double kGreyedOpacity = 0.35;  // the chart of inputs that no longer hold
 // Two columns of results beside each other, the chart below at a readable height.
 constexpr int kDefaultWidth = 760;

@@ -8,12 +8,6 @@
 
 namespace sp {
 
-namespace {
-
-constexpr double kInchesPerFoot = 12;
-
-} // namespace
-
 TDesignInputs ReadDesignFields(const TDesignFields &fields, const TNumberFormat &format, QString &error)
 {
     TDesignInputs in;

@@ -33,7 +33,6 @@ namespace sp {
 
 namespace {
 
-constexpr double kInchesPerFoot = 12;
 constexpr int kProgressSteps = 100;  // the worker reports each whole percent once
 constexpr int kDefaultCount = 10;
 constexpr int kSecondsDecimals = 2;
