@@ -425,12 +425,19 @@ void TMainGUI::cbTensionFlangeClick(QObject *)
 
 // ---- Calculation run ----
 
+TCalcInputs TMainGUI::ReadCalcInputs() const
+{
+    TCalcInputs plates;
+    for (const TPlateInfo &plate : kPlates)
+        plates.Texts[plate.Plate] = PlateField(plate.Plate)->text().toStdString();
+    plates.UseBeamDepth = ui->cbWeb->isChecked();
+    return plates;
+}
+
 TRunInputs TMainGUI::ReadRunInputs() const
 {
     TRunInputs inputs;
-    for (const TPlateInfo &plate : kPlates)
-        inputs.Plates.Texts[plate.Plate] = PlateField(plate.Plate)->text().toStdString();
-    inputs.Plates.UseBeamDepth = ui->cbWeb->isChecked();
+    inputs.Plates = ReadCalcInputs();
     inputs.DesignBy = ui->designbyEdit->text().toStdString();
     inputs.Comments = ui->UserCommentsMemo1->toPlainText().toStdString();
     inputs.AddDesignBy = ui->AddDesignandCheckbytoOutputHeader1->isChecked();
@@ -681,7 +688,7 @@ void TMainGUI::UpdateDrawing()
 {
     if (!FSectionDrawingWindow)
         return;
-    const TTypedSection typed = ComputeTypedSection(ReadRunInputs().Plates);
+    const TTypedSection typed = ComputeTypedSection(ReadCalcInputs());
     if (typed.Section)
         FSectionDrawingWindow->ShowSection(*typed.Section, ui->cbWeb->isChecked());
     else if (!typed.InvalidField.isEmpty())
@@ -740,7 +747,7 @@ void TMainGUI::UseSearchHit(const TSearchHit &hit)
 
 void TMainGUI::ExportDrawing1Click(QObject *)
 {
-    const TTypedSection typed = ComputeTypedSection(ReadRunInputs().Plates);
+    const TTypedSection typed = ComputeTypedSection(ReadCalcInputs());
     if (!typed.Section) {
         const QString reason = typed.InvalidField.isEmpty() ? typed.Problem
                                                             : typed.InvalidField + QStringLiteral(" is not a valid number");
@@ -752,12 +759,17 @@ void TMainGUI::ExportDrawing1Click(QObject *)
     const std::optional<QString> path = FDialogs->ChooseDrawingFile(base);
     if (!path)
         return;
-    TDrawingExportOptions options;
-    options.Font = FormFont(12);
-    if (FSectionDrawingWindow && FSectionDrawingWindow->isVisible())
-        options.Size = FSectionDrawingWindow->findChild<QWidget *>(QStringLiteral("drawingCanvas"))->size();
-    const TFileResult written = ExportSectionDrawing(
-        *path, BuildSectionDrawing(*typed.Section, ui->cbWeb->isChecked(), NumberFormatOf(QLocale::system())), options);
+    // An open drawing window follows the fields, so it holds this drawing at the size shown.
+    TFileResult written;
+    if (FSectionDrawingWindow && FSectionDrawingWindow->isVisible()) {
+        written = FSectionDrawingWindow->Export(*path);
+    } else {
+        TDrawingExportOptions options;
+        options.Font = FormFont(12);
+        written = ExportSectionDrawing(
+            *path, BuildSectionDrawing(*typed.Section, ui->cbWeb->isChecked(), NumberFormatOf(QLocale::system())),
+            options);
+    }
     if (!written.Ok)
         FDialogs->ShowError(written.Error);
 }

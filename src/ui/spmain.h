@@ -36,6 +36,7 @@ struct TSearchHit;
 class TDocumentDialogs;
 class TSection;
 class TTrayIcon;
+struct TCalcInputs;
 struct TNumberFormat;
 struct TRunInputs;
 
@@ -130,6 +131,8 @@ private:
     void UpdateWebLabel();
     bool ToggleOption(QObject *Sender, QAction *item, QAbstractButton *button);
 
+    /// The plate fields and the depth option: all the drawing needs, read at every keystroke.
+    TCalcInputs ReadCalcInputs() const;
     TRunInputs ReadRunInputs() const;
 
     // Cut, copy, paste and select all act on the focused text field.

@@ -199,6 +199,14 @@ TEST_F(ToolsTest, ExportDrawingWritesTheChosenFormatOrSaysWhyNot)
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(960, 1120));  // twice the drawing's size, for print
 
+    // With the drawing window open, the picture is the one it shows, at its size.
+    Action("SectionDrawing1")->trigger();
+    const QSize canvas = Find(form->SectionDrawingWindow(), "drawingCanvas")->size();
+    const QString shown = dir.filePath(QStringLiteral("shown.png"));
+    dialogs.drawingChoices = {shown};
+    Action("ExportDrawing1")->trigger();
+    EXPECT_EQ(QImage(shown).size(), canvas * 2);
+
     dialogs.drawingChoices = {dir.filePath(QStringLiteral("girder.doc"))};
     Action("ExportDrawing1")->trigger();
     ASSERT_EQ(dialogs.errors.size(), 2);
