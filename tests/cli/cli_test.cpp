@@ -259,6 +259,24 @@ TEST(Cli, RtfIsTheReportAsTheWindowSavesIt)
 
 namespace {
 
+// A CSV row's cells (a trailing empty cell is dropped, as the rows here have none).
+std::vector<std::string> CsvCells(const std::string &row)
+{
+    std::vector<std::string> cells;
+    std::stringstream in(row);
+    for (std::string cell; std::getline(in, cell, ',');)
+        cells.push_back(cell);
+    return cells;
+}
+
+std::vector<double> CsvNumbers(const std::string &row)
+{
+    std::vector<double> numbers;
+    for (const std::string &cell : CsvCells(row))
+        numbers.push_back(std::stod(cell));
+    return numbers;
+}
+
 // The value of "name" in a JSON text, as written.
 std::string JsonValue(const std::string &json, const std::string &name)
 {
@@ -360,12 +378,7 @@ TEST(CliCheck, BatchAddsCheckColumnsAndRowOverrides)
     EXPECT_NE(header.find(",lamda_web,check_section,check_flange_class,"), std::string::npos);
     EXPECT_TRUE(header.ends_with(",check_web_slenderness_ok,check_web_to_flange_ok"));
     const auto column = [&](const std::string &row, const std::string &name) {
-        std::vector<std::string> names, cells;
-        std::stringstream h(header), c(row);
-        for (std::string cell; std::getline(h, cell, ',');)
-            names.push_back(cell);
-        for (std::string cell; std::getline(c, cell, ',');)
-            cells.push_back(cell);
+        const std::vector<std::string> names = CsvCells(header), cells = CsvCells(row);
         const auto at = std::find(names.begin(), names.end(), name) - names.begin();
         return static_cast<std::size_t>(at) < cells.size() ? cells[at] : std::string("<none>");
     };
@@ -406,10 +419,7 @@ TEST(CliSearch, FindsTheLightestInEveryFormat)
     int rows = 0;
     while (std::getline(lines, row)) {
         ++rows;
-        std::vector<double> cells;
-        std::stringstream c(row);
-        for (std::string cell; std::getline(c, cell, ',');)
-            cells.push_back(std::stod(cell));
+        const std::vector<double> cells = CsvNumbers(row);
         ASSERT_EQ(cells.size(), 9u) << row;
         EXPECT_GE(cells[8], 40.0) << row;                // meets the requirement
         EXPECT_DOUBLE_EQ(cells[6], cells[1] + cells[2] + cells[5]);  // d = tfc + hw + tft
@@ -433,10 +443,7 @@ TEST(CliSearch, TheWorkedExampleRequirementIsMet)
     std::getline(lines, header);
     std::getline(lines, row);
     EXPECT_EQ(header, "bfc,tfc,hw,tw,bft,tft,d,weight,phiMn,phiVn");
-    std::vector<double> cells;
-    std::stringstream c(row);
-    for (std::string cell; std::getline(c, cell, ',');)
-        cells.push_back(std::stod(cell));
+    const std::vector<double> cells = CsvNumbers(row);
     ASSERT_EQ(cells.size(), 10u);
     EXPECT_LE(cells[6], 48.0);
     EXPECT_GE(cells[8], 24000.0);  // 2,000 kip-ft in kip-in
