@@ -22,9 +22,12 @@ bool IsBlank(QChar c)
     return c == u' ' || c == u'\t';  // what the parser trims around a value
 }
 
+// One pair of double or single quotes around a value is not part of it: the Windows
+// profile functions strip either.
 bool IsQuoted(QStringView value)
 {
-    return value.size() >= 2 && value.front() == u'"' && value.back() == u'"';
+    return value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'')
+           && value.back() == value.front();
 }
 
 QString StoredForm(const QString &value)

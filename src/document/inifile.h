@@ -32,13 +32,14 @@ public:
     bool HasSection(const QString &section) const;
 
     /// The value as written by WriteString, or `defaultValue` when the key is missing. A
-    /// value read from elsewhere loses the blanks around it and one pair of double quotes
-    /// around it, as the Windows profile functions read it.
+    /// value read from elsewhere loses the blanks around it and then one pair of matching
+    /// double or single quotes around it, as the Windows profile functions read it.
     QString ReadString(const QString &section, const QString &key,
                        const QString &defaultValue) const;
 
     /// Stores `value` so that ReadString gives it back: blanks at either end or a value
-    /// that is itself in double quotes are kept by writing it in one more pair of quotes. A
+    /// that is itself in quotes (starts and ends with the same quote character, double or
+    /// single) are kept by writing it in one more pair of double quotes. A
     /// value cannot span lines: a CR or LF in it is written as a blank, a NUL ends it.
     void WriteString(const QString &section, const QString &key, const QString &value);
 

@@ -31,7 +31,12 @@ TEST(IniFile, TypedTextSurvivesWhatTheLineFormTrimsOrStrips)
         {"equals signs", QStringLiteral("a=b=c"), "Design By=a=b=c"},
         {"brackets", QStringLiteral("[User]"), "Design By=[User]"},
         {"multi-line marker", QStringLiteral("<<<END"), "Design By=<<<END"},
-        {"single quotes", QStringLiteral("'x'"), "Design By='x'"},
+        {"in single quotes", QStringLiteral("'x'"), "Design By=\"'x'\""},
+        {"two single quotes", QStringLiteral("''"), "Design By=\"''\""},
+        {"one single quote", QStringLiteral("'"), "Design By='"},
+        {"single quote at one end only", QStringLiteral("'open"), "Design By='open"},
+        {"different quotes at the ends", QStringLiteral("'x\""), "Design By='x\""},
+        {"apostrophes inside", QStringLiteral("O'Neil's"), "Design By=O'Neil's"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,6 +74,31 @@ TEST(IniFile, ReadsOtherWritersFormsAsWindowsDoes)
     EXPECT_EQ(ini.ReadString(QStringLiteral("Other"), QStringLiteral("Key"), QStringLiteral("x")), QString());
     EXPECT_FALSE(ini.HasKey(QStringLiteral("Other"), QStringLiteral("Missing")));
     EXPECT_FALSE(ini.HasKey(QStringLiteral("Missing"), QStringLiteral("Key")));
+}
+
+TEST(IniFile, StripsOnePairOfMatchingQuotesAsWindowsDoes)
+{
+    const struct {
+        const char *stored;
+        QString read;
+    } cases[] = {
+        {"'single'", QStringLiteral("single")},
+        {"\"double\"", QStringLiteral("double")},
+        {"  'blanks outside'  ", QStringLiteral("blanks outside")},
+        {"' blanks inside '", QStringLiteral(" blanks inside ")},
+        {"''", QString()},
+        {"'", QStringLiteral("'")},
+        {"'x\"", QStringLiteral("'x\"")},
+        {"''twice''", QStringLiteral("'twice'")},
+        {"\"'mixed'\"", QStringLiteral("'mixed'")},
+        {"it's", QStringLiteral("it's")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        TIniFile ini;
+        ini.Load("[User]\r\nComment0=" + QByteArray(c.stored) + "\r\n");
+        EXPECT_EQ(ini.ReadString(kSection, QStringLiteral("Comment0"), QStringLiteral("missing")), c.read);
+    }
 }
 
 TEST(IniFile, ALineThatOpensButDoesNotCloseASectionIsSkipped)

@@ -305,6 +305,7 @@ TEST(InputFile, TypedTextRoundTripsInTheEncodingThatKeepsIt)
         {"Windows-1252 that reads as UTF-8", QStringLiteral("Ã©"), "\xC3\x83\xC2\xA9"},
         {"blanks around", QStringLiteral("  x  "), "\"  x  \""},
         {"in quotes", QStringLiteral("\"x\""), "\"\"x\"\""},
+        {"in single quotes", QStringLiteral("'AB'"), "\"'AB'\""},
         {"semicolon first", QStringLiteral(";x"), ";x"},
     };
     for (const auto &c : cases) {
@@ -319,6 +320,16 @@ TEST(InputFile, TypedTextRoundTripsInTheEncodingThatKeepsIt)
         EXPECT_TRUE(read.IdentityOk);
         EXPECT_EQ(read.Data, data);
     }
+}
+
+TEST(InputFile, HandWrittenQuotesAroundValuesAreNotPartOfThem)
+{
+    const TInputFileReadResult read = ReadInputFileBytes(
+        Lines({"[Program]", "Name='vorl'", "[User]", "Design By='AB'", "Comments=\"2\"",
+               "Comment0='single'", "Comment1=\"double\""}));
+    EXPECT_TRUE(read.IdentityOk);
+    EXPECT_EQ(read.Data.DesignBy, QStringLiteral("AB"));
+    EXPECT_EQ(read.Data.Comments, (QStringList{QStringLiteral("single"), QStringLiteral("double")}));
 }
 
 TEST(InputFile, ReadsAWindows1252FileOfTheOlderProgram)
