@@ -2,24 +2,37 @@
 
 #include "document/textencoding.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <limits>
 #include <optional>
-#include <string>
-
-// Debian's SimpleIni keeps its definitions behind SI_IMPLEMENTATION and lacks the UTF
-// conversion files: this is the one file that compiles it, for plain char (UTF-8) text.
-#define SI_NO_CONVERSION
-#define SI_IMPLEMENTATION
-#include <SimpleIni.h>
+#include <vector>
 
 namespace sp {
 
 namespace {
 
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr QByteArrayView kUtf8Bom("\xEF\xBB\xBF", 3);
+
 bool IsBlank(QChar c)
 {
-    return c == u' ' || c == u'\t';  // what the parser trims around a value
+    return c == u' ' || c == u'\t';  // what reading trims around names and values
+}
+
+QStringView Trimmed(QStringView text)
+{
+    while (!text.isEmpty() && IsBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && IsBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+bool IsAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
 // One pair of double or single quotes around a value is not part of it: the Windows
@@ -30,21 +43,40 @@ bool IsQuoted(QStringView value)
            && value.back() == value.front();
 }
 
+// What reading gives for the text after the equals sign.
+QStringView ReadForm(QStringView stored)
+{
+    stored = Trimmed(stored);
+    return IsQuoted(stored) ? stored.sliced(1, stored.size() - 2) : stored;
+}
+
 QString StoredForm(const QString &value)
 {
-    QString stored = value;
+    // A NUL would end the readable part of the file, a line break the line.
+    const qsizetype nul = value.indexOf(QChar(u'\0'));
+    QString stored = nul < 0 ? value : value.first(nul);
     stored.replace(u'\r', u' ').replace(u'\n', u' ');
     if (!stored.isEmpty() && (IsBlank(stored.front()) || IsBlank(stored.back()) || IsQuoted(stored)))
         stored = u'"' + stored + u'"';
     return stored;
 }
 
+// Names compare without the blanks around them and without regard to the case of ASCII
+// letters (the names this program writes are ASCII; other letters compare as they are).
+QString NameKey(QStringView name)
+{
+    name = Trimmed(name);
+    QString key(name.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        key[i] = QChar(c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c);
+    }
+    return key;
+}
+
 std::optional<qint64> ParseWholeNumber(QStringView text)
 {
-    while (!text.isEmpty() && IsBlank(text.front()))
-        text = text.sliced(1);
-    while (!text.isEmpty() && IsBlank(text.back()))
-        text.chop(1);
+    text = Trimmed(text);
     bool negative = false;
     if (!text.isEmpty() && (text.front() == u'+' || text.front() == u'-')) {
         negative = text.front() == u'-';
@@ -63,56 +95,129 @@ std::optional<qint64> ParseWholeNumber(QStringView text)
     return negative ? -magnitude : magnitude;
 }
 
-// What the parser is given: the text up to a NUL (where it stops anyway), without the
-// lines that open a section but do not close it. The parser skips such a line but keeps
-// the section name pointing into it, so that the keys after it would land in a section
-// named by the rest of the file; dropped here, they stay in the section before, as the
-// parser drops every other line that is neither a section nor a key.
-QByteArray ParserText(const QString &text)
+// A line as the profile functions see it. A section line starts with "[" (after blanks)
+// and has a "]": the name lies between the "[" and the last "]". Any other line with an
+// equals sign is a key: the name before the first one, the value after it. Every other
+// line (blank, comment, text without "=", a "[" never closed) is neither.
+struct TLineForm {
+    enum class TKind { Other, Section, Key };
+    TKind Kind = TKind::Other;
+    QStringView Name;
+    qsizetype ValueAt = 0;  ///< a key's value starts here
+};
+
+TLineForm ParseLine(QStringView line)
 {
-    QByteArray utf8 = text.toUtf8();
-    const qsizetype nul = utf8.indexOf('\0');
-    if (nul >= 0)
-        utf8.truncate(nul);
-    QByteArray kept;
-    kept.reserve(utf8.size());
-    const char *p = utf8.constData();
-    const char *end = p + utf8.size();
-    while (p < end) {
-        const char *lineEnd = p;
-        while (lineEnd < end && *lineEnd != '\r' && *lineEnd != '\n')
-            ++lineEnd;
-        const char *first = p;
-        while (first < lineEnd && (*first == ' ' || *first == '\t'))
-            ++first;
-        const bool openSection = first < lineEnd && *first == '[' &&
-                                 std::find(first, lineEnd, ']') == lineEnd;
-        if (!openSection)
-            kept.append(p, lineEnd - p);
-        const char *next = lineEnd < end ? lineEnd + 1 : end;
-        kept.append(lineEnd, next - lineEnd);
-        p = next;
+    const QStringView text = Trimmed(line);
+    if (text.startsWith(u'[')) {
+        const qsizetype close = text.lastIndexOf(u']');
+        if (close > 0)
+            return {TLineForm::TKind::Section, text.sliced(1, close - 1), 0};
     }
-    return kept;
+    const qsizetype equals = line.indexOf(u'=');
+    if (equals >= 0)
+        return {TLineForm::TKind::Key, line.first(equals), equals + 1};
+    return {};
 }
+
+// Where a name is repeated, the first one counts.
+void KeepFirst(QHash<QString, qsizetype> &index, const QString &name, qsizetype at)
+{
+    if (!index.contains(name))
+        index.insert(name, at);
+}
+
+struct TLine {
+    QString Text;          // without its line break
+    QString Break;         // "\r\n", "\n", "\r", or empty for a last line without one
+    bool Written = false;  // its value (or the whole line) was written here
+};
+
+struct TSection {
+    std::vector<TLine> Lines;        // the section line first (the lines before the first
+                                     // section line have none)
+    qsizetype LastKey = 0;           // a new key goes after this line
+    QHash<QString, qsizetype> Keys;  // NameKey → the line of the first key of that name
+};
 
 } // namespace
 
 struct TIniFile::TImpl {
-    // Case-insensitive names; repeated keys are kept so that reading takes the first, as
-    // the Windows profile functions do; no "<<<" multi-line values; quotes are ours.
-    CSimpleIniA Ini{false, true, false};
+    // [0] holds the lines before the first section line: keys there are in no section.
+    std::vector<TSection> Sections = std::vector<TSection>(1);
+    QHash<QString, qsizetype> FirstSections;  // NameKey → the first section of that name
+    QString Tail;                             // from the line holding a NUL on: never read, kept as it is
+    QString Break = kCrLf;                    // the file's own line break, for new lines
+    bool Bom = false;
+    bool Windows1252 = false;  // the file's bytes were not UTF-8
 
-    TImpl()
+    void AddLine(TLine line)
     {
-        Ini.SetSpaces(false);
-        Ini.SetQuotes(false);
-        Ini.SetAllowKeyOnly(false);
+        const TLineForm form = ParseLine(line.Text);
+        if (form.Kind == TLineForm::TKind::Section) {
+            KeepFirst(FirstSections, NameKey(form.Name), static_cast<qsizetype>(Sections.size()));
+            Sections.emplace_back();
+        }
+        TSection &section = Sections.back();
+        if (form.Kind == TLineForm::TKind::Key) {
+            const auto at = static_cast<qsizetype>(section.Lines.size());
+            KeepFirst(section.Keys, NameKey(form.Name), at);
+            section.LastKey = at;
+        }
+        section.Lines.push_back(std::move(line));
     }
 
-    const char *Find(const QString &section, const QString &key) const
+    const TLine *Find(const QString &section, const QString &key) const
     {
-        return Ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr);
+        const auto s = FirstSections.constFind(NameKey(section));
+        if (s == FirstSections.cend())
+            return nullptr;
+        const TSection &found = Sections[static_cast<std::size_t>(*s)];
+        const auto k = found.Keys.constFind(NameKey(key));
+        return k == found.Keys.cend() ? nullptr : &found.Lines[static_cast<std::size_t>(*k)];
+    }
+
+    // A line break after what is the file's last line: a line is about to follow it.
+    void EndLastLine()
+    {
+        for (auto s = Sections.rbegin(); s != Sections.rend(); ++s) {
+            if (!s->Lines.empty()) {
+                if (s->Lines.back().Break.isEmpty())
+                    s->Lines.back().Break = Break;
+                return;
+            }
+        }
+    }
+
+    TSection &SectionToWrite(const QString &name)
+    {
+        const QString key = NameKey(name);
+        auto found = FirstSections.constFind(key);
+        if (found == FirstSections.cend()) {
+            EndLastLine();
+            AddLine(TLine{u'[' + name + u']', Break, true});
+            found = FirstSections.constFind(key);
+        }
+        return Sections[static_cast<std::size_t>(*found)];
+    }
+
+    // Keeps the file's bytes: its encoding and byte-order mark stay as long as they hold the
+    // text and it reads back exactly; a file with nothing but ASCII left of it is a new
+    // file as far as the encoding goes.
+    QByteArray Encoded(const QString &text, bool keptAscii) const
+    {
+        if (!Bom && keptAscii)
+            return EncodeText(text);
+        const QByteArray mark = Bom ? kUtf8Bom.toByteArray() : QByteArray();
+        if (Windows1252) {
+            if (const std::optional<QByteArray> narrow = EncodeWindows1252(text)) {
+                const QByteArray bytes = mark + *narrow;
+                if (DecodeText(bytes) == text)
+                    return bytes;
+            }
+        }
+        const QByteArray bytes = mark + text.toUtf8();
+        return DecodeText(bytes) == text ? bytes : EncodeText(text);
     }
 };
 
@@ -120,37 +225,54 @@ TIniFile::TIniFile() : FImpl(std::make_unique<TImpl>()) {}
 
 TIniFile::~TIniFile() = default;
 
-bool TIniFile::Load(const QByteArray &bytes)
+void TIniFile::Load(const QByteArray &bytes)
 {
-    FImpl->Ini.Reset();
-    const QByteArray utf8 = ParserText(DecodeText(bytes));
-    if (FImpl->Ini.LoadData(utf8.constData(), static_cast<size_t>(utf8.size())) < 0) {
-        FImpl->Ini.Reset();
-        return false;
+    FImpl = std::make_unique<TImpl>();
+    FImpl->Bom = bytes.startsWith(kUtf8Bom);
+    FImpl->Windows1252 = !IsValidUtf8(WithoutUtf8Bom(bytes));
+    QString text = DecodeText(bytes);
+
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    if (nul >= 0) {
+        qsizetype lineStart = nul;
+        while (lineStart > 0 && text[lineStart - 1] != u'\r' && text[lineStart - 1] != u'\n')
+            --lineStart;
+        FImpl->Tail = text.sliced(lineStart);
+        text.truncate(lineStart);
     }
-    return true;
+
+    bool breakFound = false;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        qsizetype next = end;
+        if (next < text.size())
+            next += text[next] == u'\r' && next + 1 < text.size() && text[next + 1] == u'\n' ? 2 : 1;
+        TLine line{text.sliced(start, end - start), text.sliced(end, next - end)};
+        if (!breakFound && !line.Break.isEmpty()) {
+            FImpl->Break = line.Break;
+            breakFound = true;
+        }
+        FImpl->AddLine(std::move(line));
+        start = next;
+    }
 }
 
 QByteArray TIniFile::Save() const
 {
-    std::string text;
-    if (FImpl->Ini.Save(text) < 0)
-        text.clear();  // only when memory runs out; SimpleIni has no other failure here
-    // SimpleIni ends lines with LF and puts a blank line before each section.
-    QByteArray lines;
-    lines.reserve(static_cast<qsizetype>(text.size() + text.size() / 8));
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        if (end > start) {
-            lines.append(text.data() + start, static_cast<qsizetype>(end - start));
-            lines.append("\r\n");
+    QString text;
+    bool keptAscii = IsAscii(FImpl->Tail);
+    for (const TSection &section : FImpl->Sections) {
+        for (const TLine &line : section.Lines) {
+            text += line.Text;
+            text += line.Break;
+            keptAscii = keptAscii && (line.Written || IsAscii(line.Text));
         }
-        start = end + 1;
     }
-    return EncodeText(DecodeUtf8(lines));
+    text += FImpl->Tail;
+    return FImpl->Encoded(text, keptAscii);
 }
 
 bool TIniFile::HasKey(const QString &section, const QString &key) const
@@ -160,25 +282,42 @@ bool TIniFile::HasKey(const QString &section, const QString &key) const
 
 bool TIniFile::HasSection(const QString &section) const
 {
-    return FImpl->Ini.GetSection(section.toUtf8().constData()) != nullptr;
+    return FImpl->FirstSections.contains(NameKey(section));
 }
 
 QString TIniFile::ReadString(const QString &section, const QString &key,
                              const QString &defaultValue) const
 {
-    const char *stored = FImpl->Find(section, key);
-    if (!stored)
+    const TLine *line = FImpl->Find(section, key);
+    if (!line)
         return defaultValue;
-    QString value = DecodeUtf8(stored);
-    if (IsQuoted(value))
-        value = value.sliced(1, value.size() - 2);
-    return value;
+    return ReadForm(QStringView(line->Text).sliced(ParseLine(line->Text).ValueAt)).toString();
 }
 
 void TIniFile::WriteString(const QString &section, const QString &key, const QString &value)
 {
-    FImpl->Ini.SetValue(section.toUtf8().constData(), key.toUtf8().constData(),
-                        StoredForm(value).toUtf8().constData(), nullptr, true);
+    const QString stored = StoredForm(value);
+    TSection &found = FImpl->SectionToWrite(section);
+    const QString name = NameKey(key);
+    if (const auto k = found.Keys.constFind(name); k != found.Keys.cend()) {
+        // The key keeps its name as the file spells it and everything up to the equals sign.
+        TLine &line = found.Lines[static_cast<std::size_t>(*k)];
+        const qsizetype valueAt = ParseLine(line.Text).ValueAt;
+        if (ReadForm(QStringView(line.Text).sliced(valueAt)) != ReadForm(stored)) {
+            line.Text = line.Text.first(valueAt) + stored;
+            line.Written = true;
+        }
+        return;
+    }
+    // After the section's last key line, so that the comments and blank lines that end the
+    // section stay between it and the next one.
+    const qsizetype at = found.LastKey + 1;
+    TLine &before = found.Lines[static_cast<std::size_t>(found.LastKey)];
+    if (before.Break.isEmpty())
+        before.Break = FImpl->Break;
+    found.Lines.insert(found.Lines.begin() + at, TLine{key + u'=' + stored, FImpl->Break, true});
+    found.Keys.insert(name, at);
+    found.LastKey = at;
 }
 
 qint64 TIniFile::ReadInteger(const QString &section, const QString &key, qint64 defaultValue) const

@@ -1,8 +1,11 @@
-// The ini-file facility: "[Section]" lines followed by "Key=value" lines. Section and key
-// names match without regard to letter case; sections and keys keep the order in which
-// they were first read or written; a write replaces a value in place or appends the key to
-// its section, and leaves every other line's key as it was. Nothing outside this class
-// knows which ini library does the work.
+// The ini-file facility, read and edited as the Windows profile functions
+// (GetPrivateProfileString, WritePrivateProfileString) read and edit a file, so that a file
+// passed back and forth between this program and the older Windows tool means the same to
+// both. "[Section]" lines are followed by "Key=value" lines; names match without regard to
+// letter case or blanks around them; where a section, or a key within a section, is repeated,
+// only the first one counts. A write changes the value of its key and nothing else on any
+// other line: a missing key goes after the last key line of its section, a missing section
+// at the end of the file.
 #pragma once
 
 #include <QByteArray>
@@ -21,11 +24,17 @@ public:
 
     /// Replaces the content with a file's bytes. Any bytes are safe: text is taken as
     /// UTF-8 or Windows-1252 (see DecodeText); lines that are neither a section nor a key
-    /// are skipped; reading stops at a NUL byte. False only when memory ran out.
-    bool Load(const QByteArray &bytes);
+    /// (comments, blank lines, text without "=") are kept and never read; reading stops at
+    /// the line that holds a NUL byte, which is kept with everything after it.
+    void Load(const QByteArray &bytes);
 
-    /// The whole file: lines end with CR LF (the last one too), no blank lines, no blanks
-    /// around the equals sign; Windows-1252 or UTF-8 as EncodeText chooses.
+    /// The whole file. Every line loaded and not written keeps its bytes, in the file's
+    /// encoding and with its own line break; new lines end as the file's first line does.
+    /// A new file ends each line with CR LF and has no blank lines and no blanks around the
+    /// equals signs, in Windows-1252 or UTF-8 as EncodeText chooses; so does a file whose
+    /// kept lines are plain ASCII. A file whose kept lines are not plain ASCII stays in its
+    /// encoding (and keeps a UTF-8 byte-order mark) unless that cannot hold what was written:
+    /// then the whole file moves to UTF-8, every line keeping its text.
     QByteArray Save() const;
 
     bool HasKey(const QString &section, const QString &key) const;
@@ -39,8 +48,9 @@ public:
 
     /// Stores `value` so that ReadString gives it back: blanks at either end or a value
     /// that is itself in quotes (starts and ends with the same quote character, double or
-    /// single) are kept by writing it in one more pair of double quotes. A
-    /// value cannot span lines: a CR or LF in it is written as a blank, a NUL ends it.
+    /// single) are kept by writing it in one more pair of double quotes. A value cannot span
+    /// lines: a CR or LF in it is written as a blank, a NUL ends it. A key that already
+    /// reads as `value` is left as it stands.
     void WriteString(const QString &section, const QString &key, const QString &value);
 
     /// A whole decimal number (optional sign, digits; beyond the range of qint64 it

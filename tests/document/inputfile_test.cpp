@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include "bytecompare.h"
 #include "filehelpers.h"
 
 #include <gtest/gtest.h>
@@ -14,46 +15,13 @@ namespace sp {
 namespace {
 
 using test::Contents;
+using test::ExpectSameBytes;
+using test::Printable;
 using test::Put;
 
 QString DataPath(const char *name)
 {
     return QStringLiteral(SP_TEST_DATA_DIR "/") + QLatin1String(name);
-}
-
-std::string Printable(const QByteArray &line)
-{
-    std::string out;
-    for (const char c : line) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x20 && u < 0x7F) {
-            out += c;
-        } else {
-            static constexpr char kHex[] = "0123456789ABCDEF";
-            out += "\\x";
-            out += kHex[u >> 4];
-            out += kHex[u & 15];
-        }
-    }
-    return out;
-}
-
-// Byte-exact comparison that names the first differing line (lines end with CR LF).
-void ExpectSameBytes(const QByteArray &expected, const QByteArray &actual)
-{
-    if (expected == actual)
-        return;
-    const QList<QByteArray> want = expected.split('\n');
-    const QList<QByteArray> got = actual.split('\n');
-    for (qsizetype i = 0; i < std::max(want.size(), got.size()); ++i) {
-        const QByteArray w = i < want.size() ? want[i] : QByteArray("(no line)");
-        const QByteArray g = i < got.size() ? got[i] : QByteArray("(no line)");
-        if (w != g) {
-            ADD_FAILURE() << "line " << i + 1 << "\n  expected: " << Printable(w)
-                          << "\n  actual:   " << Printable(g);
-            return;
-        }
-    }
 }
 
 TInputFileData GirderG1()
@@ -282,7 +250,7 @@ TEST(InputFile, WritingIntoAnExistingFileKeepsWhatItDoesNotWrite)
                                        "[Web]", "Stiffeners=2", "Height=10",
                                        "[User]", "Comment7=stale"});
     ExpectSameBytes(Lines({"; kept by hand", "[Notes]", "Checked=RB",
-                           "[program]", "Name=vorl", "Build=7", "Version=1",
+                           "[program]", "NAME=vorl", "Build=7", "Version=1",
                            "[Web]", "Stiffeners=2", "Height=60", "Thickness=0.5", "Use Beam Depth=0",
                            "[User]", "Comment7=stale", "Design By=TK", "Comments=2",
                            "Comment0=Girder G1", "Comment1=span 60 ft",
