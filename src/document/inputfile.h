@@ -48,7 +48,9 @@ QString InputFileIdentityPrompt();
 /// kMaxInputFileBytes, is left alone and reported.
 TFileResult WriteInputFile(const QString &path, const TInputFileData &data);
 
-/// The bytes WriteInputFile writes when the file holds `existing` (empty: a new file).
+/// The bytes WriteInputFile writes when the file holds `existing` (empty: a new file): the
+/// values written change as WritePrivateProfileString would change them, every other line
+/// of `existing` keeps its bytes (see TIniFile).
 QByteArray WriteInputFileBytes(const QByteArray &existing, const TInputFileData &data);
 
 /// Reads the file at `path`. Ok is false only when the file cannot be read (missing, a

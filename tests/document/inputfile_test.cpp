@@ -16,6 +16,7 @@ namespace {
 
 using test::Contents;
 using test::ExpectSameBytes;
+using test::LiteralBytes;
 using test::Printable;
 using test::Put;
 
@@ -49,12 +50,12 @@ TInputFileData AllDefaults()
     return data;
 }
 
-// A file of these lines, each ended with CR LF.
-QByteArray Lines(std::initializer_list<const char *> lines)
+// A file of these lines, each ended with `lineBreak`.
+QByteArray Lines(std::initializer_list<const char *> lines, const char *lineBreak = "\r\n")
 {
     QByteArray bytes;
     for (const char *line : lines)
-        bytes += QByteArray(line) + "\r\n";
+        bytes += QByteArray(line) + lineBreak;
     return bytes;
 }
 
@@ -258,6 +259,62 @@ TEST(InputFile, WritingIntoAnExistingFileKeepsWhatItDoesNotWrite)
                            "[Tension Flange]", "Width=14.7", "Thickness=1.25",
                            "Use Compression Flange=1"}),
                     WriteInputFileBytes(existing, GirderG1()));
+}
+
+// A file edited by hand and by the Windows tool: saving into it changes the values the
+// program writes and nothing else, as the Windows profile functions would.
+TEST(InputFile, SavingIntoAnEditedFileChangesOnlyTheValuesWritten)
+{
+    const struct {
+        const char *name;
+        std::initializer_list<const char *> before;
+        std::initializer_list<const char *> after;
+    } cases[] = {
+        {"comment lines, a line without an equals sign, key spelling, a second [User]",
+         {"; girder G1, checked RB", "[Program]", "Name=vorl", "Version=1", "",
+          "[Compression Flange]", "Width=12", "Thickness=1",
+          "[Web]", "Height=40", "Thickness=0.375", "Use Beam Depth=0",
+          "[Tension Flange]", "Width=12", "Thickness=1", "Use Compression Flange=1",
+          "[User]", "Design By=AB", "comments=1", "Comment0=old", "see drawing S-3",
+          "[User]", "Comments=7", "; end of file"},
+         {"; girder G1, checked RB", "[Program]", "Name=vorl", "Version=1", "",
+          "[Compression Flange]", "Width=14.7", "Thickness=1.25",
+          "[Web]", "Height=60", "Thickness=0.5", "Use Beam Depth=0",
+          "[Tension Flange]", "Width=14.7", "Thickness=1.25", "Use Compression Flange=1",
+          "[User]", "Design By=TK", "comments=2", "Comment0=Girder G1", "Comment1=span 60 ft",
+          "see drawing S-3",
+          "[User]", "Comments=7", "; end of file"}},
+        // Fewer lines than before: the count and the first keys change in place, the
+        // keys beyond the count stay unread, as when Windows writes the same keys.
+        {"fewer comment lines among comments of the file",
+         {"[Program]", "Name=vorl", "[User]", "COMMENTS=4", "Comment0=one", "; the second",
+          "Comment1=two", "Comment2=three", "Comment3=four", "Design By=TK"},
+         {"[Program]", "Name=vorl", "Version=1", "[User]", "COMMENTS=2", "Comment0=Girder G1",
+          "; the second", "Comment1=span 60 ft", "Comment2=three", "Comment3=four", "Design By=TK",
+          "[Compression Flange]", "Width=14.7", "Thickness=1.25",
+          "[Web]", "Height=60", "Thickness=0.5", "Use Beam Depth=0",
+          "[Tension Flange]", "Width=14.7", "Thickness=1.25", "Use Compression Flange=1"}},
+    };
+    for (const auto &c : cases) {
+        for (const char *lineBreak : {"\r\n", "\n"}) {
+            SCOPED_TRACE(std::string(c.name) + (lineBreak[0] == '\r' ? ", CR LF" : ", LF"));
+            const QByteArray written = WriteInputFileBytes(Lines(c.before, lineBreak), GirderG1());
+            ExpectSameBytes(Lines(c.after, lineBreak), written);
+            const TInputFileReadResult read = ReadInputFileBytes(written);
+            EXPECT_TRUE(read.IdentityOk);
+            EXPECT_EQ(read.Data, GirderG1());
+        }
+    }
+}
+
+TEST(InputFile, SavingIntoAFileWithANulByteKeepsEverythingAfterIt)
+{
+    // Reading stops at the line holding the NUL: the keys go before it, the rest stays.
+    const QByteArray foreign = LiteralBytes("\0 binary note\r\n[Foreign]\r\nKeep=me\r\n");
+    const QByteArray written =
+        WriteInputFileBytes(Lines({"[Program]", "Name=vorl", "Version=1"}) + foreign, GirderG1());
+    ExpectSameBytes(Contents(DataPath("new.input")) + foreign, written);
+    EXPECT_EQ(ReadInputFileBytes(written).Data, GirderG1());
 }
 
 TEST(InputFile, TypedTextRoundTripsInTheEncodingThatKeepsIt)
