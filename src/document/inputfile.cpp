@@ -1,6 +1,7 @@
 #include "document/inputfile.h"
 
 #include "document/inifile.h"
+#include "document/textencoding.h"
 #include "design/checkreport.h"
 #include "run/calculation.h"
 #include "run/number.h"
@@ -62,7 +63,7 @@ QStringList CommentLines(const QStringList &comments)
     lines.reserve(comments.size());
     for (const QString &entry : comments) {
         for (const std::string &line : SplitLines(entry.toStdString()))
-            lines += QString::fromStdString(line);
+            lines += DecodeUtf8(line);  // keeps a U+FEFF that starts the line
     }
     return lines;
 }

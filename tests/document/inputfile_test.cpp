@@ -332,6 +332,7 @@ TEST(InputFile, TypedTextRoundTripsInTheEncodingThatKeepsIt)
         {"in quotes", QStringLiteral("\"x\""), "\"\"x\"\""},
         {"in single quotes", QStringLiteral("'AB'"), "\"'AB'\""},
         {"semicolon first", QStringLiteral(";x"), ";x"},
+        {"zero-width no-break space first", QStringLiteral("\uFEFFx"), "\xEF\xBB\xBFx"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
