@@ -4,7 +4,7 @@
 # libqt6opengl6-dev: Charts' CMake package looks for Qt6OpenGL, which qt6-charts-dev does not pull in.
 set -euo pipefail
 
-build_pkgs=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libsimpleini-dev libfmt-dev
+build_pkgs=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libfmt-dev
             libgtest-dev libbenchmark-dev fonts-liberation2 libgl-dev)
 test_pkgs=(xvfb xauth xdotool imagemagick trayer unrtf poppler-utils librsvg2-bin)
 

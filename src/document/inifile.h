@@ -1,11 +1,11 @@
 // The ini-file facility, read and edited as the Windows profile functions
 // (GetPrivateProfileString, WritePrivateProfileString) read and edit a file, so that a file
-// passed back and forth between this program and the older Windows tool means the same to
-// both. "[Section]" lines are followed by "Key=value" lines; names match without regard to
-// letter case or blanks around them; where a section, or a key within a section, is repeated,
-// only the first one counts. A write changes the value of its key and nothing else on any
-// other line: a missing key goes after the last key line of its section, a missing section
-// at the end of the file.
+// edited both by this program and by Windows programs means the same to both. "[Section]"
+// lines are followed by "Key=value" lines; names match without regard to letter case or
+// blanks around them; where a section, or a key within a section, is repeated, only the
+// first one counts. A write changes the value of its key and nothing else on any other line:
+// a missing key goes after the last key line of its section, a missing section at the end of
+// the file.
 #pragma once
 
 #include <QByteArray>

@@ -1,5 +1,5 @@
 // 8-bit text files: UTF-8 where that reads back exactly, Windows-1252 otherwise, so that
-// files from the older Windows tool open and files we write open there too.
+// files written on Windows open here and files we write open there too.
 #pragma once
 
 #include <QByteArray>

@@ -261,7 +261,7 @@ TEST(InputFile, WritingIntoAnExistingFileKeepsWhatItDoesNotWrite)
                     WriteInputFileBytes(existing, GirderG1()));
 }
 
-// A file edited by hand and by the Windows tool: saving into it changes the values the
+// A file edited by hand and by Windows programs: saving into it changes the values the
 // program writes and nothing else, as the Windows profile functions would.
 TEST(InputFile, SavingIntoAnEditedFileChangesOnlyTheValuesWritten)
 {
