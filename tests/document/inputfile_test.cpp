@@ -404,7 +404,7 @@ TEST(InputFile, AWriteThatFailsNamesTheFile)
     EXPECT_EQ(result.Error, QStringLiteral("Cannot write \"%1\": No such file or directory").arg(path));
     const TFileResult folder = WriteInputFile(dir.path(), GirderG1());
     EXPECT_FALSE(folder.Ok);
-    EXPECT_EQ(folder.Error, QStringLiteral("Cannot write \"%1\": Filename refers to a directory").arg(dir.path()));
+    EXPECT_EQ(folder.Error, QStringLiteral("Cannot write \"%1\": Is a directory").arg(dir.path()));
 }
 
 // Random and mutated files, fixed seed: the reader never fails, never reads more than the
