@@ -166,18 +166,31 @@ QByteArray WriteInputFileBytes(const QByteArray &existing, const TInputFileData 
     return ini.Save();
 }
 
-TFileResult WriteInputFile(const QString &path, const TInputFileData &data)
+TPreparedInputFile PrepareInputFile(const QString &path, const TInputFileData &data)
 {
+    TPreparedInputFile result;
     QByteArray existing;
-    const QFileInfo info(path);
-    // A folder of that name is left to the write, which names the problem.
-    if (info.exists() && !info.isDir()) {
+    // Only a regular file is written into; a folder, device or pipe of that name is left to
+    // the write, which refuses it.
+    if (QFileInfo(path).isFile()) {
         TFileReadResult read = ReadInputFileContent(path);
-        if (!read.Ok)
-            return TFileResult{false, read.Error};
+        if (!read.Ok) {
+            result.Error = read.Error;
+            return result;
+        }
         existing = std::move(read.Data);
     }
-    return WriteFileAtomically(path, WriteInputFileBytes(existing, data));
+    result.Ok = true;
+    result.Data = WriteInputFileBytes(existing, data);
+    return result;
+}
+
+TFileResult WriteInputFile(const QString &path, const TInputFileData &data)
+{
+    const TPreparedInputFile prepared = PrepareInputFile(path, data);
+    if (!prepared.Ok)
+        return TFileResult{false, prepared.Error};
+    return WriteFileAtomically(path, prepared.Data);
 }
 
 TInputFileReadResult ReadInputFileBytes(const QByteArray &bytes)
