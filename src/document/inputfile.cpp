@@ -169,6 +169,15 @@ QByteArray WriteInputFileBytes(const QByteArray &existing, const TInputFileData 
 TPreparedInputFile PrepareInputFile(const QString &path, const TInputFileData &data)
 {
     TPreparedInputFile result;
+    // Open reads no more than these limits: a file that it would cut or refuse is not written.
+    const qsizetype lines = CommentLines(data.Comments).size();
+    if (lines > kMaxCommentLines) {
+        result.Error =
+            CannotWriteMessage(path, QStringLiteral("the comments have %1 lines, and an input file holds at most %2.")
+                                         .arg(lines)
+                                         .arg(kMaxCommentLines));
+        return result;
+    }
     QByteArray existing;
     // Only a regular file is written into; a folder, device or pipe of that name is left to
     // the write, which refuses it.
@@ -180,8 +189,16 @@ TPreparedInputFile PrepareInputFile(const QString &path, const TInputFileData &d
         }
         existing = std::move(read.Data);
     }
+    QByteArray bytes = WriteInputFileBytes(existing, data);
+    if (bytes.size() > kMaxInputFileBytes) {
+        result.Error =
+            CannotWriteMessage(path, QStringLiteral("the inputs take %1 bytes, and an input file holds at most %2.")
+                                         .arg(bytes.size())
+                                         .arg(ByteSizeText(kMaxInputFileBytes)));
+        return result;
+    }
     result.Ok = true;
-    result.Data = WriteInputFileBytes(existing, data);
+    result.Data = std::move(bytes);
     return result;
 }
 

@@ -369,6 +369,20 @@ TEST_F(DocumentTest, SaveRefusesATargetThatIsNotARegularFile)
     }
 }
 
+TEST_F(DocumentTest, CommentsThatOpenWouldCutAreRefusedBeforeWriting)
+{
+    fields.inputs.Comments = QStringList(kMaxCommentLines + 1, QStringLiteral("line"));
+    Edit();
+    dialogs.saveChoices = {Path(QStringLiteral("beam.txt"))};
+    EXPECT_FALSE(doc.SaveAs());
+    EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Cannot write \"%1\": the comments have 10001 lines, and an "
+                                                         "input file holds at most 10000.")
+                                              .arg(Path(QStringLiteral("beam.input")))});
+    EXPECT_TRUE(test::Entries(dir.path()).isEmpty());
+    EXPECT_EQ(doc.CurrentFile(), QStringLiteral("untitled"));
+    EXPECT_TRUE(doc.Modified());
+}
+
 TEST_F(DocumentTest, RefusesAReportNamedLikeItsInputFile)
 {
     dialogs.saveChoices = {Path(QStringLiteral("beam.input"))};
