@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -226,6 +227,8 @@ QString CannotWriteMessage(const QString &path, const QString &reason)
 {
     return CannotMessage(QStringLiteral("write"), path, reason);
 }
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 QString ByteSizeText(qint64 bytes)
 {

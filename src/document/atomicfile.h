@@ -51,6 +51,11 @@ QString CannotReadMessage(const QString &path, const QString &reason);
 /// `Cannot write "PATH": REASON`, the wording of every file that cannot be written.
 QString CannotWriteMessage(const QString &path, const QString &reason);
 
+/// Makes a write beyond the process's file size limit (ulimit -f) fail with its reason, as
+/// on a full disk, instead of ending the program, and its unsaved work, with SIGXFSZ. For
+/// the start of each program.
+void IgnoreFileSizeSignal();
+
 /// A size limit in words: "16 MiB", "64 KiB", or "1000 bytes" when not a whole unit.
 QString ByteSizeText(qint64 bytes);
 
