@@ -168,14 +168,15 @@ bool TDocument::WritePair(const QString &reportPath, bool richText)
                                .arg(reportPath));
         return false;
     }
-    const TFileResult report = WriteFileAtomically(reportPath, ReportBytes(richText));
-    if (!report.Ok) {
-        FDialogs.ShowError(report.Error);
-        return false;
-    }
-    const TFileResult inputs = WriteInputFile(inputPath, FFields.Inputs());
+    const TPreparedInputFile inputs = PrepareInputFile(inputPath, FFields.Inputs());
     if (!inputs.Ok) {
         FDialogs.ShowError(inputs.Error);
+        return false;
+    }
+    // Both files are complete before either is replaced: a failure leaves the old pair.
+    const TFileResult written = WriteFilesAtomically({{reportPath, ReportBytes(richText)}, {inputPath, inputs.Data}});
+    if (!written.Ok) {
+        FDialogs.ShowError(written.Error);
         return false;
     }
     return true;

@@ -167,18 +167,48 @@ QByteArray WriteInputFileBytes(const QByteArray &existing, const TInputFileData 
     return ini.Save();
 }
 
-TFileResult WriteInputFile(const QString &path, const TInputFileData &data)
+TPreparedInputFile PrepareInputFile(const QString &path, const TInputFileData &data)
 {
+    TPreparedInputFile result;
+    // Open reads no more than these limits: a file that it would cut or refuse is not written.
+    const qsizetype lines = CommentLines(data.Comments).size();
+    if (lines > kMaxCommentLines) {
+        result.Error =
+            CannotWriteMessage(path, QStringLiteral("the comments have %1 lines, and an input file holds at most %2.")
+                                         .arg(lines)
+                                         .arg(kMaxCommentLines));
+        return result;
+    }
     QByteArray existing;
-    const QFileInfo info(path);
-    // A folder of that name is left to the write, which names the problem.
-    if (info.exists() && !info.isDir()) {
+    // Only a regular file is written into; a folder, device or pipe of that name is left to
+    // the write, which refuses it.
+    if (QFileInfo(path).isFile()) {
         TFileReadResult read = ReadInputFileContent(path);
-        if (!read.Ok)
-            return TFileResult{false, read.Error};
+        if (!read.Ok) {
+            result.Error = read.Error;
+            return result;
+        }
         existing = std::move(read.Data);
     }
-    return WriteFileAtomically(path, WriteInputFileBytes(existing, data));
+    QByteArray bytes = WriteInputFileBytes(existing, data);
+    if (bytes.size() > kMaxInputFileBytes) {
+        result.Error =
+            CannotWriteMessage(path, QStringLiteral("the inputs take %1 bytes, and an input file holds at most %2.")
+                                         .arg(bytes.size())
+                                         .arg(ByteSizeText(kMaxInputFileBytes)));
+        return result;
+    }
+    result.Ok = true;
+    result.Data = std::move(bytes);
+    return result;
+}
+
+TFileResult WriteInputFile(const QString &path, const TInputFileData &data)
+{
+    const TPreparedInputFile prepared = PrepareInputFile(path, data);
+    if (!prepared.Ok)
+        return TFileResult{false, prepared.Error};
+    return WriteFileAtomically(path, prepared.Data);
 }
 
 TInputFileReadResult ReadInputFileBytes(const QByteArray &bytes)

@@ -34,18 +34,29 @@ struct TInputFileReadResult {
     TInputFileData Data;      ///< what the file holds; "0" texts and no options for missing keys
 };
 
-/// Larger files are refused: an input file is a few hundred bytes.
+/// Larger files are neither read nor written: an input file is a few hundred bytes.
 inline constexpr qint64 kMaxInputFileBytes = 1024 * 1024;
-/// At most this many comment lines are read, whatever "Comments" says.
+/// At most this many comment lines are read, whatever "Comments" says; more are not written.
 inline constexpr int kMaxCommentLines = 10000;
 
 /// Asked before reading a file that fails the identity check; "\r" breaks the line.
 QString InputFileIdentityPrompt();
 
-/// Writes `data` into the file at `path`, replacing it in one step. Keys and sections of an
-/// existing file that are not written here stay, in their order (comment keys beyond the new
-/// count included). An existing file that cannot be read, or is larger than
-/// kMaxInputFileBytes, is left alone and reported.
+/// The whole new content of the input file at `path`, or why there is none.
+struct TPreparedInputFile {
+    bool Ok = false;
+    QString Error;  ///< names the file and the reason
+    QByteArray Data;
+};
+
+/// `data` written into the file at `path` as it stands: keys and sections of an existing file
+/// that are not written here stay, in their order (comment keys beyond the new count
+/// included). Refused when the existing file cannot be read or is larger than
+/// kMaxInputFileBytes, and when ReadInputFile would not give `data` back whole: more than
+/// kMaxCommentLines comment lines, or more than kMaxInputFileBytes in all.
+TPreparedInputFile PrepareInputFile(const QString &path, const TInputFileData &data);
+
+/// PrepareInputFile, then the file replaced in one step; a refused file is left alone.
 TFileResult WriteInputFile(const QString &path, const TInputFileData &data);
 
 /// The bytes WriteInputFile writes when the file holds `existing` (empty: a new file): the

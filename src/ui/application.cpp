@@ -1,5 +1,6 @@
 #include "ui/application.h"
 
+#include "document/atomicfile.h"
 #include "sp_config.h"
 
 #include <QMessageBox>
@@ -12,6 +13,8 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationName(QString::fromUtf8(kApplicationTitle));
     // Ties the windows to the installed desktop entry (task-bar grouping, its icon).
     setDesktopFileName(QStringLiteral(SP_PROGRAM_ID));
+    // A save beyond the file size limit (ulimit -f) shows its error; the program goes on.
+    IgnoreFileSizeSignal();
 }
 
 void Application::SetMainForm(QWidget *form)

@@ -3,6 +3,7 @@
 #include "examplegirder.h"
 
 #include "fakedialogs.h"
+#include "filehelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 
 using namespace sp;
 
@@ -290,14 +292,95 @@ TEST_F(DocumentTest, AFailedWriteKeepsNameAndFlag)
     dialogs.saveChoices = {Path(QStringLiteral("beam.txt"))};
     ASSERT_TRUE(doc.SaveAs());
     Edit();
-    // The input file's name is taken by a folder: the report is written, the inputs are not.
+    // The input file's name is taken by a folder: neither file is written, so an older
+    // report of that name stays as it was.
     dialogs.saveChoices = {Path(QStringLiteral("other.txt"))};
+    WriteAll(Path(QStringLiteral("other.txt")), "older report");
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("other.input")));
     EXPECT_FALSE(doc.SaveAs());
-    EXPECT_EQ(dialogs.errors.size(), 1);
-    EXPECT_TRUE(dialogs.errors[0].contains(Path(QStringLiteral("other.input"))));
+    EXPECT_EQ(
+        dialogs.errors,
+        QStringList{QStringLiteral("Cannot write \"%1\": Is a directory").arg(Path(QStringLiteral("other.input")))});
+    EXPECT_EQ(ReadAll(Path(QStringLiteral("other.txt"))), QByteArray("older report"));
+    EXPECT_EQ(test::Entries(dir.path()), (QStringList{QStringLiteral("beam.input"), QStringLiteral("beam.txt"),
+                                                      QStringLiteral("other.input"), QStringLiteral("other.txt")}));
     EXPECT_TRUE(doc.Modified());
     EXPECT_EQ(doc.CurrentFile(), Path(QStringLiteral("beam.txt")));
+}
+
+TEST_F(DocumentTest, AWriteThatFailsHalfWayReplacesNeitherFileOfThePair)
+{
+    dialogs.saveChoices = {Path(QStringLiteral("beam.txt"))};
+    ASSERT_TRUE(doc.SaveAs());
+    const QByteArray oldReport = ReadAll(Path(QStringLiteral("beam.txt")));
+    const QByteArray oldInputs = ReadAll(Path(QStringLiteral("beam.input")));
+    fields.report = QStringLiteral("A new report");
+    fields.inputs.Comments =
+        QStringList(200, QStringLiteral("a comment line that makes the inputs outgrow the report"));
+    Edit();
+    {
+        // Room for the short report but not for the inputs: the disk is full half-way.
+        test::TFileSizeLimit limit(1000);
+        ASSERT_TRUE(limit.Active());
+        EXPECT_FALSE(doc.Save());
+    }
+    EXPECT_EQ(
+        dialogs.errors,
+        QStringList{QStringLiteral("Cannot write \"%1\": File too large").arg(Path(QStringLiteral("beam.input")))});
+    EXPECT_EQ(ReadAll(Path(QStringLiteral("beam.txt"))), oldReport);
+    EXPECT_EQ(ReadAll(Path(QStringLiteral("beam.input"))), oldInputs);
+    EXPECT_EQ(test::Entries(dir.path()), (QStringList{QStringLiteral("beam.input"), QStringLiteral("beam.txt")}));
+    EXPECT_TRUE(doc.Modified());
+}
+
+TEST_F(DocumentTest, SaveRefusesATargetThatIsNotARegularFile)
+{
+    const QString pipe = Path(QStringLiteral("pipe.txt"));
+    const QString inputPipe = Path(QStringLiteral("other.input"));
+    const QString toPipe = Path(QStringLiteral("to-pipe.txt"));
+    for (const QString &fifo : {pipe, inputPipe})
+        ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(pipe, toPipe));
+    const QStringList before = test::Entries(dir.path());
+    const struct {
+        const char *name;
+        QString chosen, refused;
+    } cases[] = {
+        {"the report is a pipe", pipe, pipe},
+        {"the report links to a pipe", toPipe, toPipe},
+        {"the inputs are a pipe", Path(QStringLiteral("other.txt")), inputPipe},
+    };
+    Edit();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.errors.clear();
+        dialogs.saveChoices = {c.chosen};
+        EXPECT_FALSE(doc.SaveAs());
+        EXPECT_EQ(dialogs.errors,
+                  QStringList{QStringLiteral("Cannot write \"%1\": not a regular file").arg(c.refused)});
+        EXPECT_EQ(test::Entries(dir.path()), before);
+        EXPECT_EQ(doc.CurrentFile(), QStringLiteral("untitled"));
+        EXPECT_TRUE(doc.Modified());
+    }
+    for (const QString &fifo : {pipe, inputPipe}) {
+        struct stat info {};
+        ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &info), 0);
+        EXPECT_TRUE(S_ISFIFO(info.st_mode)) << fifo.toStdString();
+    }
+}
+
+TEST_F(DocumentTest, CommentsThatOpenWouldCutAreRefusedBeforeWriting)
+{
+    fields.inputs.Comments = QStringList(kMaxCommentLines + 1, QStringLiteral("line"));
+    Edit();
+    dialogs.saveChoices = {Path(QStringLiteral("beam.txt"))};
+    EXPECT_FALSE(doc.SaveAs());
+    EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Cannot write \"%1\": the comments have 10001 lines, and an "
+                                                         "input file holds at most 10000.")
+                                              .arg(Path(QStringLiteral("beam.input")))});
+    EXPECT_TRUE(test::Entries(dir.path()).isEmpty());
+    EXPECT_EQ(doc.CurrentFile(), QStringLiteral("untitled"));
+    EXPECT_TRUE(doc.Modified());
 }
 
 TEST_F(DocumentTest, RefusesAReportNamedLikeItsInputFile)

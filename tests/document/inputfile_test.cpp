@@ -441,7 +441,58 @@ TEST(InputFile, AWriteThatFailsNamesTheFile)
     EXPECT_EQ(result.Error, QStringLiteral("Cannot write \"%1\": No such file or directory").arg(path));
     const TFileResult folder = WriteInputFile(dir.path(), GirderG1());
     EXPECT_FALSE(folder.Ok);
-    EXPECT_EQ(folder.Error, QStringLiteral("Cannot write \"%1\": Filename refers to a directory").arg(dir.path()));
+    EXPECT_EQ(folder.Error, QStringLiteral("Cannot write \"%1\": Is a directory").arg(dir.path()));
+}
+
+// A file written is one that Open reads back whole: up to the reader's limits (comment lines,
+// file size) it is written and reads back the same, one past either it is refused and the
+// file left as it was.
+TEST(InputFile, WritesOnlyWhatOpenReadsBackWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("g.input"));
+    const QByteArray old = WriteInputFileBytes({}, GirderG1());
+    auto withComments = [](const QStringList &comments) {
+        TInputFileData data = GirderG1();
+        data.Comments = comments;
+        return data;
+    };
+    // One comment line of the length that makes the file exactly the size Open reads.
+    const qsizetype fillToLimit = kMaxInputFileBytes - WriteInputFileBytes(old, withComments({QString()})).size();
+    ASSERT_EQ(WriteInputFileBytes(old, withComments({QString(fillToLimit, u'x')})).size(), kMaxInputFileBytes);
+
+    const QString tooManyLines = QStringLiteral("Cannot write \"%1\": the comments have %2 lines, and an input "
+                                                "file holds at most 10000.");
+    const QString tooLarge = QStringLiteral("Cannot write \"%1\": the inputs take 1048577 bytes, and an input file "
+                                            "holds at most 1 MiB.");
+    const struct {
+        const char *name;
+        QStringList comments;
+        QString error;  // empty: written and read back whole
+    } cases[] = {
+        {"as many lines as Open reads", QStringList(kMaxCommentLines, QStringLiteral("line")), {}},
+        {"one line more", QStringList(kMaxCommentLines + 1, QStringLiteral("line")), tooManyLines.arg(path).arg(10001)},
+        {"entries of two lines each", QStringList(kMaxCommentLines / 2 + 1, QStringLiteral("a\nb")),
+         tooManyLines.arg(path).arg(10002)},
+        {"as large as Open reads", {QString(fillToLimit, u'x')}, {}},
+        {"one byte larger", {QString(fillToLimit + 1, u'x')}, tooLarge.arg(path)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(path, old);
+        const TInputFileData data = withComments(c.comments);
+        const TFileResult written = WriteInputFile(path, data);
+        if (c.error.isEmpty()) {
+            ASSERT_TRUE(written.Ok) << written.Error.toStdString();
+            const TInputFileReadResult read = ReadInputFile(path);
+            ASSERT_TRUE(read.Ok) << read.Error.toStdString();
+            EXPECT_EQ(read.Data, data);
+        } else {
+            EXPECT_FALSE(written.Ok);
+            EXPECT_EQ(written.Error, c.error);
+            EXPECT_EQ(Contents(path), old);
+        }
+    }
 }
 
 // Random and mutated files, fixed seed: the reader never fails, never reads more than the

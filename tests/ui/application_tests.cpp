@@ -1,5 +1,6 @@
 // The application object: its default error display, and the end of the program with the
 // main window's close, also from the tray.
+#include "document/atomicfile.h"
 #include "ui/about.h"
 #include "ui/application.h"
 #include "ui/nomenclature.h"
@@ -8,6 +9,7 @@
 
 #include <QAction>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QTimer>
 
@@ -18,9 +20,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -71,6 +76,26 @@ TEST(ApplicationTest, ShowsSomethingForAnErrorWithoutMessage)
     EXPECT_EQ(box.Title, QStringLiteral("Rireder Ividizivozo Varirivura"));
     EXPECT_FALSE(box.Text.isEmpty());
     EXPECT_TRUE(wentOn);
+}
+
+// Unsaved work must never die with the program: a save beyond the file size limit (ulimit -f)
+// fails with its reason, for the error box, instead of SIGXFSZ ending the program.
+TEST(ApplicationTest, AWriteBeyondTheFileSizeLimitFailsInsteadOfEndingTheProgram)
+{
+    struct sigaction current {};
+    ASSERT_EQ(sigaction(SIGXFSZ, nullptr, &current), 0);
+    ASSERT_EQ(current.sa_handler, SIG_IGN);  // else the write below ends this test program
+    QTemporaryDir dir;
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit lowered = old;
+    lowered.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
+    const QString path = dir.filePath(QStringLiteral("beam.txt"));
+    const sp::TFileResult result = sp::WriteFileAtomically(path, QByteArray(5000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Error, QStringLiteral("Cannot write \"%1\": File too large").arg(path));
 }
 
 // Runs the steps one after the other in the program's message loop; returns how many ran
