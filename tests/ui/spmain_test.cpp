@@ -5,6 +5,7 @@
 #include "examplegirder.h"
 
 #include "fakedialogs.h"
+#include "formprobe.h"
 #include "modalanswer.h"
 
 #include "run/calculation.h"
@@ -396,6 +397,34 @@ TEST_F(MainWindowTest, EnterKeepsItsOwnMeaningOutsideThePlateFields)
             EXPECT_EQ(FocusName(), QString::fromLatin1(name));
         }
     }
+}
+
+TEST_F(MainWindowTest, ReportPaneSitsInTheChainBetweenTheCommentsAndTheDesigner)
+{
+    // Not a tab stop, but reached by a click: Tab goes on from the Output group to the top
+    // bar, and back from it to the comments.
+    const struct {
+        bool designerShown;
+        Qt::Key key;
+        const char *keyName, *to;
+    } steps[] = {{true, Qt::Key_Tab, "Tab", "designbyEdit"},
+                 {true, Qt::Key_Backtab, "Shift+Tab", "UserCommentsMemo1"},
+                 {false, Qt::Key_Tab, "Tab", "bfcEdit"},
+                 {false, Qt::Key_Backtab, "Shift+Tab", "UserCommentsMemo1"}};
+    for (const auto &s : steps) {
+        SCOPED_TRACE(std::string(s.keyName) + (s.designerShown ? ", designer shown" : ", designer hidden"));
+        if (Action("AddDesignandCheckbytoOutputHeader1")->isChecked() != s.designerShown)
+            Action("AddDesignandCheckbytoOutputHeader1")->trigger();
+        auto *pane = Find<QTextEdit>("outputRE");
+        QTest::mouseClick(pane->viewport(), Qt::LeftButton);
+        ASSERT_EQ(FocusName(), QStringLiteral("outputRE"));
+        QTest::keyClick(pane, s.key);
+        EXPECT_EQ(FocusName(), QString::fromLatin1(s.to));
+    }
+    // Tab never lands on the pane itself.
+    Find("UserCommentsMemo1")->setFocus();
+    QTest::keyClick(Focus(), Qt::Key_Tab);
+    EXPECT_EQ(FocusName(), QStringLiteral("bfcEdit"));
 }
 
 TEST_F(MainWindowTest, HiddenDesignerFieldLeavesTheChain)
