@@ -8,6 +8,7 @@
 #include "ui/documentdialogs.h"
 #include "ui/application.h"
 #include "ui/formfont.h"
+#include "ui/groupboxstyle.h"
 #include "ui/nomenclature.h"
 #include "ui/tray.h"
 #include "ui_spmain.h"
@@ -26,6 +27,7 @@
 #include <QStringList>
 #include <QDate>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
@@ -170,6 +172,10 @@ TMainGUI::TMainGUI(QWidget *parent, IDocumentDialogs *dialogs)
     // Menus are windows of their own and do not inherit the window's font.
     for (QMenu *menu : findChildren<QMenu *>())
         menu->setFont(FormFont());
+    // The frames' top lines run level with the top edge of the quick-output panel.
+    auto *groupBoxStyle = new TGroupBoxStyle(ui->OutputPanel->y() - ui->CompressionFlangeGroupBox->y(), this);
+    for (QGroupBox *box : ui->centralwidget->findChildren<QGroupBox *>())
+        box->setStyle(groupBoxStyle);
 
     for (QToolButton *button : ui->ToolBar1->findChildren<QToolButton *>()) {
         button->setAutoRaise(true);

@@ -204,6 +204,65 @@ TEST_F(MainWindowTest, CaptionsFitTheirLabels)
         EXPECT_LE(group->minimumSizeHint().width(), group->width()) << group->objectName().toStdString();
 }
 
+// Rows of a screenshot, read down one column from `top`: the first that is not the window's
+// background, and the first and last that carry dark ink (text); -1 when there is none.
+struct TColumnRows {
+    int Drawn = -1, InkTop = -1, InkBottom = -1;
+};
+
+TColumnRows ReadColumns(const QImage &shot, int left, int right, int top, int bottom, QRgb background)
+{
+    constexpr int kInkGrey = 100;  // text is black, frame lines are light or mid grey
+    TColumnRows rows;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const QRgb pixel = shot.pixel(x, y);
+            if (rows.Drawn < 0 && (pixel & 0xffffff) != (background & 0xffffff))
+                rows.Drawn = y;
+            if (qGray(pixel) < kInkGrey) {
+                if (rows.InkTop < 0)
+                    rows.InkTop = y;
+                rows.InkBottom = y;
+            }
+        }
+    }
+    return rows;
+}
+
+TEST_F(MainWindowTest, GroupFramesRunLevelWithTheQuickOutputPanel)
+{
+    QWidget *central = form->centralWidget();
+    const QImage shot = central->grab().toImage();
+    const QRgb background = central->palette().color(QPalette::Window).rgb();
+    const QRect panel = Find("OutputPanel")->geometry();
+    const int panelTop = ReadColumns(shot, panel.center().x(), panel.center().x() + 1, panel.top() - 10,
+                                     panel.top() + 10, background).Drawn;
+    ASSERT_EQ(panelTop, panel.top()) << "the panel's frame is its top edge";
+
+    for (QGroupBox *group : central->findChildren<QGroupBox *>()) {
+        SCOPED_TRACE(group->objectName().toStdString());
+        const QRect box = group->geometry();
+        // Right of the title, the frame's top line; over the title, its letters.
+        const int lineRow =
+            ReadColumns(shot, box.right() - 12, box.right() - 11, box.top(), box.top() + 30, background).Drawn;
+        const int titleLeft = box.left() + 4;
+        const int titleRight = titleLeft + group->fontMetrics().horizontalAdvance(group->title()) + 8;
+        const TColumnRows title = ReadColumns(shot, titleLeft, titleRight, box.top(), lineRow + 8, background);
+        // As beside the panel: every frame's line lies as far below its box's top.
+        EXPECT_EQ(lineRow - box.top(), panel.top() - Find("CompressionFlangeGroupBox")->y());
+        if (box.top() == Find("CompressionFlangeGroupBox")->y()) {
+            EXPECT_EQ(lineRow, panelTop);
+        }
+        EXPECT_GE(title.InkTop, box.top());
+        EXPECT_LT(title.InkTop, lineRow) << "the title starts on or above the line";
+        EXPECT_GT(title.InkBottom, lineRow) << "and the line passes through it";
+        // What fills a box starts below its title.
+        for (QWidget *child : group->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            EXPECT_GT(group->mapTo(central, child->geometry().topLeft()).y(), title.InkBottom)
+                << child->objectName().toStdString();
+    }
+}
+
 TEST_F(MainWindowTest, EveryCommandHasAVisibleIcon)
 {
     auto visible = [](const QIcon &icon) {
