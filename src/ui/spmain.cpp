@@ -153,6 +153,8 @@ TMainGUI::TMainGUI(QWidget *parent, IDocumentDialogs *dialogs)
 {
     ui->setupUi(this);
     setWindowTitle(QStringLiteral(SP_PRODUCT_NAME));
+    // The task bar names the program by the application title, not by the caption.
+    setWindowIconText(QString::fromUtf8(kApplicationTitle));
     ui->About1->setStatusTip(QStringLiteral("About " SP_MAKER_NAME " " SP_PRODUCT_NAME));
     for (const TPlateInfo &plate : kPlates)
         FPlateFields[static_cast<std::size_t>(plate.Plate)] = findChild<QLineEdit *>(QLatin1String(plate.FieldName));

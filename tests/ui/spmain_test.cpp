@@ -9,6 +9,8 @@
 #include "modalanswer.h"
 
 #include "run/calculation.h"
+#include "sp_config.h"
+#include "ui/application.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -187,6 +190,30 @@ TEST_F(MainWindowTest, WindowHasTheDesignedFrame)
                       {"designbyEdit", {426, 6, 91, 21}}};
     for (const auto &c : containers)
         EXPECT_EQ(Find(c.name)->geometry(), c.geometry) << c.name;
+}
+
+TEST_F(MainWindowTest, TaskBarAndDesktopEntryNameTheApplicationNotTheCaption)
+{
+    const QString title = QStringLiteral("Rireder Ividizivozo Varirivura");
+    ASSERT_EQ(QString::fromUtf8(sp::kApplicationTitle), title);
+    EXPECT_EQ(form->windowIconText(), title);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Rivarez Idoduzizaz Adarazezav")) << "the caption stays";
+
+    // The installed desktop entry, as the build writes it.
+    QFile entry(QStringLiteral(SP_DESKTOP_ENTRY));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text)) << SP_DESKTOP_ENTRY;
+    QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
+    ASSERT_EQ(lines.value(0), QStringLiteral("[Desktop Entry]"));
+    QMap<QString, QString> keys;
+    for (const QString &line : lines.mid(1)) {
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals > 0)
+            keys.insert(line.left(equals), line.mid(equals + 1));
+    }
+    EXPECT_EQ(keys.value(QStringLiteral("Name")), title);
+    // The window's class ties its task-bar entry to this file.
+    for (const char *key : {"Exec", "Icon", "StartupWMClass"})
+        EXPECT_EQ(keys.value(QString::fromLatin1(key)), QStringLiteral(SP_PROGRAM_ID)) << key;
 }
 
 TEST_F(MainWindowTest, CaptionsFitTheirLabels)
