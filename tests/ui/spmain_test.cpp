@@ -39,6 +39,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -987,6 +988,55 @@ TEST_F(MainWindowTest, CancelInTheClosePromptKeepsTheWindowOpen)
     form->Clear1Click(nullptr);
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(dialogs.log.isEmpty());
+}
+
+TEST_F(MainWindowTest, AValueTypedAndNotYetLeftIsAskedAboutBeforeItIsLost)
+{
+    // The focus stays in the field, so its change was never counted; each command that
+    // would throw it away asks first. Cancel keeps the window and the value as they are.
+    const struct {
+        const char *command;  // the action that runs it; "close" for the close box
+        const char *field;
+    } cases[] = {{"close", "bfcEdit"},          {"FileNew", "twEdit"},
+                 {"FileOpen", "designbyEdit"},  {"Exit2", "tftEdit"},  // Exit in the tray menu
+                 {"close", "UserCommentsMemo1"}, {"FileNew", "UserCommentsMemo1"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " after typing into " + c.field);
+        form->Clear1Click(nullptr);
+        Type(c.field, QStringLiteral("12"));
+        ASSERT_EQ(FocusName(), QString::fromLatin1(c.field));
+        ASSERT_FALSE(form->Modified()) << "not counted while the focus stays";
+        dialogs.log.clear();
+        dialogs.saveChangesAnswers = {sp::TSaveChangesAnswer::Cancel};
+        if (std::string_view(c.command) == "close")
+            EXPECT_FALSE(form->close());
+        else
+            Action(c.command)->trigger();
+        EXPECT_EQ(dialogs.log, QStringList{QStringLiteral("AskSaveChanges")});
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(form->Modified());
+        EXPECT_EQ(form->StatusPanelText(1), QStringLiteral("Modified"));
+        const QWidget *field = Find(c.field);
+        const QString text = qobject_cast<const QLineEdit *>(field) ? Edit(c.field)->text()
+                                                                   : Find<QPlainTextEdit>(c.field)->toPlainText();
+        EXPECT_EQ(text, QStringLiteral("12"));
+    }
+}
+
+TEST_F(MainWindowTest, AValueTypedAndSavedIsNotAskedAboutAgain)
+{
+    QTemporaryDir dir;
+    Type("bfcEdit", QStringLiteral("12"));
+    dialogs.saveChoices = {dir.filePath(QStringLiteral("beam.txt"))};
+    QTest::keyClick(Focus(), Qt::Key_S, Qt::ControlModifier);  // Save, the focus still in the field
+    ASSERT_EQ(form->CurrentFile(), dir.filePath(QStringLiteral("beam.txt")));
+    EXPECT_EQ(sp::ReadInputFile(dir.filePath(QStringLiteral("beam.input"))).Data.PlateTexts[sp::TPlate::Bfc],
+              QStringLiteral("12"));
+    Find("tfcEdit")->setFocus();
+    EXPECT_FALSE(form->Modified()) << "leaving the field after the save";
+    dialogs.log.clear();
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(dialogs.log, QStringList{});
 }
 
 TEST_F(MainWindowTest, SaveAsNewOpenCalculateGivesTheSameReport)
