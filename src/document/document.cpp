@@ -45,8 +45,7 @@ void TDocument::Reset()
 {
     ClearFields();
     FCurrentFile = QString::fromLatin1(kUntitled);
-    FModified = false;
-    FFields.ClearInputModifiedMarks();
+    MarkClean();
 }
 
 void TDocument::ClearFields()
@@ -76,6 +75,9 @@ void TDocument::Calculated() { FFields.SetStatusText(1, QString()); }
 
 bool TDocument::ConfirmDiscardOrSave()
 {
+    // A change typed into the field that still has the focus counts as if the field had
+    // just been left; otherwise it would be thrown away without a question.
+    InputChanged();
     if (!FModified)
         return true;
     switch (FDialogs.AskSaveChanges(QString::fromLatin1(kSaveChangesPrompt))) {
@@ -111,8 +113,7 @@ void TDocument::Open()
         return;
     ClearFields();
     FFields.SetInputs(file.Data);
-    FModified = false;
-    FFields.ClearInputModifiedMarks();
+    MarkClean();
 
     // Name the report of the opened pair, so that a later Save writes beside the opened
     // file: its rich-text report when there is one, else a plain-text one; never the
@@ -137,7 +138,7 @@ bool TDocument::Save()
         return SaveAs();
     if (!WritePair(FCurrentFile, FRichText))
         return false;
-    FModified = false;
+    MarkClean();
     return true;
 }
 
@@ -153,8 +154,16 @@ bool TDocument::SaveAs()
         return false;
     FCurrentFile = *chosen;
     FRichText = richText;
-    FModified = false;
+    MarkClean();
     return true;
+}
+
+void TDocument::MarkClean()
+{
+    // After a save too: the files hold the fields as they stand, an edit not yet left
+    // included, so leaving that field later changes nothing.
+    FModified = false;
+    FFields.ClearInputModifiedMarks();
 }
 
 bool TDocument::WritePair(const QString &reportPath, bool richText)

@@ -82,6 +82,7 @@ public:
     /// Edit > Clear Fields, without a prompt: the document stays named but becomes clean.
     void ClearFields();
     /// The focus left a tracked input: a change made there marks the document modified.
+    /// The save-changes prompt runs it first, for a change still in the focused input.
     void InputChanged();
     /// Something changed the inputs from code on the user's behalf (the tension flange copy).
     void MarkModified();
@@ -101,6 +102,8 @@ public:
 private:
     /// Asks about unsaved changes; true when the command may go on (saved, or not wanted).
     bool ConfirmDiscardOrSave();
+    /// Unsaved changes: none, and no modified mark left in the inputs to count later.
+    void MarkClean();
     bool WritePair(const QString &reportPath, bool richText);
     QByteArray ReportBytes(bool richText) const;
 

@@ -10,18 +10,24 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QTextCursor>
+#include <QWindow>
 
 namespace sp {
 
 TNomenclatureForm *NomenclatureForm = nullptr;
 
-TNomenclatureForm::TNomenclatureForm(QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TNomenclatureForm>())
+TNomenclatureForm::TNomenclatureForm(QWidget *owner)
+    : QDialog(owner), ui(std::make_unique<Ui::TNomenclatureForm>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    // An ordinary window of its own, not one kept above its owner: it is as large as the
+    // main window, which must be able to come in front of it. The owner only ties its
+    // lifetime and the trip to the tray to the main window (see showEvent).
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(872, 566);
+    setFont(FormFont());
 
     ui->Label1->setFont(FormFont(16));
     ui->Label1->adjustSize();
@@ -78,8 +84,13 @@ void TNomenclatureForm::BitBtn1Click()
 
 void TNomenclatureForm::showEvent(QShowEvent *event)
 {
-    if (!event->spontaneous())  // not when the window system merely maps it again
+    if (!event->spontaneous()) {  // not when the window system merely maps it again
+        // Qt makes a window with a parent transient for it, which window managers keep
+        // above the parent; this runs before the window is mapped.
+        if (QWindow *window = windowHandle())
+            window->setTransientParent(nullptr);
         CentreOnScreen(this);
+    }
     QDialog::showEvent(event);
 }
 

@@ -1,6 +1,7 @@
 // The Nomenclature window: the symbol definitions read from nomenclature.rtf beside the
 // program, and a drawing of the basic beam dimensions. Not modal; created once by the main
-// window, hidden on close and loaded again at every Nomenclature command.
+// window, hidden on close and loaded again at every Nomenclature command. An ordinary
+// top-level window that other windows may cover, owned by the main window (deleted with it).
 #pragma once
 
 #include <QDialog>
@@ -20,7 +21,9 @@ public:
     /// Larger files are refused rather than read into memory.
     static constexpr qint64 kMaxFileSize = 8 * 1024 * 1024;
 
-    explicit TNomenclatureForm(QWidget *parent = nullptr);
+    /// `owner`, the main window, deletes the window with itself; the window is not kept
+    /// above it.
+    explicit TNomenclatureForm(QWidget *owner = nullptr);
     ~TNomenclatureForm() override;
 
     /// nomenclature.rtf in the folder of the program's executable.

@@ -8,6 +8,7 @@
 #include "ui/documentdialogs.h"
 #include "ui/application.h"
 #include "ui/formfont.h"
+#include "ui/groupboxstyle.h"
 #include "ui/nomenclature.h"
 #include "ui/tray.h"
 #include "ui_spmain.h"
@@ -26,6 +27,7 @@
 #include <QStringList>
 #include <QDate>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
@@ -151,6 +153,8 @@ TMainGUI::TMainGUI(QWidget *parent, IDocumentDialogs *dialogs)
 {
     ui->setupUi(this);
     setWindowTitle(QStringLiteral(SP_PRODUCT_NAME));
+    // The task bar names the program by the application title, not by the caption.
+    setWindowIconText(QString::fromUtf8(kApplicationTitle));
     ui->About1->setStatusTip(QStringLiteral("About " SP_MAKER_NAME " " SP_PRODUCT_NAME));
     for (const TPlateInfo &plate : kPlates)
         FPlateFields[static_cast<std::size_t>(plate.Plate)] = findChild<QLineEdit *>(QLatin1String(plate.FieldName));
@@ -170,6 +174,10 @@ TMainGUI::TMainGUI(QWidget *parent, IDocumentDialogs *dialogs)
     // Menus are windows of their own and do not inherit the window's font.
     for (QMenu *menu : findChildren<QMenu *>())
         menu->setFont(FormFont());
+    // The frames' top lines run level with the top edge of the quick-output panel.
+    auto *groupBoxStyle = new TGroupBoxStyle(ui->OutputPanel->y() - ui->CompressionFlangeGroupBox->y(), this);
+    for (QGroupBox *box : ui->centralwidget->findChildren<QGroupBox *>())
+        box->setStyle(groupBoxStyle);
 
     for (QToolButton *button : ui->ToolBar1->findChildren<QToolButton *>()) {
         button->setAutoRaise(true);

@@ -239,6 +239,50 @@ TEST_F(DocumentTest, CancelAtEachPromptChangesNothing)
     }
 }
 
+TEST_F(DocumentTest, AnEditNotYetLeftCountsAtEachPrompt)
+{
+    // Typed into the focused input, which still carries its mark: the prompt counts it as
+    // leaving the input would (InputChangeCheckNeedsAModifiedMark), then asks.
+    for (int command = 0; command < 3; ++command) {
+        SCOPED_TRACE(command);
+        doc.Reset();
+        fields.marks = true;
+        dialogs.saveChangesAnswers = {TSaveChangesAnswer::Cancel};
+        dialogs.log.clear();
+        fields.log.clear();
+        RunRefusedCommand(command);
+        EXPECT_EQ(dialogs.log, QStringList{QStringLiteral("AskSaveChanges")});
+        EXPECT_TRUE(fields.log.isEmpty()) << "cancelled: nothing emptied or read";
+        EXPECT_TRUE(doc.Modified());
+        EXPECT_EQ(fields.status[1], QStringLiteral("Modified"));
+        EXPECT_FALSE(fields.marks);
+    }
+}
+
+TEST_F(DocumentTest, ASaveTakesInTheEditNotYetLeft)
+{
+    // The files hold the inputs as they stand, so neither the prompt nor leaving the input
+    // afterwards finds a change.
+    const struct {
+        const char *name;
+        bool named;  // Save rewrites the current pair; untitled, it goes through Save As
+    } cases[] = {{"Save As", false}, {"Save", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        fields.marks = true;
+        if (!c.named)
+            dialogs.saveChoices = {Path(QStringLiteral("beam.txt"))};
+        ASSERT_TRUE(c.named ? doc.Save() : doc.SaveAs());
+        ASSERT_EQ(doc.CurrentFile(), Path(QStringLiteral("beam.txt")));
+        EXPECT_FALSE(fields.marks);
+        dialogs.log.clear();
+        EXPECT_TRUE(doc.CloseQuery());
+        EXPECT_TRUE(dialogs.log.isEmpty());
+        doc.InputChanged();
+        EXPECT_FALSE(doc.Modified());
+    }
+}
+
 TEST_F(DocumentTest, NoToThePromptGoesOnWithoutSaving)
 {
     Edit();

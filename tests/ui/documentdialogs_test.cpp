@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -117,6 +118,40 @@ TEST_F(DocumentDialogsTest, OpenDialogOffersInputFilesFirst)
     seen = AnswerFileDialog([&] { chosen = dialogs.ChooseFileToOpen(); });
     EXPECT_TRUE(seen.Shown);
     EXPECT_FALSE(chosen) << "cancelled";
+}
+
+TEST_F(DocumentDialogsTest, KeysAnswerTheQuestions)
+{
+    // A Yes/No box has no Cancel: Escape on the identity prompt is No, and Open stops.
+    const struct {
+        const char *name;
+        Qt::Key key;
+        std::function<QString()> ask;  // the answer, spelled out
+        const char *answer;
+    } cases[] = {
+        {"identity, Escape", Qt::Key_Escape,
+         [&] { return dialogs.AskOpenAnyway(QStringLiteral("Unknown file")) ? "Yes" : "No"; }, "No"},
+        {"identity, Enter", Qt::Key_Return,
+         [&] { return dialogs.AskOpenAnyway(QStringLiteral("Unknown file")) ? "Yes" : "No"; }, "Yes"},
+        {"save changes, Escape", Qt::Key_Escape,
+         [&] {
+             const auto answer = dialogs.AskSaveChanges(QStringLiteral("Data has changed...\rSave Changes?"));
+             return answer == sp::TSaveChangesAnswer::Cancel ? "Cancel" : answer == sp::TSaveChangesAnswer::No ? "No" : "Yes";
+         },
+         "Cancel"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString answer;
+        int buttons = 0;
+        sp::test::AnswerModal<QMessageBox>([&] { answer = c.ask(); },
+                                           [&](QMessageBox *box) {
+                                               buttons = static_cast<int>(box->buttons().size());
+                                               QTest::keyClick(box, c.key);
+                                           });
+        EXPECT_GE(buttons, 2);
+        EXPECT_EQ(answer.toStdString(), c.answer);
+    }
 }
 
 TEST_F(DocumentDialogsTest, FileErrorsShowInTheApplicationsErrorBox)

@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTextEdit>
+#include <QWindow>
 
 namespace {
 
@@ -76,6 +78,34 @@ TEST_F(HelpTest, NomenclatureChosenTwiceShowsOneWindowWithTheTextOnce)
         EXPECT_EQ(Pane()->toPlainText().count("FixtureSymbol"), 1);
     }
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no error box";
+}
+
+TEST_F(HelpTest, NomenclatureIsAnOrdinaryWindowThatTheMainWindowCanCover)
+{
+    const TFileBesideProgram file(QStringLiteral(SP_UI_TEST_DATA "/fixture.rtf"));
+    Action("Nomenclature1")->trigger();
+    ASSERT_TRUE(sp::NomenclatureForm->isVisible());
+    EXPECT_EQ(sp::NomenclatureForm->windowType(), Qt::Window);
+    EXPECT_FALSE(sp::NomenclatureForm->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_NE(sp::NomenclatureForm->windowHandle(), nullptr);
+    // A transient window is kept above the one it belongs to.
+    EXPECT_EQ(sp::NomenclatureForm->windowHandle()->transientParent(), nullptr);
+
+    // The main window goes on working beside it and can be brought in front of it.
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_TRUE(sp::NomenclatureForm->isVisible());
+    Action("Nomenclature1")->trigger();  // and back to the front by the command
+    EXPECT_TRUE(QTest::qWaitForWindowActive(sp::NomenclatureForm));
+    EXPECT_EQ(sp::NomenclatureForm->windowHandle()->transientParent(), nullptr);
+
+    // It goes with the program.
+    const QPointer<QWidget> nomenclature = sp::NomenclatureForm;
+    sp::NomenclatureForm = nullptr;
+    form.reset();
+    EXPECT_TRUE(nomenclature.isNull());
 }
 
 TEST_F(HelpTest, NomenclatureWithoutTheFileShowsAnErrorAndNoWindow)

@@ -1,4 +1,5 @@
 // The Nomenclature window: loading the symbol file, showing once, failures, layout.
+#include "ui/formfont.h"
 #include "ui/nomenclature.h"
 #include "ui/svgpicture.h"
 
@@ -172,7 +173,7 @@ TEST_F(NomenclatureTest, ControlsSitWhereDesigned)
     EXPECT_EQ(form.windowTitle(), "Nomenclature");
     EXPECT_EQ(form.size(), QSize(872, 566));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
-    EXPECT_EQ(form.windowType(), Qt::Tool);
+    EXPECT_EQ(form.windowType(), Qt::Window) << "an ordinary window, not a tool window";
     EXPECT_FALSE(form.isModal());
 
     QTextEdit *pane = Pane();
@@ -191,6 +192,19 @@ TEST_F(NomenclatureTest, ControlsSitWhereDesigned)
     EXPECT_TRUE(family == "Tahoma" || family == "Liberation Sans") << family.toStdString();
     EXPECT_LE(QFontMetrics(caption->font()).horizontalAdvance(caption->text()), caption->width());
     EXPECT_LE(caption->geometry().right(), form.width());
+}
+
+TEST_F(NomenclatureTest, WindowAndCloseButtonUseTheProgramsFont)
+{
+    const QFont program = sp::FormFont();
+    ASSERT_EQ(program.pixelSize(), sp::kFormFontPixels);
+    for (const QWidget *widget : {static_cast<const QWidget *>(&form),
+                                  static_cast<const QWidget *>(form.findChild<QPushButton *>("BitBtn1"))}) {
+        SCOPED_TRACE(widget->objectName().toStdString());
+        const QFontInfo font(widget->font());
+        EXPECT_EQ(font.family().toStdString(), QFontInfo(program).family().toStdString());
+        EXPECT_EQ(font.pixelSize(), sp::kFormFontPixels);
+    }
 }
 
 TEST_F(NomenclatureTest, OpensCentredOnTheScreen)

@@ -5,9 +5,12 @@
 #include "examplegirder.h"
 
 #include "fakedialogs.h"
+#include "formprobe.h"
 #include "modalanswer.h"
 
 #include "run/calculation.h"
+#include "sp_config.h"
+#include "ui/application.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -35,6 +39,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -188,6 +193,30 @@ TEST_F(MainWindowTest, WindowHasTheDesignedFrame)
         EXPECT_EQ(Find(c.name)->geometry(), c.geometry) << c.name;
 }
 
+TEST_F(MainWindowTest, TaskBarAndDesktopEntryNameTheApplicationNotTheCaption)
+{
+    const QString title = QStringLiteral("Rireder Ividizivozo Varirivura");
+    ASSERT_EQ(QString::fromUtf8(sp::kApplicationTitle), title);
+    EXPECT_EQ(form->windowIconText(), title);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Rivarez Idoduzizaz Adarazezav")) << "the caption stays";
+
+    // The installed desktop entry, as the build writes it.
+    QFile entry(QStringLiteral(SP_DESKTOP_ENTRY));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text)) << SP_DESKTOP_ENTRY;
+    QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
+    ASSERT_EQ(lines.value(0), QStringLiteral("[Desktop Entry]"));
+    QMap<QString, QString> keys;
+    for (const QString &line : lines.mid(1)) {
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals > 0)
+            keys.insert(line.left(equals), line.mid(equals + 1));
+    }
+    EXPECT_EQ(keys.value(QStringLiteral("Name")), title);
+    // The window's class ties its task-bar entry to this file.
+    for (const char *key : {"Exec", "Icon", "StartupWMClass"})
+        EXPECT_EQ(keys.value(QString::fromLatin1(key)), QStringLiteral(SP_PROGRAM_ID)) << key;
+}
+
 TEST_F(MainWindowTest, CaptionsFitTheirLabels)
 {
     // Fixed geometry as designed: a caption wider than its control would be clipped.
@@ -201,6 +230,65 @@ TEST_F(MainWindowTest, CaptionsFitTheirLabels)
         EXPECT_LE(box->sizeHint().width(), box->width()) << box->objectName().toStdString();
     for (QGroupBox *group : form->findChildren<QGroupBox *>())
         EXPECT_LE(group->minimumSizeHint().width(), group->width()) << group->objectName().toStdString();
+}
+
+// Rows of a screenshot, read down one column from `top`: the first that is not the window's
+// background, and the first and last that carry dark ink (text); -1 when there is none.
+struct TColumnRows {
+    int Drawn = -1, InkTop = -1, InkBottom = -1;
+};
+
+TColumnRows ReadColumns(const QImage &shot, int left, int right, int top, int bottom, QRgb background)
+{
+    constexpr int kInkGrey = 100;  // text is black, frame lines are light or mid grey
+    TColumnRows rows;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const QRgb pixel = shot.pixel(x, y);
+            if (rows.Drawn < 0 && (pixel & 0xffffff) != (background & 0xffffff))
+                rows.Drawn = y;
+            if (qGray(pixel) < kInkGrey) {
+                if (rows.InkTop < 0)
+                    rows.InkTop = y;
+                rows.InkBottom = y;
+            }
+        }
+    }
+    return rows;
+}
+
+TEST_F(MainWindowTest, GroupFramesRunLevelWithTheQuickOutputPanel)
+{
+    QWidget *central = form->centralWidget();
+    const QImage shot = central->grab().toImage();
+    const QRgb background = central->palette().color(QPalette::Window).rgb();
+    const QRect panel = Find("OutputPanel")->geometry();
+    const int panelTop = ReadColumns(shot, panel.center().x(), panel.center().x() + 1, panel.top() - 10,
+                                     panel.top() + 10, background).Drawn;
+    ASSERT_EQ(panelTop, panel.top()) << "the panel's frame is its top edge";
+
+    for (QGroupBox *group : central->findChildren<QGroupBox *>()) {
+        SCOPED_TRACE(group->objectName().toStdString());
+        const QRect box = group->geometry();
+        // Right of the title, the frame's top line; over the title, its letters.
+        const int lineRow =
+            ReadColumns(shot, box.right() - 12, box.right() - 11, box.top(), box.top() + 30, background).Drawn;
+        const int titleLeft = box.left() + 4;
+        const int titleRight = titleLeft + group->fontMetrics().horizontalAdvance(group->title()) + 8;
+        const TColumnRows title = ReadColumns(shot, titleLeft, titleRight, box.top(), lineRow + 8, background);
+        // As beside the panel: every frame's line lies as far below its box's top.
+        EXPECT_EQ(lineRow - box.top(), panel.top() - Find("CompressionFlangeGroupBox")->y());
+        if (box.top() == Find("CompressionFlangeGroupBox")->y()) {
+            EXPECT_EQ(lineRow, panelTop);
+        }
+        EXPECT_GE(title.InkTop, box.top());
+        EXPECT_LT(title.InkTop, lineRow) << "the title starts on or above the line";
+        EXPECT_GT(title.InkBottom, lineRow) << "and the line passes through it";
+        // What fills a box starts below its title.
+        for (QWidget *child : group->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            EXPECT_GT(group->mapTo(central, child->geometry().topLeft()).y(), title.InkBottom)
+                << child->objectName().toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, EveryCommandHasAVisibleIcon)
@@ -396,6 +484,34 @@ TEST_F(MainWindowTest, EnterKeepsItsOwnMeaningOutsideThePlateFields)
             EXPECT_EQ(FocusName(), QString::fromLatin1(name));
         }
     }
+}
+
+TEST_F(MainWindowTest, ReportPaneSitsInTheChainBetweenTheCommentsAndTheDesigner)
+{
+    // Not a tab stop, but reached by a click: Tab goes on from the Output group to the top
+    // bar, and back from it to the comments.
+    const struct {
+        bool designerShown;
+        Qt::Key key;
+        const char *keyName, *to;
+    } steps[] = {{true, Qt::Key_Tab, "Tab", "designbyEdit"},
+                 {true, Qt::Key_Backtab, "Shift+Tab", "UserCommentsMemo1"},
+                 {false, Qt::Key_Tab, "Tab", "bfcEdit"},
+                 {false, Qt::Key_Backtab, "Shift+Tab", "UserCommentsMemo1"}};
+    for (const auto &s : steps) {
+        SCOPED_TRACE(std::string(s.keyName) + (s.designerShown ? ", designer shown" : ", designer hidden"));
+        if (Action("AddDesignandCheckbytoOutputHeader1")->isChecked() != s.designerShown)
+            Action("AddDesignandCheckbytoOutputHeader1")->trigger();
+        auto *pane = Find<QTextEdit>("outputRE");
+        QTest::mouseClick(pane->viewport(), Qt::LeftButton);
+        ASSERT_EQ(FocusName(), QStringLiteral("outputRE"));
+        QTest::keyClick(pane, s.key);
+        EXPECT_EQ(FocusName(), QString::fromLatin1(s.to));
+    }
+    // Tab never lands on the pane itself.
+    Find("UserCommentsMemo1")->setFocus();
+    QTest::keyClick(Focus(), Qt::Key_Tab);
+    EXPECT_EQ(FocusName(), QStringLiteral("bfcEdit"));
 }
 
 TEST_F(MainWindowTest, HiddenDesignerFieldLeavesTheChain)
@@ -872,6 +988,55 @@ TEST_F(MainWindowTest, CancelInTheClosePromptKeepsTheWindowOpen)
     form->Clear1Click(nullptr);
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(dialogs.log.isEmpty());
+}
+
+TEST_F(MainWindowTest, AValueTypedAndNotYetLeftIsAskedAboutBeforeItIsLost)
+{
+    // The focus stays in the field, so its change was never counted; each command that
+    // would throw it away asks first. Cancel keeps the window and the value as they are.
+    const struct {
+        const char *command;  // the action that runs it; "close" for the close box
+        const char *field;
+    } cases[] = {{"close", "bfcEdit"},          {"FileNew", "twEdit"},
+                 {"FileOpen", "designbyEdit"},  {"Exit2", "tftEdit"},  // Exit in the tray menu
+                 {"close", "UserCommentsMemo1"}, {"FileNew", "UserCommentsMemo1"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " after typing into " + c.field);
+        form->Clear1Click(nullptr);
+        Type(c.field, QStringLiteral("12"));
+        ASSERT_EQ(FocusName(), QString::fromLatin1(c.field));
+        ASSERT_FALSE(form->Modified()) << "not counted while the focus stays";
+        dialogs.log.clear();
+        dialogs.saveChangesAnswers = {sp::TSaveChangesAnswer::Cancel};
+        if (std::string_view(c.command) == "close")
+            EXPECT_FALSE(form->close());
+        else
+            Action(c.command)->trigger();
+        EXPECT_EQ(dialogs.log, QStringList{QStringLiteral("AskSaveChanges")});
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(form->Modified());
+        EXPECT_EQ(form->StatusPanelText(1), QStringLiteral("Modified"));
+        const QWidget *field = Find(c.field);
+        const QString text = qobject_cast<const QLineEdit *>(field) ? Edit(c.field)->text()
+                                                                   : Find<QPlainTextEdit>(c.field)->toPlainText();
+        EXPECT_EQ(text, QStringLiteral("12"));
+    }
+}
+
+TEST_F(MainWindowTest, AValueTypedAndSavedIsNotAskedAboutAgain)
+{
+    QTemporaryDir dir;
+    Type("bfcEdit", QStringLiteral("12"));
+    dialogs.saveChoices = {dir.filePath(QStringLiteral("beam.txt"))};
+    QTest::keyClick(Focus(), Qt::Key_S, Qt::ControlModifier);  // Save, the focus still in the field
+    ASSERT_EQ(form->CurrentFile(), dir.filePath(QStringLiteral("beam.txt")));
+    EXPECT_EQ(sp::ReadInputFile(dir.filePath(QStringLiteral("beam.input"))).Data.PlateTexts[sp::TPlate::Bfc],
+              QStringLiteral("12"));
+    Find("tfcEdit")->setFocus();
+    EXPECT_FALSE(form->Modified()) << "leaving the field after the save";
+    dialogs.log.clear();
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(dialogs.log, QStringList{});
 }
 
 TEST_F(MainWindowTest, SaveAsNewOpenCalculateGivesTheSameReport)
