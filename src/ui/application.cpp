@@ -11,7 +11,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QString::fromUtf8(kApplicationTitle));
     // Ties the windows to the installed desktop entry (task-bar grouping, its icon).
-    setDesktopFileName(QStringLiteral(SP_PROGRAM_ID));
+    setDesktopFileName(QStringLiteral(SP_APP_ID));
 }
 
 void Application::SetMainForm(QWidget *form)
