@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the screenshot tools need.
+# Installs the Debian packages the build, the tests, the Debian package and the screenshot tools need
+# (--test: what the tests run; --package: what scripts/package.sh runs; --all: everything).
 # Quick when everything is present: apt-get update runs only when something is missing.
 # libqt6opengl6-dev: Charts' CMake package looks for Qt6OpenGL, which qt6-charts-dev does not pull in.
 set -euo pipefail
 
 build_pkgs=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libfmt-dev
             libgtest-dev libbenchmark-dev fonts-liberation2 libgl-dev)
-test_pkgs=(xvfb xauth xdotool imagemagick trayer unrtf poppler-utils librsvg2-bin)
+# What the tests run beside the test programs: RTF and PDF readers, the installed-file checks.
+check_pkgs=(poppler-utils unrtf librsvg2-bin desktop-file-utils appstream man-db)
+test_pkgs=(xvfb xauth xdotool imagemagick trayer "${check_pkgs[@]}")
+# cpack's Debian generator runs dpkg-shlibdeps and file.
+package_pkgs=(dpkg-dev file)
 
 want=("${build_pkgs[@]}")
-[ "${1:-}" = "--all" ] && want+=("${test_pkgs[@]}")
-[ "${1:-}" = "--test" ] && want+=(poppler-utils unrtf librsvg2-bin)
+[ "${1:-}" = "--all" ] && want+=("${test_pkgs[@]}" "${package_pkgs[@]}")
+[ "${1:-}" = "--test" ] && want+=("${check_pkgs[@]}")
+[ "${1:-}" = "--package" ] && want+=("${package_pkgs[@]}")
 
 missing=()
 for p in "${want[@]}"; do

@@ -8,14 +8,17 @@
 #include "document/inputfile.h"
 #include "engine/fields.h"
 #include "run/shortest.h"
+#include "sp_config.h"
 
 #include <QDate>
 #include <QLocale>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <optional>
+#include <string_view>
 
 namespace sp {
 
@@ -24,6 +27,7 @@ const char *const kCliUsage =
     "       sectionprops-cli [OPTIONS] FILE.input\n"
     "       sectionprops-cli --batch [FILE.csv | -]\n"
     "       sectionprops-cli --search [REQUIREMENTS] [OPTIONS]   (see --search --help)\n"
+    "       sectionprops-cli --help | --version\n"
     "\n"
     "  --depth              the --hw text is the overall beam depth d; hw = d - tft - tfc\n"
     "  --format report|json|rtf|svg  the output (default report); svg: the section drawn to scale\n"
@@ -46,6 +50,35 @@ const char *const kCliUsage =
     "bad rows on stderr as 'line N: MESSAGE'. With --check, columns check_* follow, and optional\n"
     "columns fy, lb, cb, stiffener_spacing override the check's options row by row.\n"
     "Exit status: 0 done, 1 an input was rejected, 2 wrong usage.\n";
+
+int PrintVersion(std::FILE *out)
+{
+    std::fputs("sectionprops-cli " SP_VERSION "\n", out);
+    return 0;
+}
+
+int UnknownOption(std::FILE *err, const std::string &option)
+{
+    std::fprintf(err, "sectionprops-cli: unknown option '%s'; see 'sectionprops-cli --help'\n", option.c_str());
+    return 2;
+}
+
+bool UsageNamesOption(const char *usage, const std::string &option)
+{
+    const auto partOfName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-'; };
+    const std::string_view text(usage);
+    for (std::size_t at = text.find(option); at != std::string_view::npos; at = text.find(option, at + 1)) {
+        const std::size_t end = at + option.size();
+        if ((at == 0 || !partOfName(text[at - 1])) && (end == text.size() || !partOfName(text[end])))
+            return true;
+    }
+    return false;
+}
+
+bool LooksLikeOption(const std::string &arg)
+{
+    return arg.size() > 1 && arg[0] == '-';
+}
 
 namespace {
 
@@ -137,11 +170,14 @@ std::string ForTerminal(std::string text)
 
 int RunCli(const std::vector<std::string> &args, std::istream &in, std::FILE *out, std::FILE *err)
 {
-    if (std::find(args.begin(), args.end(), "--search") != args.end()) {
-        if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+    const auto given = [&](const char *option) { return std::find(args.begin(), args.end(), option) != args.end(); };
+    if (given("--search")) {
+        if (given("--help") || given("-h")) {
             std::fputs(kSearchUsage, out);
             return 0;
         }
+        if (given("--version"))
+            return PrintVersion(out);
         return RunSearchCli(args, out, err);
     }
     Options o;
@@ -180,8 +216,12 @@ int RunCli(const std::vector<std::string> &args, std::istream &in, std::FILE *ou
         } else if (a == "-h" || a == "--help") {
             std::fputs(kCliUsage, out);
             return 0;
-        } else if (a.rfind("--", 0) == 0) {
-            return Usage(err, "unknown option " + a);
+        } else if (a == "--version") {
+            return PrintVersion(out);
+        } else if (LooksLikeOption(a)) {
+            if (UsageNamesOption(kSearchUsage, a))
+                return Usage(err, a + " goes with --search");
+            return UnknownOption(err, a);
         } else if (!o.inputFile) {
             o.inputFile = a;
         } else {

@@ -14,4 +14,17 @@ int RunCli(const std::vector<std::string> &args, std::istream &in, std::FILE *ou
 
 extern const char *const kCliUsage;
 
+/// Prints `sectionprops-cli VERSION` to `out`; returns 0.
+int PrintVersion(std::FILE *out);
+
+/// Reports an option that no mode of the tool knows, in one line with a pointer to --help;
+/// returns 2.
+int UnknownOption(std::FILE *err, const std::string &option);
+
+/// Whether `usage` names `option` as a whole word, e.g. "--fy" but not "--f".
+bool UsageNamesOption(const char *usage, const std::string &option);
+
+/// Whether `arg` has the form of an option: a dash and more ("-" alone names standard input).
+bool LooksLikeOption(const std::string &arg);
+
 } // namespace sp

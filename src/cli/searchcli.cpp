@@ -1,6 +1,7 @@
 #include "cli/searchcli.h"
 
 #include "cli/checkoptions.h"
+#include "cli/cli.h"
 #include "design/search.h"
 #include "run/shortest.h"
 
@@ -267,9 +268,12 @@ int RunSearchCli(const std::vector<std::string> &args, std::FILE *out, std::FILE
             if (!text || (*text != "report" && *text != "json" && *text != "csv"))
                 return PrintUsage(err, "--format must be report, json or csv for --search");
             format = *text;
+        } else if (!LooksLikeOption(a)) {
+            return PrintUsage(err, "--search takes no input file");
+        } else if (UsageNamesOption(kCliUsage, a)) {
+            return PrintUsage(err, a + " does not go with --search");
         } else {
-            return PrintUsage(err, a.rfind("--", 0) == 0 ? a + " does not go with --search"
-                                                         : "--search takes no input file");
+            return UnknownOption(err, a);
         }
     }
     if (checkOptions.Method && !ParseDesignMethod(*checkOptions.Method))

@@ -12,7 +12,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QString::fromUtf8(kApplicationTitle));
     // Ties the windows to the installed desktop entry (task-bar grouping, its icon).
-    setDesktopFileName(QStringLiteral(SP_PROGRAM_ID));
+    setDesktopFileName(QStringLiteral(SP_APP_ID));
     // A save beyond the file size limit (ulimit -f) shows its error; the program goes on.
     IgnoreFileSizeSignal();
 }

@@ -2,6 +2,7 @@
 
 #include "document/atomicfile.h"
 #include "document/rtfreader.h"
+#include "sp_config.h"
 #include "ui/windowkit.h"
 #include "ui_nomenclature.h"
 
@@ -45,8 +46,15 @@ TNomenclatureForm::~TNomenclatureForm() = default;
 
 QString TNomenclatureForm::NomenclatureFilePath()
 {
-    return QDir(QCoreApplication::applicationDirPath())
-        .filePath(QStringLiteral("nomenclature.rtf"));
+    return NomenclatureFilePathFor(QCoreApplication::applicationDirPath());
+}
+
+QString TNomenclatureForm::NomenclatureFilePathFor(const QString &programDir)
+{
+    const QString dir = QDir::cleanPath(programDir);
+    const bool installed = dir.endsWith(QStringLiteral("/" SP_INSTALL_BINDIR));
+    const QString name = QStringLiteral("nomenclature.rtf");
+    return QDir::cleanPath(QDir(dir).filePath(installed ? QStringLiteral(SP_DATA_FROM_BINDIR "/") + name : name));
 }
 
 QString TNomenclatureForm::LoadAndShow(const QString &rtfPath)

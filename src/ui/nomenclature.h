@@ -1,7 +1,8 @@
-// The Nomenclature window: the symbol definitions read from nomenclature.rtf beside the
-// program, and a drawing of the basic beam dimensions. Not modal; created once by the main
-// window, hidden on close and loaded again at every Nomenclature command. An ordinary
-// top-level window that other windows may cover, owned by the main window (deleted with it).
+// The Nomenclature window: the symbol definitions read from nomenclature.rtf (beside the
+// program, or in its installed data folder), and a drawing of the basic beam dimensions. Not
+// modal; created once by the main window, hidden on close and loaded again at every
+// Nomenclature command. An ordinary top-level window that other windows may cover, owned by
+// the main window (deleted with it).
 #pragma once
 
 #include <QDialog>
@@ -26,8 +27,13 @@ public:
     explicit TNomenclatureForm(QWidget *owner = nullptr);
     ~TNomenclatureForm() override;
 
-    /// nomenclature.rtf in the folder of the program's executable.
+    /// Where this program reads nomenclature.rtf: NomenclatureFilePathFor its own folder.
     static QString NomenclatureFilePath();
+
+    /// nomenclature.rtf for a program in `programDir`: beside the program, except that an
+    /// installed program (in the installation's bin folder) reads it from share/sectionprops
+    /// beside that folder, where a package puts data files.
+    static QString NomenclatureFilePathFor(const QString &programDir);
 
     /// The Nomenclature command: empties the pane, reads the RTF file into it, then shows
     /// the window without blocking, or brings it to the front when it is already shown.

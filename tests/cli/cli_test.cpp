@@ -1,4 +1,6 @@
 #include "cli/cli.h"
+#include "cli/searchcli.h"
+#include "sp_config.h"
 
 #include "examplegirder.h"
 
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -119,7 +122,6 @@ TEST(Cli, WrongUsageExitsTwo)
         {"--bfc", "1"},
         With(kExample, {"--format", "xml"}),
         With(kExample, {"--date", "17/12/2026"}),
-        With(kExample, {"--bogus"}),
         With(kExample, {"--comments"}),
         {"--batch", "in.csv", "--bfc", "1"},
     };
@@ -128,6 +130,95 @@ TEST(Cli, WrongUsageExitsTwo)
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find("usage: sectionprops-cli"), std::string::npos);
         EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST(Cli, VersionPrintsTheNameAndTheProjectVersion)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"--version"},
+        With(kExample, {"--version"}),
+        {"--search", "--min-zx", "40", "--version"},
+        {"--batch", "--version"},
+    };
+    for (const auto &args : cases) {
+        SCOPED_TRACE(args.back() + " after " + std::to_string(args.size() - 1) + " arguments");
+        const CliRun r = Cli(args);
+        EXPECT_EQ(r.status, 0);
+        // SP_VERSION is the version in the project's CMakeLists.txt.
+        EXPECT_EQ(r.out, "sectionprops-cli " SP_VERSION "\n");
+        EXPECT_TRUE(std::regex_match(r.out, std::regex("sectionprops-cli [0-9]+(\\.[0-9]+)+\n"))) << r.out;
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST(Cli, HelpExitsZeroWithTheUsageOnStandardOutput)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char *usage;
+    } cases[] = {
+        {{"--help"}, sp::kCliUsage},
+        {{"-h"}, sp::kCliUsage},
+        {With(kExample, {"--help"}), sp::kCliUsage},
+        {{"--search", "--help"}, sp::kSearchUsage},
+        {{"--search", "-h"}, sp::kSearchUsage},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args.front() + " " + c.args.back());
+        const CliRun r = Cli(c.args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, c.usage);
+        EXPECT_EQ(r.err, "");
+    }
+    EXPECT_NE(std::string(sp::kCliUsage).find("--version"), std::string::npos);
+}
+
+TEST(Cli, UnknownOptionIsOneLineNamingItWithAPointerToHelp)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char *option;
+    } cases[] = {
+        {{"--frob"}, "--frob"},
+        {With(kExample, {"--frob"}), "--frob"},
+        {{"--format=json", "--bfc", "1"}, "--format=json"},
+        {{"-v"}, "-v"},
+        {{"--search", "--min-zx", "40", "--frob"}, "--frob"},
+        {{"--batch", "-", "--frob"}, "--frob"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.option);
+        const CliRun r = Cli(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, std::string("sectionprops-cli: unknown option '") + c.option
+                             + "'; see 'sectionprops-cli --help'\n");
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST(Cli, AnOptionOfTheOtherModeSaysWhereItGoes)
+{
+    const CliRun search = Cli(With(kExample, {"--min-zx", "40"}));
+    EXPECT_EQ(search.status, 2);
+    EXPECT_TRUE(search.err.starts_with("sectionprops-cli: --min-zx goes with --search\nusage: ")) << search.err;
+
+    const CliRun calculation = Cli({"--search", "--min-zx", "40", "--design-by", "TK"});
+    EXPECT_EQ(calculation.status, 2);
+    EXPECT_TRUE(calculation.err.starts_with("sectionprops-cli: --design-by does not go with --search\nusage: "))
+        << calculation.err;
+}
+
+TEST(Cli, UsageNamesOptionMatchesWholeNamesOnly)
+{
+    const char *usage = "  --fy KSI   --min-zx IN3|--format report|json\n--tail";
+    for (const char *named : {"--fy", "--min-zx", "--format", "--tail"}) {
+        SCOPED_TRACE(named);
+        EXPECT_TRUE(sp::UsageNamesOption(usage, named));
+    }
+    for (const char *other : {"--f", "--min", "-zx", "--fy-x", "--form", "KSI-"}) {
+        SCOPED_TRACE(other);
+        EXPECT_FALSE(sp::UsageNamesOption(usage, other));
     }
 }
 

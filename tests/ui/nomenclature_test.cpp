@@ -43,6 +43,28 @@ TEST_F(NomenclatureTest, FileLiesBesideTheExecutable)
               QCoreApplication::applicationDirPath() + "/nomenclature.rtf");
 }
 
+TEST(NomenclatureFile, InstalledProgramsReadItFromTheirDataFolder)
+{
+    // Installed in the default GNU layout (bin/, share/); anywhere else, such as the build
+    // tree, the file lies beside the program.
+    const struct {
+        const char *programDir;
+        const char *file;
+    } cases[] = {
+        {"/usr/bin", "/usr/share/sectionprops/nomenclature.rtf"},
+        {"/home/tk/.local/bin/", "/home/tk/.local/share/sectionprops/nomenclature.rtf"},
+        {"/opt/sp/bin", "/opt/sp/share/sectionprops/nomenclature.rtf"},
+        {"/work/build/src/ui", "/work/build/src/ui/nomenclature.rtf"},
+        {"/work/cabin", "/work/cabin/nomenclature.rtf"},
+        {"/work/bin/tools", "/work/bin/tools/nomenclature.rtf"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.programDir);
+        EXPECT_EQ(TNomenclatureForm::NomenclatureFilePathFor(QString::fromUtf8(c.programDir)),
+                  QString::fromUtf8(c.file));
+    }
+}
+
 TEST_F(NomenclatureTest, ChosenTwiceShowsOneWindowWithTheTextOnce)
 {
     for (int time = 1; time <= 2; ++time) {
