@@ -213,8 +213,9 @@ TEST_F(MainWindowTest, TaskBarAndDesktopEntryNameTheApplicationNotTheCaption)
     }
     EXPECT_EQ(keys.value(QStringLiteral("Name")), title);
     // The window's class ties its task-bar entry to this file.
-    for (const char *key : {"Exec", "Icon", "StartupWMClass"})
+    for (const char *key : {"Exec", "StartupWMClass"})
         EXPECT_EQ(keys.value(QString::fromLatin1(key)), QStringLiteral(SP_PROGRAM_ID)) << key;
+    EXPECT_EQ(keys.value(QStringLiteral("Icon")), QStringLiteral(SP_APP_ID));
 }
 
 TEST_F(MainWindowTest, CaptionsFitTheirLabels)
