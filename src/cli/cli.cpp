@@ -48,7 +48,7 @@ const char *const kCliUsage =
     "decimal separator; writes a CSV row of every section property per good row and reports\n"
     "bad rows on stderr as 'line N: MESSAGE'. With --check, columns check_* follow, and optional\n"
     "columns fy, lb, cb, stiffener_spacing override the check's options row by row.\n"
-    "Exit status: 0 done, 1 an input was rejected, 2 wrong usage.\n";
+    "Exit status: 0 done, 1 an input or a batch row was rejected or the output failed, 2 wrong usage.\n";
 
 namespace {
 
