@@ -110,6 +110,49 @@ std::string RowDesignInputs(const std::vector<std::string_view> &fields, const i
     return error;
 }
 
+// One output row at `p`: the line number, every field, the check's when there is one, and
+// the line feed. Returns the end. The numbers go out a run at a time (faster than one by
+// one); the two words among them break the runs. Kept out of RunBatch so that the field
+// loop is unrolled into this small function with its state in registers: inlined into the
+// large reading loop, GCC leaves the loop out of line and the row costs 7% more.
+[[gnu::noinline]] char *WriteRow(char *p, long long lineNumber, const TSection &S, const std::optional<TDesignCheck> &check)
+{
+    p = std::to_chars(p, p + 24, lineNumber).ptr;
+    std::array<double, 64> run;
+    std::size_t runLength = 0;
+    const auto writeRun = [&] {
+        p = WriteShortestList(p, std::span(run.data(), runLength), ',');
+        runLength = 0;
+    };
+    const auto writeValue = [&](const char *, const auto &value) {
+        using T = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, double>) {
+            if (runLength == run.size())
+                writeRun();
+            run[runLength++] = value;
+            return;
+        } else if constexpr (std::is_same_v<T, std::optional<double>>) {
+            if (value) {
+                if (runLength == run.size())
+                    writeRun();
+                run[runLength++] = *value;
+                return;
+            }
+        }
+        writeRun();
+        *p++ = ',';
+        const std::string_view word = CsvWord(value);
+        std::memcpy(p, word.data(), word.size());
+        p += word.size();
+    };
+    ForEachField(S, writeValue);
+    if (check)
+        ForEachCheckField(*check, writeValue);
+    writeRun();
+    *p++ = '\n';
+    return p;
+}
+
 void ReportLine(std::FILE *err, long long lineNumber, std::string_view message)
 {
     PrintMessage(err, "line " + std::to_string(lineNumber) + ": " + std::string(message));
@@ -250,43 +293,7 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
             }
             rowCheck = CheckDesign(*result.Section, inputs);
         }
-        // The numbers go out a run at a time (faster than one by one); the two words among
-        // them break the runs.
-        char *p = output.RowStart();
-        p = std::to_chars(p, p + 24, reader.LineNumber()).ptr;
-        std::array<double, 64> run;
-        std::size_t runLength = 0;
-        const auto writeRun = [&] {
-            p = WriteShortestList(p, std::span(run.data(), runLength), ',');
-            runLength = 0;
-        };
-        const auto writeValue = [&](const char *, const auto &value) {
-            using T = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<T, double>) {
-                if (runLength == run.size())
-                    writeRun();
-                run[runLength++] = value;
-                return;
-            } else if constexpr (std::is_same_v<T, std::optional<double>>) {
-                if (value) {
-                    if (runLength == run.size())
-                        writeRun();
-                    run[runLength++] = *value;
-                    return;
-                }
-            }
-            writeRun();
-            *p++ = ',';
-            const std::string_view word = CsvWord(value);
-            std::memcpy(p, word.data(), word.size());
-            p += word.size();
-        };
-        ForEachField(*result.Section, writeValue);
-        if (rowCheck)
-            ForEachCheckField(*rowCheck, writeValue);
-        writeRun();
-        *p++ = '\n';
-        output.RowEnd(p);
+        output.RowEnd(WriteRow(output.RowStart(), reader.LineNumber(), *result.Section, rowCheck));
     }
     return rejected ? 1 : 0;
 }
