@@ -2,7 +2,10 @@
 
 #include "engine/fields.h"
 #include "cli/checkoptions.h"
+#include "cli/linereader.h"
+#include "cli/messages.h"
 #include "run/calculation.h"
+#include "run/quoted.h"
 #include "run/shortest.h"
 
 #include <array>
@@ -55,7 +58,7 @@ public:
     static constexpr std::size_t kCapacity = 1 << 20;
     static constexpr std::size_t kRowRoom = 160 * kMaxShortestLength;  // a row fits whatever its numbers
 
-    explicit Output(std::FILE *file) : m_file(file), m_buffer(new char[kCapacity]) {}
+    explicit Output(TOutput &sink) : m_sink(sink), m_buffer(new char[kCapacity]) {}
     ~Output() { Flush(); }
     /// Where the next row goes; at least kRowRoom characters of room.
     char *RowStart()
@@ -73,13 +76,13 @@ public:
     }
     void Flush()
     {
-        if (m_used > 0)
-            std::fwrite(m_buffer.get(), 1, m_used, m_file);
+        m_sink.Write(std::string_view(m_buffer.get(), m_used));
         m_used = 0;
     }
+    bool Failed() const { return m_sink.Failed(); }
 
 private:
-    std::FILE *m_file;
+    TOutput &m_sink;
     std::unique_ptr<char[]> m_buffer;
     std::size_t m_used = 0;
 };
@@ -107,13 +110,66 @@ std::string RowDesignInputs(const std::vector<std::string_view> &fields, const i
     return error;
 }
 
+// One output row at `p`: the line number, every field, the check's when there is one, and
+// the line feed. Returns the end. The numbers go out a run at a time (faster than one by
+// one); the two words among them break the runs. Kept out of RunBatch so that the field
+// loop is unrolled into this small function with its state in registers: inlined into the
+// large reading loop, GCC leaves the loop out of line and the row costs 7% more.
+[[gnu::noinline]] char *WriteRow(char *p, long long lineNumber, const TSection &S, const std::optional<TDesignCheck> &check)
+{
+    p = std::to_chars(p, p + 24, lineNumber).ptr;
+    std::array<double, 64> run;
+    std::size_t runLength = 0;
+    const auto writeRun = [&] {
+        p = WriteShortestList(p, std::span(run.data(), runLength), ',');
+        runLength = 0;
+    };
+    const auto writeValue = [&](const char *, const auto &value) {
+        using T = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, double>) {
+            if (runLength == run.size())
+                writeRun();
+            run[runLength++] = value;
+            return;
+        } else if constexpr (std::is_same_v<T, std::optional<double>>) {
+            if (value) {
+                if (runLength == run.size())
+                    writeRun();
+                run[runLength++] = *value;
+                return;
+            }
+        }
+        writeRun();
+        *p++ = ',';
+        const std::string_view word = CsvWord(value);
+        std::memcpy(p, word.data(), word.size());
+        p += word.size();
+    };
+    ForEachField(S, writeValue);
+    if (check)
+        ForEachCheckField(*check, writeValue);
+    writeRun();
+    *p++ = '\n';
+    return p;
+}
+
+void ReportLine(std::FILE *err, long long lineNumber, std::string_view message)
+{
+    PrintMessage(err, "line " + std::to_string(lineNumber) + ": " + std::string(message));
+}
+
+std::string TooLong(const char *what)
+{
+    return std::string(what) + " is longer than " + std::to_string(TLineReader::kMaxLine) + " bytes";
+}
+
 } // namespace
 
-int RunBatch(std::istream &in, std::FILE *out, std::FILE *err, const std::optional<TDesignInputs> &check)
+int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional<TDesignInputs> &check)
 {
-    std::string line;
+    TLineReader reader(in);
+    std::string_view line;
     std::vector<std::string_view> fields;
-    long long lineNumber = 0;
 
     // Header: the six columns in any order, optionally "depth".
     TPlateValues<int> index;
@@ -123,11 +179,18 @@ int RunBatch(std::istream &in, std::FILE *out, std::FILE *err, const std::option
     int overrideIndex[] = {-1, -1, -1, -1};
     std::size_t columnCount = 0;
     for (;;) {
-        if (!std::getline(in, line)) {
-            std::fprintf(err, "line %lld: no header line (expected %s)\n", lineNumber + 1, PlateColumns().c_str());
+        const TLineReader::TStatus status = reader.Next(line);
+        if (status == TLineReader::TStatus::End) {
+            ReportLine(err, reader.LineNumber() + 1, "no header line (expected " + PlateColumns() + ")");
             return 1;
         }
-        ++lineNumber;
+        if (status == TLineReader::TStatus::TooLong) {
+            ReportLine(err, reader.LineNumber(), TooLong("the header line"));
+            return 1;
+        }
+        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // as editors on Windows save UTF-8
+        if (reader.LineNumber() == 1 && line.starts_with(kByteOrderMark))
+            line.remove_prefix(kByteOrderMark.size());
         if (!Trim(line).empty())
             break;
     }
@@ -153,15 +216,15 @@ int RunBatch(std::istream &in, std::FILE *out, std::FILE *err, const std::option
             }
         }
         if (!known) {
-            std::fprintf(err, "line %lld: unknown or repeated column '%.*s' (expected %s and optionally depth%s)\n",
-                         lineNumber, static_cast<int>(fields[k].size()), fields[k].data(), PlateColumns().c_str(),
-                         check ? ", fy, lb, cb, stiffener_spacing" : "");
+            ReportLine(err, reader.LineNumber(),
+                       "unknown or repeated column " + QuotedText(fields[k]) + " (expected " + PlateColumns()
+                           + " and optionally depth" + (check ? ", fy, lb, cb, stiffener_spacing" : "") + ")");
             return 1;
         }
     }
     for (const TPlateInfo &plate : kPlates) {
         if (index[plate.Plate] < 0) {
-            std::fprintf(err, "line %lld: the header lacks the column %s\n", lineNumber, plate.Symbol);
+            ReportLine(err, reader.LineNumber(), std::string("the header lacks the column ") + plate.Symbol);
             return 1;
         }
     }
@@ -182,13 +245,24 @@ int RunBatch(std::istream &in, std::FILE *out, std::FILE *err, const std::option
     output.Write(head);
 
     const TNumberFormat pointFormat{".", ""};
-    while (std::getline(in, line)) {
-        ++lineNumber;
+    bool rejected = false;
+    const auto reject = [&](std::string_view message) {
+        ReportLine(err, reader.LineNumber(), message);
+        rejected = true;
+    };
+    while (!output.Failed()) {  // once a write failed, nothing more would get out
+        const TLineReader::TStatus status = reader.Next(line);
+        if (status == TLineReader::TStatus::End)
+            break;
+        if (status == TLineReader::TStatus::TooLong) {
+            reject(TooLong("the line"));
+            continue;
+        }
         if (Trim(line).empty())
             continue;
         SplitFields(line, fields);
         if (fields.size() != columnCount) {
-            std::fprintf(err, "line %lld: expected %zu fields, found %zu\n", lineNumber, columnCount, fields.size());
+            reject("expected " + std::to_string(columnCount) + " fields, found " + std::to_string(fields.size()));
             continue;
         }
         bool useBeamDepth = false;
@@ -197,8 +271,7 @@ int RunBatch(std::istream &in, std::FILE *out, std::FILE *err, const std::option
             if (depth == "1") {
                 useBeamDepth = true;
             } else if (depth != "0") {
-                std::fprintf(err, "line %lld: depth must be 0 or 1 (it is '%.*s')\n", lineNumber,
-                             static_cast<int>(depth.size()), depth.data());
+                reject("depth must be 0 or 1 (it is " + QuotedText(depth) + ")");
                 continue;
             }
         }
@@ -207,7 +280,7 @@ int RunBatch(std::istream &in, std::FILE *out, std::FILE *err, const std::option
             texts.Items[k] = fields[index.Items[k]];
         const TCalcResult result = CalculateSection(texts, useBeamDepth, pointFormat);
         if (!result.Ok()) {
-            std::fprintf(err, "line %lld: %s\n", lineNumber, result.Error.c_str());
+            reject(result.Error);
             continue;
         }
         std::optional<TDesignCheck> rowCheck;
@@ -215,50 +288,14 @@ int RunBatch(std::istream &in, std::FILE *out, std::FILE *err, const std::option
             TDesignInputs inputs = *check;
             const std::string error = RowDesignInputs(fields, overrideIndex, pointFormat, *result.Section, inputs);
             if (!error.empty()) {
-                std::fprintf(err, "line %lld: %s\n", lineNumber, error.c_str());
+                reject(error);
                 continue;
             }
             rowCheck = CheckDesign(*result.Section, inputs);
         }
-        // The numbers go out a run at a time (faster than one by one); the two words among
-        // them break the runs.
-        char *p = output.RowStart();
-        p = std::to_chars(p, p + 24, lineNumber).ptr;
-        std::array<double, 64> run;
-        std::size_t runLength = 0;
-        const auto writeRun = [&] {
-            p = WriteShortestList(p, std::span(run.data(), runLength), ',');
-            runLength = 0;
-        };
-        const auto writeValue = [&](const char *, const auto &value) {
-            using T = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<T, double>) {
-                if (runLength == run.size())
-                    writeRun();
-                run[runLength++] = value;
-                return;
-            } else if constexpr (std::is_same_v<T, std::optional<double>>) {
-                if (value) {
-                    if (runLength == run.size())
-                        writeRun();
-                    run[runLength++] = *value;
-                    return;
-                }
-            }
-            writeRun();
-            *p++ = ',';
-            const std::string_view word = CsvWord(value);
-            std::memcpy(p, word.data(), word.size());
-            p += word.size();
-        };
-        ForEachField(*result.Section, writeValue);
-        if (rowCheck)
-            ForEachCheckField(*rowCheck, writeValue);
-        writeRun();
-        *p++ = '\n';
-        output.RowEnd(p);
+        output.RowEnd(WriteRow(output.RowStart(), reader.LineNumber(), *result.Section, rowCheck));
     }
-    return 0;
+    return rejected ? 1 : 0;
 }
 
 } // namespace sp

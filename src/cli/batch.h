@@ -1,11 +1,13 @@
 // sectionprops-cli --batch: CSV rows of plate dimensions in, one CSV row of every
-// TSection field out per good row. Streams line by line: memory stays flat.
+// TSection field out per good row. Streams line by line through fixed buffers: memory
+// stays flat whatever the input.
 #pragma once
 
 #include <cstdio>
 #include <istream>
 #include <optional>
 
+#include "cli/messages.h"
 #include "design/check.h"
 
 namespace sp {
@@ -13,7 +15,10 @@ namespace sp {
 /// Reads CSV from `in`, writes CSV to `out`, reports bad rows on `err` as "line N: MESSAGE".
 /// With `check`, each row also gets the design check (columns check_*), its inputs taken
 /// from `check` and the row's optional columns fy, lb (feet), cb and stiffener_spacing.
-/// Returns 0, or 1 when the header is unusable.
-int RunBatch(std::istream &in, std::FILE *out, std::FILE *err, const std::optional<TDesignInputs> &check = std::nullopt);
+/// A line longer than TLineReader::kMaxLine is a bad row; a header that long ends the run.
+/// A UTF-8 byte order mark before the header is passed over. Returns 0 when every row was
+/// written, 1 when a row was rejected (the good ones are written still) or the header is
+/// unusable. Stops reading once `out` has failed.
+int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional<TDesignInputs> &check = std::nullopt);
 
 } // namespace sp

@@ -2,16 +2,19 @@
 
 #include "cli/batch.h"
 #include "cli/checkoptions.h"
+#include "cli/messages.h"
 #include "cli/searchcli.h"
 #include "design/drawing.h"
 #include "document/calculationrun.h"
 #include "document/inputfile.h"
 #include "engine/fields.h"
+#include "run/quoted.h"
 #include "run/shortest.h"
 #include "sp_config.h"
 
 #include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cctype>
@@ -49,17 +52,17 @@ const char *const kCliUsage =
     "decimal separator; writes a CSV row of every section property per good row and reports\n"
     "bad rows on stderr as 'line N: MESSAGE'. With --check, columns check_* follow, and optional\n"
     "columns fy, lb, cb, stiffener_spacing override the check's options row by row.\n"
-    "Exit status: 0 done, 1 an input was rejected, 2 wrong usage.\n";
+    "Exit status: 0 done, 1 an input or a batch row was rejected or the output failed, 2 wrong usage.\n";
 
-int PrintVersion(std::FILE *out)
+int PrintVersion(TOutput &out)
 {
-    std::fputs("sectionprops-cli " SP_VERSION "\n", out);
+    out.Write("sectionprops-cli " SP_VERSION "\n");
     return 0;
 }
 
 int UnknownOption(std::FILE *err, const std::string &option)
 {
-    std::fprintf(err, "sectionprops-cli: unknown option '%s'; see 'sectionprops-cli --help'\n", option.c_str());
+    PrintMessage(err, "sectionprops-cli: unknown option '" + option + "'; see 'sectionprops-cli --help'");
     return 2;
 }
 
@@ -101,8 +104,31 @@ struct Options {
 
 int Usage(std::FILE *err, const std::string &problem)
 {
-    std::fprintf(err, "sectionprops-cli: %s\n%s", problem.c_str(), kCliUsage);
+    PrintMessage(err, "sectionprops-cli: " + problem);
+    std::fputs(kCliUsage, err);
     return 2;
+}
+
+// A locale named on the command line. Qt reads names of the forms en_US, en-US, de and
+// sr_Latn_RS, and ignores a codeset or modifier (de_DE.UTF-8, de_DE@euro); but it answers a
+// name it does not know with C, and an unknown territory or script with the language's
+// usual one. Here only C and POSIX give C, and every part given must be what Qt found.
+std::optional<QLocale> NamedLocale(const std::string &name)
+{
+    const QString base = QString::fromStdString(name.substr(0, name.find_first_of(".@")));
+    if (base == u"C" || base == u"POSIX")
+        return QLocale::c();
+    const QLocale locale(base);
+    const QStringList parts = base.split(QRegularExpression(QStringLiteral("[-_]")));
+    if (locale.language() == QLocale::C || QLocale::codeToLanguage(parts.front()) != locale.language())
+        return std::nullopt;
+    for (qsizetype k = 1; k < parts.size(); ++k) {
+        const bool known = parts[k].size() == 4 ? QLocale::codeToScript(parts[k]) == locale.script()
+                                                : QLocale::codeToTerritory(parts[k]) == locale.territory();
+        if (!known)
+            return std::nullopt;
+    }
+    return locale;
 }
 
 // One JSON value: shortest numbers, null for what is not finite or does not apply.
@@ -144,7 +170,7 @@ template <class ForEach> void AppendJsonMembers(std::string &text, const char *i
     });
 }
 
-void PrintJson(std::FILE *out, const TSection &S, const std::optional<TDesignCheck> &check)
+std::string Json(const TSection &S, const std::optional<TDesignCheck> &check)
 {
     std::string text = "{";
     AppendJsonMembers(text, "  ", [&](auto &&f) { ForEachField(S, f); });
@@ -154,7 +180,7 @@ void PrintJson(std::FILE *out, const TSection &S, const std::optional<TDesignChe
         text += "\n  }";
     }
     text += "\n}\n";
-    std::fputs(text.c_str(), out);
+    return text;
 }
 
 // Message texts carry carriage returns for the window's dialogs; a terminal wants newlines.
@@ -166,14 +192,12 @@ std::string ForTerminal(std::string text)
     return text;
 }
 
-} // namespace
-
-int RunCli(const std::vector<std::string> &args, std::istream &in, std::FILE *out, std::FILE *err)
+int Run(const std::vector<std::string> &args, std::istream &in, TOutput &out, std::FILE *err)
 {
     const auto given = [&](const char *option) { return std::find(args.begin(), args.end(), option) != args.end(); };
     if (given("--search")) {
         if (given("--help") || given("-h")) {
-            std::fputs(kSearchUsage, out);
+            out.Write(kSearchUsage);
             return 0;
         }
         if (given("--version"))
@@ -214,7 +238,7 @@ int RunCli(const std::vector<std::string> &args, std::istream &in, std::FILE *ou
             if (i + 1 < args.size() && (args[i + 1] == "-" || args[i + 1].rfind("--", 0) != 0))
                 o.batchFile = args[++i];
         } else if (a == "-h" || a == "--help") {
-            std::fputs(kCliUsage, out);
+            out.Write(kCliUsage);
             return 0;
         } else if (a == "--version") {
             return PrintVersion(out);
@@ -239,6 +263,9 @@ int RunCli(const std::vector<std::string> &args, std::istream &in, std::FILE *ou
         return Usage(err, "--fy, --lb, --cb, --stiffener-spacing, --tension-field and --method go with --check");
     if (o.checkOptions.Method && !ParseDesignMethod(*o.checkOptions.Method))
         return Usage(err, "--method must be lrfd or asd");
+    const std::optional<QLocale> namedLocale = o.locale ? NamedLocale(*o.locale) : std::nullopt;
+    if (o.locale && !namedLocale)
+        return Usage(err, "unknown locale " + QuotedText(*o.locale) + " (give a name such as en_US, de_DE or C)");
     if (o.batch) {
         if (anyDimension || o.inputFile)
             return Usage(err, "--batch takes no dimensions and no input file");
@@ -247,7 +274,7 @@ int RunCli(const std::vector<std::string> &args, std::istream &in, std::FILE *ou
             check.emplace();
             const std::string error = ApplyCheckOptions(o.checkOptions, TNumberFormat{".", ""}, *check);
             if (!error.empty()) {
-                std::fprintf(err, "%s\n", error.c_str());
+                PrintMessage(err, error);
                 return 1;
             }
         }
@@ -261,7 +288,7 @@ int RunCli(const std::vector<std::string> &args, std::istream &in, std::FILE *ou
     if (o.format != "report" && o.format != "json" && o.format != "rtf" && o.format != "svg")
         return Usage(err, "--format must be report, json, rtf or svg");
 
-    const QLocale locale = o.locale ? QLocale(QString::fromStdString(*o.locale)) : QLocale::system();
+    const QLocale locale = namedLocale ? *namedLocale : QLocale::system();
     QDate runDate = QDate::currentDate();
     if (o.date) {
         runDate = QDate::fromString(QString::fromStdString(*o.date), Qt::ISODate);
@@ -276,12 +303,13 @@ int RunCli(const std::vector<std::string> &args, std::istream &in, std::FILE *ou
         const QString path = QString::fromLocal8Bit(o.inputFile->c_str());
         const TInputFileReadResult file = ReadInputFile(path);
         if (!file.Ok) {
-            std::fprintf(err, "%s\n", file.Error.toLocal8Bit().constData());
+            const QByteArray error = file.Error.toLocal8Bit();
+            PrintMessage(err, std::string_view(error.constData(), static_cast<std::size_t>(error.size())));
             return 1;
         }
         if (!file.IdentityOk && !o.force) {
-            std::fprintf(err, "%s\n\n%s doesn't seem to be a valid input file.\nGive --force to read it anyway.\n",
-                         kWarningOpening, o.inputFile->c_str());
+            PrintMessage(err, std::string(kWarningOpening) + "\n\n" + *o.inputFile
+                                  + " doesn't seem to be a valid input file.\nGive --force to read it anyway.");
             return 1;
         }
         const TInputFileData &d = file.Data;
@@ -309,34 +337,41 @@ int RunCli(const std::vector<std::string> &args, std::istream &in, std::FILE *ou
             inputs.DesignCheck.emplace();
         const std::string error = ApplyCheckOptions(o.checkOptions, NumberFormatOf(locale), *inputs.DesignCheck);
         if (!error.empty()) {
-            std::fprintf(err, "%s\n", error.c_str());
+            PrintMessage(err, error);
             return 1;
         }
     }
 
     const TRunOutput run = RunCalculation(inputs, locale, runDate);
     if (!run.Ok()) {
-        std::fprintf(err, "%s\n", ForTerminal(run.Warning).c_str());
+        PrintMessage(err, ForTerminal(run.Warning));
         return 1;
     }
     if (!run.CheckError.empty()) {
-        std::fprintf(err, "%s\n", run.CheckError.c_str());
+        PrintMessage(err, run.CheckError);
         return 1;
     }
     if (o.format == "json") {
-        PrintJson(out, *run.Calculation.Section, run.Check);
+        out.Write(Json(*run.Calculation.Section, run.Check));
     } else if (o.format == "svg") {
-        const std::string svg = SectionDrawingSvg(
-            BuildSectionDrawing(*run.Calculation.Section, inputs.Plates.UseBeamDepth, run.NumberFormat));
-        std::fwrite(svg.data(), 1, svg.size(), out);
+        out.Write(SectionDrawingSvg(
+            BuildSectionDrawing(*run.Calculation.Section, inputs.Plates.UseBeamDepth, run.NumberFormat)));
     } else if (o.format == "rtf") {
         const QByteArray rtf = run.RichBytes();
-        std::fwrite(rtf.constData(), 1, static_cast<std::size_t>(rtf.size()), out);
+        out.Write(std::string_view(rtf.constData(), static_cast<std::size_t>(rtf.size())));
     } else {
-        std::fwrite(run.ReportText.data(), 1, run.ReportText.size(), out);
-        std::fputc('\n', out);
+        out.Write(run.ReportText);
+        out.Write("\n");
     }
     return 0;
+}
+
+} // namespace
+
+int RunCli(const std::vector<std::string> &args, std::istream &in, std::FILE *out, std::FILE *err)
+{
+    TOutput output(out);
+    return output.Finish(err, Run(args, in, output, err));
 }
 
 } // namespace sp

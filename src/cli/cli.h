@@ -8,14 +8,16 @@
 
 namespace sp {
 
-/// Runs the tool on `args` (without the program name). Exit status: 0 done, 1 an input was
-/// rejected, 2 wrong usage.
+/// Runs the tool on `args` (without the program name). Exit status: 0 done, 1 an input (or a
+/// batch row) was rejected or `out` did not take all of the output, 2 wrong usage.
 int RunCli(const std::vector<std::string> &args, std::istream &in, std::FILE *out, std::FILE *err);
 
 extern const char *const kCliUsage;
 
+class TOutput;
+
 /// Prints `sectionprops-cli VERSION` to `out`; returns 0.
-int PrintVersion(std::FILE *out);
+int PrintVersion(TOutput &out);
 
 /// Reports an option that no mode of the tool knows, in one line with a pointer to --help;
 /// returns 2.

@@ -2,6 +2,7 @@
 
 #include "cli/checkoptions.h"
 #include "cli/cli.h"
+#include "cli/messages.h"
 #include "design/search.h"
 #include "run/shortest.h"
 
@@ -36,7 +37,8 @@ struct Usage {
 
 int PrintUsage(std::FILE *err, const std::string &problem)
 {
-    std::fprintf(err, "sectionprops-cli: %s\n%s", problem.c_str(), kSearchUsage);
+    PrintMessage(err, "sectionprops-cli: " + problem);
+    std::fputs(kSearchUsage, err);
     return 2;
 }
 
@@ -194,7 +196,7 @@ std::string Report(const TSearchResult &result, const TSearchRequirements &r)
 
 } // namespace
 
-int RunSearchCli(const std::vector<std::string> &args, std::FILE *out, std::FILE *err)
+int RunSearchCli(const std::vector<std::string> &args, TOutput &out, std::FILE *err)
 {
     TSearchGrid grid = DefaultSearchGrid();
     TSearchRequirements requirements;
@@ -226,7 +228,7 @@ int RunSearchCli(const std::vector<std::string> &args, std::FILE *out, std::FILE
             double v = 0;
             const std::string error = ReadDesignNumber(number->name, *text, kPoint, v);
             if (!error.empty()) {
-                std::fprintf(err, "%s\n", error.c_str());
+                PrintMessage(err, error);
                 return 1;
             }
             requirements.*(number->target) = v * number->scale;
@@ -282,7 +284,7 @@ int RunSearchCli(const std::vector<std::string> &args, std::FILE *out, std::FILE
     if (error.empty())
         error = ValidateSearchRequirements(grid, requirements);
     if (!error.empty()) {
-        std::fprintf(err, "%s\n", error.c_str());
+        PrintMessage(err, error);
         return 1;
     }
     const TSearchResult result = FindLightestGirders(grid, requirements);
@@ -293,7 +295,7 @@ int RunSearchCli(const std::vector<std::string> &args, std::FILE *out, std::FILE
     const std::string text = format == "json"  ? Json(result, requirements)
                              : format == "csv" ? Csv(result, requirements)
                                                : Report(result, requirements);
-    std::fwrite(text.data(), 1, text.size(), out);
+    out.Write(text);
     return 0;
 }
 

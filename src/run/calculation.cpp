@@ -21,8 +21,11 @@ std::string ValueText(double value, const TNumberFormat &format)
     return text;
 }
 
-std::string CheckDimension(const char *name, double value, const TNumberFormat &format)
+std::string CheckDimension(const char *name, double value, bool underflow, const TNumberFormat &format)
 {
+    if (underflow)  // not zero as typed: "(it is 0 in.)" would say what the user never wrote
+        return std::string("The ") + name
+               + " is too small to be a plate size (it is nearer zero than any number the program holds)";
     if (std::isnan(value))
         return std::string("The ") + name + " must be a finite number greater than zero (it is not a number)";
     if (std::isinf(value))
@@ -48,6 +51,7 @@ TCalcResult CalculateSection(const TPlateValues<std::string_view> &texts, bool u
 {
     TCalcResult result;
     TPlateValues<double> values;
+    TPlateValues<bool> underflows;
     for (const TPlate plate : kConversionOrder) {
         TParseResult parsed = ParseFloat(texts[plate], format);
         if (!parsed.Ok) {
@@ -55,12 +59,15 @@ TCalcResult CalculateSection(const TPlateValues<std::string_view> &texts, bool u
             return result;
         }
         values[plate] = parsed.Value;
+        underflows[plate] = parsed.Underflow;
     }
-    if (useBeamDepth)
+    if (useBeamDepth) {
         values[TPlate::Web] = (values[TPlate::Web] - values[TPlate::Tft]) - values[TPlate::Tfc];
+        underflows[TPlate::Web] = false;  // a depth, not the web: its web height is judged as it is
+    }
 
     for (const TPlate plate : kConversionOrder) {
-        std::string error = CheckDimension(PlateInfo(plate).Words, values[plate], format);
+        std::string error = CheckDimension(PlateInfo(plate).Words, values[plate], underflows[plate], format);
         if (!error.empty()) {
             result.Error = std::move(error);
             return result;

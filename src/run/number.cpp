@@ -1,5 +1,7 @@
 #include "run/number.h"
 
+#include "run/quoted.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -15,10 +17,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string NotAFloat(std::string_view text)
 {
-    std::string message = "'";
-    message.append(text);
-    message += "' is not a valid floating point value";
-    return message;
+    return QuotedText(text) + " is not a valid floating point value";
 }
 
 // Plain decimals of at most 15 digits without exponent (what people type) convert
@@ -138,6 +137,7 @@ TParseResult ParseFloat(std::string_view text, const TNumberFormat &format)
         // Decide by the decimal magnitude whether it overflowed or underflowed.
         const long long magnitude = exponent + (intDigits > 0 ? intDigits : -leadingZeros);
         value = magnitude > 0 ? HUGE_VAL : 0.0;
+        result.Underflow = magnitude <= 0;
     } else if (ec != std::errc() || ptr != number.data() + number.size()) {
         result.Error = NotAFloat(text);
         return result;

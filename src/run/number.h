@@ -16,12 +16,14 @@ struct TParseResult {
     bool Ok = false;
     double Value = 0;
     std::string Error;  ///< e.g. "'abc' is not a valid floating point value"
+    bool Underflow = false;  ///< a number other than zero, too near zero for a double: Value is 0
 };
 
 /// Strict text to number: blanks around are ignored; an optional sign, digits with at most
 /// one decimal separator, an optional exponent (E or e, optional sign, digits). No thousands
 /// separators; an empty text is not a number. A magnitude beyond the double range gives an
-/// infinity (or zero when too small) rather than an error: the caller judges the value.
+/// infinity (or zero, with Underflow set, when too small) rather than an error: the caller
+/// judges the value. The error quotes the text as QuotedText does.
 TParseResult ParseFloat(std::string_view text, const TNumberFormat &format);
 
 /// The report's number text: thousands groups, exactly `decimals` decimals, rounded once at

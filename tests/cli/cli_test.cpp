@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <regex>
+#include <cstring>
 #include <sstream>
 
 namespace {
@@ -32,14 +35,19 @@ std::string Slurp(std::FILE *f)
     return text;
 }
 
-CliRun Cli(std::vector<std::string> args, const std::string &input = "")
+// Runs the tool in this process; with `out`, writes there (and closes it) instead of into
+// CliRun::out.
+CliRun Cli(std::vector<std::string> args, const std::string &input = "", std::FILE *out = nullptr)
 {
     std::istringstream in(input);
-    std::FILE *out = std::tmpfile();
+    std::FILE *to = out ? out : std::tmpfile();
     std::FILE *err = std::tmpfile();
     CliRun r;
-    r.status = sp::RunCli(args, in, out, err);
-    r.out = Slurp(out);
+    r.status = sp::RunCli(args, in, to, err);
+    if (out)
+        std::fclose(out);
+    else
+        r.out = Slurp(to);
     r.err = Slurp(err);
     return r;
 }
@@ -234,7 +242,7 @@ TEST(Cli, BatchWritesGoodRowsAndReportsBadOnes)
                             "6,0.5,10,0.25,14,1.5,2\n"
                             "6,0.5,10,0.25,14,-1.5,0\r\n";
     const CliRun r = Cli({"--batch", "-"}, csv);
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, 1);  // rows were rejected
     EXPECT_EQ(r.err, "line 3: 'abc' is not a valid floating point value\n"
                      "line 6: expected 7 fields, found 4\n"
                      "line 8: depth must be 0 or 1 (it is '2')\n"
@@ -272,6 +280,185 @@ TEST(Cli, BatchHeaderProblems)
     const CliRun r = Cli({"--batch"}, "tft,bft,tw,hw,tfc,bfc\n0.75,12,0.645,14.7,1.03,14.7\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("\n2,14.7,1.03,12,0.75,14.7,0.645,16.48,"), std::string::npos) << r.out;
+}
+
+TEST(Cli, BatchExitsOneWhenAnyRowIsRejected)
+{
+    const std::string header = "bfc,tfc,hw,tw,bft,tft\n";
+    const std::string good = "14.7,1.03,14.7,0.645,12,0.75\n";
+    const struct {
+        const char *name;
+        std::string rows;
+        int status;
+        std::size_t outLines;  // the column line and the good rows
+    } cases[] = {
+        {"all good", good + "\n" + good, 0, 3},
+        {"no rows", "\n\n", 0, 1},
+        {"one bad among good", good + "1,2\n" + good, 1, 3},
+        {"all bad", "x,1,1,1,1,1\n0,1,1,1,1,1\n", 1, 1},
+        {"bad last row without a line end", good + "1,2", 1, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun r = Cli({"--batch"}, header + c.rows);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(static_cast<std::size_t>(std::count(r.out.begin(), r.out.end(), '\n')), c.outLines);
+    }
+}
+
+// A line may hold 64 KiB; a longer one is reported by its number and skipped unread.
+TEST(Cli, BatchBoundsALine)
+{
+    constexpr std::size_t kMaxLine = 64 * 1024;
+    const std::string header = "bfc,tfc,hw,tw,bft,tft\n";
+    const std::string good = "14.7,1.03,14.7,0.645,12,0.75";
+    const auto padded = [&](std::size_t length) { return good + std::string(length - good.size(), ' '); };
+    const std::string longError = "line 3: the line is longer than 65536 bytes\n";
+    const struct {
+        const char *name;
+        std::string csv;
+        int status;
+        std::string err;
+        std::vector<std::string> lineNumbers;  // of the rows written
+    } cases[] = {
+        {"a row of exactly 64 KiB", header + good + "\n" + padded(kMaxLine) + "\n" + good + "\n", 0, "", {"2", "3", "4"}},
+        {"a row one byte over", header + good + "\n" + padded(kMaxLine + 1) + "\n" + good + "\n", 1, longError, {"2", "4"}},
+        {"a row over by a line end in CRLF", header + good + "\n" + padded(kMaxLine) + "\r\n" + good + "\n", 1, longError, {"2", "4"}},
+        {"10 MB of zeros without a line end", header + good + "\n" + std::string(10'000'000, '\0'), 1, longError, {"2"}},
+        {"a 3 MB row, then more rows", header + good + "\n" + std::string(3'000'000, '7') + "\n" + good + "\n", 1, longError, {"2", "4"}},
+        {"a long text in a field is quoted short",
+         header + good + "\n" + std::string(1000, 'x') + ",1,1,1,1,1\n", 1,
+         "line 3: '" + std::string(60, 'x') + "...' is not a valid floating point value\n", {"2"}},
+        {"an over-long header ends the run", std::string(kMaxLine + 1, 'b') + "\n" + good + "\n", 1,
+         "line 1: the header line is longer than 65536 bytes\n", {}},
+        {"a header of NULs that never ends", std::string(5'000'000, '\0'), 1,
+         "line 1: the header line is longer than 65536 bytes\n", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun r = Cli({"--batch"}, c.csv);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err, c.err);
+        std::istringstream lines(r.out);
+        std::vector<std::string> numbers;
+        for (std::string line; std::getline(lines, line);)
+            numbers.push_back(line.substr(0, line.find(',')));
+        if (!c.lineNumbers.empty()) {
+            ASSERT_FALSE(numbers.empty());
+            EXPECT_EQ(numbers.front(), "line");
+            numbers.erase(numbers.begin());
+        }
+        EXPECT_EQ(numbers, c.lineNumbers);
+    }
+}
+
+TEST(Cli, BatchAcceptsAByteOrderMarkBeforeTheHeader)
+{
+    const CliRun r = Cli({"--batch"}, "\xEF\xBB\xBF" "bfc,tfc,hw,tw,bft,tft\n14.7,1.03,14.7,0.645,12,0.75\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.out.find("\n2,14.7,1.03,12,0.75,14.7,0.645,16.48,"), std::string::npos) << r.out;
+    // Only before the header: elsewhere the mark is text like any other.
+    const CliRun row = Cli({"--batch"}, "bfc,tfc,hw,tw,bft,tft\n\xEF\xBB\xBF" "14.7,1.03,14.7,0.645,12,0.75\n");
+    EXPECT_EQ(row.status, 1);
+    EXPECT_EQ(row.err, "line 2: '\xEF\xBB\xBF" "14.7' is not a valid floating point value\n");
+}
+
+// Input is shown in messages, never passed to the terminal as control characters.
+TEST(Cli, MessagesEscapeControlCharacters)
+{
+    using namespace std::string_literals;
+    const std::string header = "bfc,tfc,hw,tw,bft,tft,depth\n";
+    const struct {
+        const char *name;
+        std::vector<std::string> args;
+        std::string input;
+        std::string err;  // the whole of standard error, or its start when `startOnly`
+        bool startOnly = false;
+    } cases[] = {
+        {"escape sequence in a row", {"--batch"}, header + "\x1b[2J,1,1,1,1,1,0\n",
+         "line 2: '\\x1b[2J' is not a valid floating point value\n"},
+        {"NUL in a row", {"--batch"}, header + "1\0" "5,1,1,1,1,1,0\n"s,
+         "line 2: '1\\x005' is not a valid floating point value\n"},
+        {"NUL in the depth cell", {"--batch"}, header + "1,1,1,1,1,1,\0\x1b]0;x\x07\n"s,
+         "line 2: depth must be 0 or 1 (it is '\\x00\\x1b]0;x\\x07')\n"},
+        {"carriage return inside a row", {"--batch"}, header + "1\r2,1,1,1,1,1,0\n",
+         "line 2: '1\\x0d2' is not a valid floating point value\n"},
+        {"escape sequence in the header", {"--batch"}, "bfc,tfc,hw,tw,bft,tft,\x1b[31mred\n",
+         "line 1: unknown or repeated column '\\x1b[31mred' (expected bfc,tfc,hw,tw,bft,tft and optionally depth)\n"},
+        {"escape sequence in an option's value",
+         {"--bfc", "\x1b[2J", "--tfc", "1", "--hw", "10", "--tw", "0.5", "--bft", "5", "--tft", "1"}, "",
+         "Tavrik says, ''I'm uncertain about this!'' \n \n'\\x1b[2J' is not a valid floating point value. "
+         "\n \n Please make Tavrik happy by fixing the noted error.\n"},
+        {"escape sequence in a file name", {"miss\x1b[2Jing.input"}, "", "", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun r = Cli(c.args, c.input);
+        EXPECT_EQ(r.status, 1);
+        if (!c.startOnly) {
+            EXPECT_EQ(r.err, c.err);
+        }
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\0'), std::string::npos) << r.err;
+    }
+}
+
+TEST(Cli, LocaleNamesQtKnowsOrAUsageError)
+{
+    // Whole numbers read alike in every locale; the report shows the locale's separator.
+    const std::vector<std::string> girder = {"--bfc", "20", "--tfc", "2", "--hw", "30", "--tw", "1", "--bft", "20", "--tft", "2"};
+    const struct {
+        const char *name;
+        int status;
+        const char *bfc;  // how the report writes bfc = 20 in.
+    } cases[] = {
+        {"en_US", 0, "20.0000"},       {"en-US", 0, "20.0000"}, {"de_DE", 0, "20,0000"},
+        {"de_DE.UTF-8", 0, "20,0000"}, {"de", 0, "20,0000"},    {"fr_CA", 0, "20,0000"},
+        {"C", 0, "20.0000"},           {"POSIX", 0, "20.0000"}, {"C.UTF-8", 0, "20.0000"},
+        {"xx_YY", 2, nullptr},         {"klingon", 2, nullptr}, {"", 2, nullptr},
+        {"en_XX", 2, nullptr},         {"de_US", 2, nullptr},   {"en_", 2, nullptr},
+        {"sr_Cyrl_US", 2, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun r = Cli(With(girder, {"--locale", c.name, "--date", "2026-12-17"}));
+        EXPECT_EQ(r.status, c.status) << r.err;
+        if (c.bfc) {
+            EXPECT_NE(r.out.find(std::string("\nbfc (in.) = ") + c.bfc + "\n"), std::string::npos) << r.out.substr(0, 600);
+        } else {
+            EXPECT_EQ(r.out, "");
+            EXPECT_TRUE(r.err.starts_with(std::string("sectionprops-cli: unknown locale '") + c.name + "'")) << r.err;
+        }
+    }
+    EXPECT_EQ(Cli({"--batch", "--locale", "xx_YY"}, "bfc,tfc,hw,tw,bft,tft\n").status, 2);
+}
+
+// Output that cannot be written is a failure, whatever the output was.
+TEST(Cli, AFullOutputIsAFailure)
+{
+    const std::string csv = "bfc,tfc,hw,tw,bft,tft\n14.7,1.03,14.7,0.645,12,0.75\n";
+    const struct {
+        const char *name;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"report", kExample},
+        {"json", With(kExample, {"--format", "json"})},
+        {"rtf", With(kExample, {"--format", "rtf"})},
+        {"svg", With(kExample, {"--format", "svg"})},
+        {"batch", {"--batch"}},
+        {"search", {"--search", "--min-zx", "40", "--web-heights", "20:24:1", "--format", "csv"}},
+        {"help", {"--help"}},
+    };
+    const std::string expected = std::string("sectionprops-cli: cannot write the output: ") + std::strerror(ENOSPC) + "\n";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::FILE *full = std::fopen("/dev/full", "w");
+        ASSERT_NE(full, nullptr);
+        const CliRun r = Cli(c.args, csv, full);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, expected);
+    }
 }
 
 namespace {
@@ -459,7 +646,7 @@ TEST(CliCheck, BatchAddsCheckColumnsAndRowOverrides)
                          "14.7,1.03,14.7,0.645,12,0.75,50,0,1,\n"     // braced: yielding governs
                          "14.7,1.03,14.7,0.645,12,0.75,-5,,,\n"       // bad Fy: reported, skipped
                          "14.7,1.03,14.7,0.645,12,0.75,36,,,abc\n");  // bad a
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, 1);  // rows were rejected
     std::istringstream lines(r.out);
     std::string header, first, second, extra;
     std::getline(lines, header);

@@ -78,7 +78,15 @@ TEST(CalculateSection, RejectsDimensionsThatDescribeNoSection)
         {"overflowing text", [](TCalcInputs &in) { in.Texts[sp::TPlate::Bft] = "1e400"; },
          "The tension flange width bft must be a finite number greater than zero (it is too large)"},
         {"underflowing text", [](TCalcInputs &in) { in.Texts[sp::TPlate::Tfc] = "1e-400"; },
-         "The compression flange thickness tfc must be greater than zero (it is 0 in.)"},
+         "The compression flange thickness tfc is too small to be a plate size (it is nearer zero than any number the program holds)"},
+        {"underflowing negative text", [](TCalcInputs &in) { in.Texts[sp::TPlate::Bft] = "-1e-400"; },
+         "The tension flange width bft is too small to be a plate size (it is nearer zero than any number the program holds)"},
+        {"zero written with an exponent", [](TCalcInputs &in) { in.Texts[sp::TPlate::Tw] = "0e-400"; },
+         "The web thickness tw must be greater than zero (it is 0 in.)"},
+        // The depth is no plate: the web height derived from it is judged as it comes out.
+        {"underflowing depth",
+         [](TCalcInputs &in) { in.UseBeamDepth = true; in.Texts[sp::TPlate::Web] = "1e-400"; },
+         "The web height hw must be greater than zero (it is -1.78 in.)"},
         {"web checked first", [](TCalcInputs &in) { in.Texts[sp::TPlate::Bfc] = "0"; in.Texts[sp::TPlate::Web] = "-1"; },
          "The web height hw must be greater than zero (it is -1 in.)"},
     };

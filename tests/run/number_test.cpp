@@ -47,6 +47,44 @@ TEST(ParseFloat, RejectsEverythingElseNamingTheText)
     }
 }
 
+TEST(ParseFloat, QuotesABadTextSafely)
+{
+    const struct {
+        const char *name;
+        std::string text, error;
+    } cases[] = {
+        {"escape sequence", "\x1b[31m7", "'\\x1b[31m7' is not a valid floating point value"},
+        {"NUL inside", std::string("1\0" "5", 3), "'1\\x005' is not a valid floating point value"},
+        {"long text", std::string(70, '9') + "x", "'" + std::string(60, '9') + "...' is not a valid floating point value"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = ParseFloat(c.text, kUS);
+        EXPECT_FALSE(r.Ok);
+        EXPECT_EQ(r.Error, c.error);
+    }
+}
+
+TEST(ParseFloat, TellsAnUnderflowFromAZero)
+{
+    const struct {
+        const char *text;
+        bool underflow;
+    } cases[] = {
+        {"1e-400", true}, {"-1e-400", true}, {"0.0000001e-399", true}, {"0", false}, {"0e-400", false},
+        {"-0", false},    {"0.000", false},  {"1e-300", false},        {"1e400", false}, {"14.7", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto r = ParseFloat(c.text, kUS);
+        ASSERT_TRUE(r.Ok) << r.Error;
+        EXPECT_EQ(r.Underflow, c.underflow);
+        if (c.underflow) {
+            EXPECT_EQ(r.Value, 0);
+        }
+    }
+}
+
 TEST(ParseFloat, UsesTheRegionalDecimalSeparator)
 {
     EXPECT_EQ(ParseFloat("1,5", kDE).Value, 1.5);
