@@ -35,7 +35,11 @@ TNomenclatureForm::TNomenclatureForm(QWidget *parent)
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TNomenclatureForm::BitBtn1Click);
 }
 
-TNomenclatureForm::~TNomenclatureForm() = default;
+TNomenclatureForm::~TNomenclatureForm()
+{
+    if (NomenclatureForm == this)  // gone with its owner: the next command makes a new one
+        NomenclatureForm = nullptr;
+}
 
 QString TNomenclatureForm::NomenclatureFilePath()
 {

@@ -5,6 +5,7 @@
 #include "ui/designcheck.h"
 #include "ui/girdersearch.h"
 #include "ui/sectiondrawing.h"
+#include "ui/startup.h"
 #include "ui/documentdialogs.h"
 #include "ui/application.h"
 #include "ui/formfont.h"
@@ -812,14 +813,14 @@ void TMainGUI::OnlineHelp1Click(QObject *)
 
 void TMainGUI::Nomenclature1Click(QObject *)
 {
-    const QString error = NomenclatureForm->LoadAndShow(TNomenclatureForm::NomenclatureFilePath());
+    const QString error = EnsureNomenclatureForm().LoadAndShow(TNomenclatureForm::NomenclatureFilePath());
     if (!error.isEmpty())
         Application::ShowError(this, error);
 }
 
 void TMainGUI::About1Click(QObject *)
 {
-    AboutBox->exec();  // the result means nothing here
+    EnsureAboutBox().exec();  // the result means nothing here
 }
 
 // ---- Tray icon ----
