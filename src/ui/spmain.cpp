@@ -6,6 +6,7 @@
 #include "ui/girdersearch.h"
 #include "ui/sectiondrawing.h"
 #include "ui/startup.h"
+#include "ui/svgicon.h"
 #include "ui/documentdialogs.h"
 #include "ui/application.h"
 #include "ui/formfont.h"
@@ -151,6 +152,7 @@ TMainGUI::TMainGUI(QWidget *parent, IDocumentDialogs *dialogs)
     : QMainWindow(parent), ui(std::make_unique<Ui::TMainGUI>())
 {
     ui->setupUi(this);
+    SetDesignedIcons(this);
     setWindowTitle(QStringLiteral(SP_PRODUCT_NAME));
     ui->About1->setStatusTip(QStringLiteral("About " SP_MAKER_NAME " " SP_PRODUCT_NAME));
     for (const TPlateInfo &plate : kPlates)
