@@ -26,8 +26,16 @@ chmod 700 "$XDG_RUNTIME_DIR"
 # One line per repetition: floor ms, floor MB, program ms, program MB.
 results=()
 for ((rep = 1; rep <= reps; ++rep)); do
-  read -r floor_ms floor_mb < <("$bin/startup_timer" "$runs" "$bin/startup_floor")
-  read -r window_ms window_mb < <("$bin/startup_timer" "$runs" "$bin/startup_probe")
+  # Alternate which goes first, so that a drift of the machine's load favours neither.
+  if ((rep % 2)); then
+    floor=$("$bin/startup_timer" "$runs" "$bin/startup_floor")
+    window=$("$bin/startup_timer" "$runs" "$bin/startup_probe")
+  else
+    window=$("$bin/startup_timer" "$runs" "$bin/startup_probe")
+    floor=$("$bin/startup_timer" "$runs" "$bin/startup_floor")
+  fi
+  read -r floor_ms floor_mb <<<"$floor"
+  read -r window_ms window_mb <<<"$window"
   results+=("$floor_ms $floor_mb $window_ms $window_mb")
   awk -v r="$rep" -v a="$window_ms" -v b="$floor_ms" \
     'BEGIN { printf "repetition %d: minimal window %.1f ms, sectionprops %.1f ms, ratio %.2f\n", r, b, a, a / b }'
