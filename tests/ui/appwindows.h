@@ -47,6 +47,8 @@ inline TSeenModal CloseModalBox(const std::function<void()> &action)
             seen.Text = message->text();
             seen.Icon = message->icon();
         }
+        if (auto *about = qobject_cast<TAboutBox *>(box))
+            about->setUrlOpener([](const QUrl &) {});  // the browser stays shut
         box->reject();
     });
     return seen;
