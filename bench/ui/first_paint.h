@@ -1,5 +1,5 @@
-// Start-up probes: print the monotonic clock (ns) once the window's first paint is done,
-// then end the program.
+// Start-up probes: print the monotonic clock (ns) and the resident memory (kB) once the
+// window's first paint is done, then end the program.
 #pragma once
 
 #include <QApplication>
@@ -9,6 +9,20 @@
 
 #include <chrono>
 #include <cstdio>
+
+// Resident memory of this process [kB], as the kernel counts it; 0 when unknown.
+inline long ResidentKb()
+{
+    long kb = 0;
+    if (std::FILE *status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status))
+            if (std::sscanf(line, "VmRSS: %ld", &kb) == 1)
+                break;
+        std::fclose(status);
+    }
+    return kb;
+}
 
 class FirstPaintProbe : public QObject {
 public:
@@ -22,8 +36,10 @@ protected:
             // Queued behind the rest of this paint and its flush to the screen.
             QTimer::singleShot(0, this, [] {
                 const auto now = std::chrono::steady_clock::now().time_since_epoch();
-                std::printf("%lld\n", static_cast<long long>(
-                                          std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+                std::printf("%lld %ld\n",
+                            static_cast<long long>(
+                                std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                            ResidentKb());
                 std::fflush(stdout);
                 QApplication::exit(0);
             });

@@ -1,5 +1,6 @@
 // startup_timer RUNS PROGRAM [ARGS]: starts PROGRAM RUNS times and prints the median time
-// from just before exec to the monotonic time the program prints at its first paint.
+// from just before exec to the monotonic time the program prints at its first paint [ms],
+// and the median resident memory it prints beside that time [MB].
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -19,12 +20,23 @@ long long NowNs()
         .count();
 }
 
-// One run: milliseconds to the first paint, or a negative value on failure.
-double RunOnce(char **argv)
+struct TRun {
+    double Ms = -1;  ///< to the first paint; negative on failure
+    double Mb = 0;   ///< resident memory then
+};
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+TRun RunOnce(char **argv)
 {
     int fds[2];
     if (pipe(fds) != 0)
-        return -1;
+        return {};
     const long long start = NowNs();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -42,9 +54,12 @@ double RunOnce(char **argv)
     close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    if (out.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return static_cast<double>(std::atoll(out.c_str()) - start) / 1e6;
+    long long paintNs = 0;
+    long rssKb = 0;
+    if (std::sscanf(out.c_str(), "%lld %ld", &paintNs, &rssKb) != 2 || !WIFEXITED(status)
+        || WEXITSTATUS(status) != 0)
+        return {};
+    return {static_cast<double>(paintNs - start) / 1e6, static_cast<double>(rssKb) / 1024};
 }
 
 } // namespace
@@ -56,19 +71,17 @@ int main(int argc, char **argv)
         return 2;
     }
     const int runs = std::atoi(argv[1]);
-    std::vector<double> times;
+    std::vector<double> times, sizes;
     RunOnce(argv + 2);  // warm the file cache
     for (int i = 0; i < runs; ++i) {
-        const double ms = RunOnce(argv + 2);
-        if (ms < 0) {
+        const TRun run = RunOnce(argv + 2);
+        if (run.Ms < 0) {
             std::fprintf(stderr, "startup_timer: %s failed\n", argv[2]);
             return 1;
         }
-        times.push_back(ms);
+        times.push_back(run.Ms);
+        sizes.push_back(run.Mb);
     }
-    std::sort(times.begin(), times.end());
-    const double median = times.size() % 2 ? times[times.size() / 2]
-                                           : (times[times.size() / 2 - 1] + times[times.size() / 2]) / 2;
-    std::printf("%.1f\n", median);
+    std::printf("%.1f %.1f\n", Median(times), Median(sizes));
     return 0;
 }

@@ -64,7 +64,11 @@ TAboutBox::TAboutBox(QWidget *parent)
     connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-TAboutBox::~TAboutBox() = default;
+TAboutBox::~TAboutBox()
+{
+    if (AboutBox == this)  // gone with its owner: the next showing makes a new one
+        AboutBox = nullptr;
+}
 
 QUrl TAboutBox::HomeUrl()
 {

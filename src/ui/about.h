@@ -1,8 +1,8 @@
 // The About box: program name, description, version, author and copyright over a
 // maroon-to-white gradient, and a link to the maker's web site.
 //
-// Created once by the main window (as its child) and shown modally with exec() from the
-// Help menu and the tray menu; the texts are set again at every showing.
+// Created once, at its first showing, as the main window's child, and shown modally with
+// exec() from the Help menu and the tray menu; the texts are set again at every showing.
 #pragma once
 
 #include "ui/windowkit.h"
@@ -49,7 +49,7 @@ private:
     TUrlOpener FOpenUrl;
 };
 
-/// The one About box, created at start-up after the main window.
+/// The one About box; null until its first showing (EnsureAboutBox).
 extern TAboutBox *AboutBox;
 
 } // namespace sp

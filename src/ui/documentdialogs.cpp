@@ -144,12 +144,20 @@ std::optional<QString> TDocumentDialogs::ChooseDrawingFile(const QString &preset
     return dialog.selectedFiles().constFirst();
 }
 
+QPrinter &TDocumentDialogs::Printer()
+{
+    if (!FPrinter)
+        FPrinter = std::make_unique<QPrinter>();
+    return *FPrinter;
+}
+
 void TDocumentDialogs::PrintWith(const QString &jobName, const std::function<void(QPrinter &)> &print)
 {
-    if (!RunPrintDialog(FPrinter))
+    QPrinter &printer = Printer();
+    if (!RunPrintDialog(printer))
         return;
-    FPrinter.setDocName(jobName);
-    print(FPrinter);
+    printer.setDocName(jobName);
+    print(printer);
 }
 
 void TDocumentDialogs::ShowError(const QString &message)
@@ -160,19 +168,17 @@ void TDocumentDialogs::ShowError(const QString &message)
 
 void TDocumentDialogs::PrintReport(const QString &jobName)
 {
-    if (!RunPrintDialog(FPrinter))
-        return;
-    FPrinter.setDocName(jobName);
-    FPane->document()->print(&FPrinter);
+    PrintWith(jobName, [this](QPrinter &printer) { FPane->document()->print(&printer); });
 }
 
 void TDocumentDialogs::PrintSetup()
 {
-    if (FPrinter.outputFormat() == QPrinter::NativeFormat) {
-        QPageSetupDialog dialog(&FPrinter, FParent);
+    QPrinter &printer = Printer();
+    if (printer.outputFormat() == QPrinter::NativeFormat) {
+        QPageSetupDialog dialog(&printer, FParent);
         dialog.exec();
     } else {
-        RunOwnPageSetup(FParent, FPrinter);
+        RunOwnPageSetup(FParent, printer);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QPrinter>
 
 #include <functional>
+#include <memory>
 
 class QTextEdit;
 class QWidget;
@@ -33,9 +34,13 @@ public:
     std::function<bool(QPrinter &)> RunPrintDialog;
 
 private:
+    /// The shared printer, made at the first print command: making it loads the system's
+    /// print support and asks it for the printers, which start-up does not need.
+    QPrinter &Printer();
+
     QWidget *FParent;
     QTextEdit *FPane;
-    QPrinter FPrinter;
+    std::unique_ptr<QPrinter> FPrinter;
 };
 
 /// Message texts separate their lines with carriage returns; on screen they are line breaks.

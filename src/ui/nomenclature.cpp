@@ -42,7 +42,11 @@ TNomenclatureForm::TNomenclatureForm(QWidget *owner)
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TNomenclatureForm::BitBtn1Click);
 }
 
-TNomenclatureForm::~TNomenclatureForm() = default;
+TNomenclatureForm::~TNomenclatureForm()
+{
+    if (NomenclatureForm == this)  // gone with its owner: the next command makes a new one
+        NomenclatureForm = nullptr;
+}
 
 QString TNomenclatureForm::NomenclatureFilePath()
 {

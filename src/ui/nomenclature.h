@@ -53,7 +53,8 @@ private:
     std::unique_ptr<Ui::TNomenclatureForm> ui;
 };
 
-/// The one Nomenclature window, created at start-up after the main window.
+/// The one Nomenclature window; null until the first Nomenclature command
+/// (EnsureNomenclatureForm).
 extern TNomenclatureForm *NomenclatureForm;
 
 } // namespace sp

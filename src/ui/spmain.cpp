@@ -5,6 +5,8 @@
 #include "ui/designcheck.h"
 #include "ui/girdersearch.h"
 #include "ui/sectiondrawing.h"
+#include "ui/startup.h"
+#include "ui/svgicon.h"
 #include "ui/documentdialogs.h"
 #include "ui/application.h"
 #include "ui/formfont.h"
@@ -152,6 +154,7 @@ TMainGUI::TMainGUI(QWidget *parent, IDocumentDialogs *dialogs)
     : QMainWindow(parent), ui(std::make_unique<Ui::TMainGUI>())
 {
     ui->setupUi(this);
+    SetDesignedIcons(this);
     setWindowTitle(QStringLiteral(SP_PRODUCT_NAME));
     // The task bar names the program by the application title, not by the caption.
     setWindowIconText(QString::fromUtf8(kApplicationTitle));
@@ -820,14 +823,14 @@ void TMainGUI::OnlineHelp1Click(QObject *)
 
 void TMainGUI::Nomenclature1Click(QObject *)
 {
-    const QString error = NomenclatureForm->LoadAndShow(TNomenclatureForm::NomenclatureFilePath());
+    const QString error = EnsureNomenclatureForm().LoadAndShow(TNomenclatureForm::NomenclatureFilePath());
     if (!error.isEmpty())
         Application::ShowError(this, error);
 }
 
 void TMainGUI::About1Click(QObject *)
 {
-    AboutBox->exec();  // the result means nothing here
+    EnsureAboutBox().exec();  // the result means nothing here
 }
 
 // ---- Tray icon ----

@@ -11,11 +11,24 @@ std::unique_ptr<TMainGUI> CreateWindows(Application &app)
 {
     auto mainGui = std::make_unique<TMainGUI>();
     MainGUI = mainGui.get();
-    // Both belong to the main window and go with it.
-    NomenclatureForm = new TNomenclatureForm(MainGUI);
-    AboutBox = new TAboutBox(MainGUI);
     app.SetMainForm(MainGUI);
     return mainGui;
+}
+
+// Both belong to the main window and go with it.
+
+TAboutBox &EnsureAboutBox()
+{
+    if (!AboutBox)
+        AboutBox = new TAboutBox(MainGUI);
+    return *AboutBox;
+}
+
+TNomenclatureForm &EnsureNomenclatureForm()
+{
+    if (!NomenclatureForm)
+        NomenclatureForm = new TNomenclatureForm(MainGUI);
+    return *NomenclatureForm;
 }
 
 } // namespace sp

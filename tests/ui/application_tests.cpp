@@ -5,9 +5,11 @@
 #include "ui/application.h"
 #include "ui/nomenclature.h"
 #include "ui/spmain.h"
+#include "ui/startup.h"
 #include "ui/tray.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -98,6 +100,29 @@ TEST(ApplicationTest, AWriteBeyondTheFileSizeLimitFailsInsteadOfEndingTheProgram
     EXPECT_EQ(result.Error, QStringLiteral("Cannot write \"%1\": File too large").arg(path));
 }
 
+TEST(StartUpTest, MakesTheMainWindowAndLeavesTheOthersToTheirFirstShowing)
+{
+    const auto mainGui = sp::CreateWindows(*static_cast<sp::Application *>(qApp));
+    EXPECT_EQ(sp::MainGUI, mainGui.get());
+    EXPECT_FALSE(QApplication::quitOnLastWindowClosed()) << "the main window ends the program";
+    // Nobody sees these at start: made then, they only cost time.
+    EXPECT_EQ(sp::AboutBox, nullptr);
+    EXPECT_EQ(sp::NomenclatureForm, nullptr);
+    EXPECT_TRUE(mainGui->findChildren<QDialog *>().isEmpty());
+
+    // Made on demand as the main window's children, once.
+    sp::TAboutBox &about = sp::EnsureAboutBox();
+    sp::TNomenclatureForm &nomenclature = sp::EnsureNomenclatureForm();
+    EXPECT_EQ(&about, sp::AboutBox);
+    EXPECT_EQ(&nomenclature, sp::NomenclatureForm);
+    EXPECT_EQ(about.parent(), mainGui.get());
+    EXPECT_EQ(&sp::EnsureAboutBox(), &about);
+    EXPECT_EQ(&sp::EnsureNomenclatureForm(), &nomenclature);
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_FALSE(nomenclature.isVisible());
+    sp::MainGUI = nullptr;
+}
+
 // Runs the steps one after the other in the program's message loop; returns how many ran
 // before the loop ended, and the loop's exit code (-1: still running after a long wait).
 std::pair<std::size_t, int> RunSteps(const std::vector<std::function<void()>> &steps)
@@ -123,16 +148,12 @@ protected:
     {
         form = std::make_unique<sp::TMainGUI>(nullptr, &dialogs);
         sp::MainGUI = form.get();
-        sp::NomenclatureForm = new sp::TNomenclatureForm(form.get());
-        sp::AboutBox = new sp::TAboutBox(form.get());
         form->findChild<sp::TTrayIcon *>("CoolTrayIcon1")->SetTrayProbe([] { return true; });
         static_cast<sp::Application *>(qApp)->SetMainForm(form.get());
         form->show();
     }
     void TearDown() override
     {
-        sp::AboutBox = nullptr;
-        sp::NomenclatureForm = nullptr;
         sp::MainGUI = nullptr;
         form.reset();
     }
@@ -171,7 +192,7 @@ TEST_F(ProgramEndTest, ExitFromTheTrayEndsTheProgramAndNothingElseDoes)
         [&] { CloseModal([&] { Trigger("About2"); }); },
         [&] { CloseModal([] { QMessageBox::critical(nullptr, "Error", "without a window"); }); },
         [&] {
-            sp::NomenclatureForm->show();
+            sp::EnsureNomenclatureForm().show();
             sp::NomenclatureForm->close();
         },
         [&] { Trigger("Exit2"); },  // Cancel in the close prompt

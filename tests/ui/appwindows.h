@@ -1,6 +1,6 @@
-// The program's three windows as start-up makes them (the main window, then the
-// Nomenclature window and the About box as its children), for tests of what passes
-// between them; and a way to look at and answer the modal box a command opens.
+// The program's three windows as the program makes them (the main window at start, the
+// Nomenclature window and the About box as its children at their first showing), for tests
+// of what passes between them; and a way to look at and answer the modal box a command opens.
 #pragma once
 
 #include "fakedialogs.h"
@@ -9,6 +9,7 @@
 #include "ui/about.h"
 #include "ui/nomenclature.h"
 #include "ui/spmain.h"
+#include "ui/startup.h"
 
 #include <QAction>
 #include <QDialog>
@@ -46,6 +47,8 @@ inline TSeenModal CloseModalBox(const std::function<void()> &action)
             seen.Text = message->text();
             seen.Icon = message->icon();
         }
+        if (auto *about = qobject_cast<TAboutBox *>(box))
+            about->setUrlOpener([](const QUrl &) {});  // the browser stays shut
         box->reject();
     });
     return seen;
@@ -57,9 +60,6 @@ protected:
     {
         form = std::make_unique<TMainGUI>(nullptr, &dialogs);
         MainGUI = form.get();
-        NomenclatureForm = new TNomenclatureForm(form.get());
-        AboutBox = new TAboutBox(form.get());
-        AboutBox->setUrlOpener([](const QUrl &) {});
         form->setUrlOpener([this](const QUrl &url) { opened.push_back(url); });
         form->show();
         form->activateWindow();
@@ -67,10 +67,10 @@ protected:
     }
     void TearDown() override
     {
-        AboutBox = nullptr;
-        NomenclatureForm = nullptr;
         MainGUI = nullptr;
-        form.reset();
+        form.reset();  // with the windows it made, which forget themselves
+        EXPECT_EQ(AboutBox, nullptr);
+        EXPECT_EQ(NomenclatureForm, nullptr);
     }
 
     template <typename T = QWidget>

@@ -36,6 +36,14 @@ private:
 class HelpTest : public AppWindowsTest {
 protected:
     QTextEdit *Pane() const { return sp::NomenclatureForm->findChild<QTextEdit *>("RichEdit1"); }
+    template <typename T>
+    static int CountWidgets()
+    {
+        int count = 0;
+        for (QWidget *widget : QApplication::allWidgets())
+            count += qobject_cast<T *>(widget) != nullptr;
+        return count;
+    }
     static int VisibleNomenclatureWindows()
     {
         int count = 0;
@@ -64,6 +72,38 @@ TEST_F(HelpTest, AboutShowsTheModalBoxOverTheWindow)
     EXPECT_TRUE(seen.MainWindowVisible);
     EXPECT_FALSE(sp::AboutBox->isVisible());
     EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(HelpTest, TheAboutBoxAndTheNomenclatureWindowAreMadeAtTheirFirstShowing)
+{
+    const TFileBesideProgram file(QStringLiteral(SP_UI_TEST_DATA "/fixture.rtf"));
+    // Nobody sees them at start, so start-up does not make them.
+    EXPECT_EQ(sp::AboutBox, nullptr);
+    EXPECT_EQ(sp::NomenclatureForm, nullptr);
+    EXPECT_EQ(CountWidgets<sp::TAboutBox>(), 0);
+    EXPECT_EQ(CountWidgets<sp::TNomenclatureForm>(), 0);
+
+    QWidget *about = nullptr, *nomenclature = nullptr;
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        const auto seen = CloseModalBox([&] { Action("About1")->trigger(); });
+        Action("Nomenclature1")->trigger();
+        ASSERT_NE(sp::AboutBox, nullptr);
+        ASSERT_NE(sp::NomenclatureForm, nullptr);
+        EXPECT_EQ(seen.Box, sp::AboutBox);
+        EXPECT_EQ(seen.Title, kAboutCaption);
+        EXPECT_EQ(sp::AboutBox->parent(), form.get()) << "goes with the main window";
+        EXPECT_TRUE(sp::NomenclatureForm->isVisible());
+        if (time == 1) {
+            about = sp::AboutBox;
+            nomenclature = sp::NomenclatureForm;
+        }
+        // Made once: the second showing is the same window again.
+        EXPECT_EQ(sp::AboutBox, about);
+        EXPECT_EQ(sp::NomenclatureForm, nomenclature);
+        EXPECT_EQ(CountWidgets<sp::TAboutBox>(), 1);
+        EXPECT_EQ(CountWidgets<sp::TNomenclatureForm>(), 1);
+    }
 }
 
 TEST_F(HelpTest, NomenclatureChosenTwiceShowsOneWindowWithTheTextOnce)

@@ -2,12 +2,15 @@
 // named after the current file.
 #include "ui/documentdialogs.h"
 
+#include <QPageLayout>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -51,4 +54,28 @@ TEST(QuickPrint, PrintsThePaneToTheChosenPrinterWithTheJobName)
     dialogs.RunPrintDialog = [](QPrinter &) { return false; };
     dialogs.PrintReport(QStringLiteral("untitled"));
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST(QuickPrint, ThePrintCommandsShareOnePrinterAndItsSettings)
+{
+    QTextEdit pane;
+    sp::TDocumentDialogs dialogs(nullptr, &pane);
+    std::vector<const QPrinter *> shown;
+    std::vector<QPageLayout::Orientation> found;
+    dialogs.RunPrintDialog = [&](QPrinter &printer) {
+        shown.push_back(&printer);
+        found.push_back(printer.pageLayout().orientation());
+        printer.setPageOrientation(QPageLayout::Landscape);  // as the user chose it
+        return false;
+    };
+    dialogs.PrintReport(QStringLiteral("untitled"));
+    dialogs.PrintWith(QStringLiteral("drawing"), [](QPrinter &) { ADD_FAILURE() << "cancelled"; });
+    dialogs.PrintReport(QStringLiteral("untitled"));
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[1], shown[0]);
+    EXPECT_EQ(shown[2], shown[0]);
+    // Qt's own default first; then what the user chose the time before.
+    EXPECT_EQ(found[0], QPageLayout::Portrait);
+    EXPECT_EQ(found[1], QPageLayout::Landscape);
+    EXPECT_EQ(found[2], QPageLayout::Landscape);
 }

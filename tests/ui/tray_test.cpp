@@ -226,7 +226,7 @@ TEST_F(TrayTest, MinimisesToTheTaskBarWhileAModalBoxIsUp)
 
 TEST_F(TrayTest, TheWindowsOwnWindowsGoToTheTrayAndComeBackWithIt)
 {
-    sp::NomenclatureForm->show();
+    sp::EnsureNomenclatureForm().show();
     GoToTray();
     EXPECT_FALSE(sp::NomenclatureForm->isVisible());
     form->Restore1Click(nullptr);
