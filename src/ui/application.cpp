@@ -2,6 +2,7 @@
 
 #include "document/atomicfile.h"
 #include "sp_config.h"
+#include "ui/deferredicons.h"
 
 #include <QMessageBox>
 #include <QScopedValueRollback>
@@ -15,6 +16,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     setDesktopFileName(QStringLiteral(SP_APP_ID));
     // A save beyond the file size limit (ulimit -f) shows its error; the program goes on.
     IgnoreFileSizeSignal();
+    setStyle(new TDeferredIconStyle);
 }
 
 void Application::SetMainForm(QWidget *form)

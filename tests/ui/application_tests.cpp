@@ -3,6 +3,7 @@
 #include "document/atomicfile.h"
 #include "ui/about.h"
 #include "ui/application.h"
+#include "ui/deferredicons.h"
 #include "ui/nomenclature.h"
 #include "ui/spmain.h"
 #include "ui/startup.h"
@@ -102,6 +103,8 @@ TEST(ApplicationTest, AWriteBeyondTheFileSizeLimitFailsInsteadOfEndingTheProgram
 
 TEST(StartUpTest, MakesTheMainWindowAndLeavesTheOthersToTheirFirstShowing)
 {
+    // The menu bar's overflow arrow waits for its first drawing (no image plug-ins at start).
+    EXPECT_NE(dynamic_cast<sp::TDeferredIconStyle *>(QApplication::style()), nullptr);
     const auto mainGui = sp::CreateWindows(*static_cast<sp::Application *>(qApp));
     EXPECT_EQ(sp::MainGUI, mainGui.get());
     EXPECT_FALSE(QApplication::quitOnLastWindowClosed()) << "the main window ends the program";
