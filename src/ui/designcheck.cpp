@@ -18,13 +18,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <QtCharts/QChart>
-#include <QtCharts/QChartView>
-#include <QtCharts/QLegend>
-#include <QtCharts/QLegendMarker>
-#include <QtCharts/QLineSeries>
-#include <QtCharts/QScatterSeries>
-#include <QtCharts/QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -41,7 +34,7 @@ constexpr int kDefaultHeight = 720;
 constexpr int kChartIntervals = 5;        // about this many steps along each axis
 constexpr double kChartHeadroom = 1.1;    // room above the highest strength
 const QColor kGood(0x00, 0x80, 0x00);
-const QColor kBad(0xc0, 0x00, 0x00);
+const QColor kBad = kBadColour;
 const QString kNone = QStringLiteral("—");
 const QString kNoSection =
     QStringLiteral("No section calculated yet. Press Calculate in the main window.");
@@ -140,17 +133,9 @@ QString DemandName(char quantity, TDesignMethod method)
     return QString(QChar(quantity)) + (method == TDesignMethod::Lrfd ? u'u' : u'a');
 }
 
-QLineSeries *NewMarker(const QString &name, const QPen &pen)
-{
-    auto *series = new QLineSeries;
-    series->setObjectName(name);
-    series->setPen(pen);
-    return series;
-}
-
 // An axis from 0 to a round number at or beyond `reach`, in about `intervals` round steps
 // (1, 2, 2.5 or 5 times a power of ten), its labels with the decimals the step needs.
-void SetRoundAxis(QValueAxis *axis, double reach, int intervals)
+void SetRoundAxis(TChartAxis &axis, double reach, int intervals)
 {
     if (!(reach > 0) || !std::isfinite(reach))
         reach = 1;
@@ -164,21 +149,20 @@ void SetRoundAxis(QValueAxis *axis, double reach, int intervals)
         }
     }
     const int steps = int(std::ceil(reach / step - 1e-9));
-    axis->setRange(0, steps * step);
-    axis->setTickCount(steps + 1);
+    axis.Max = steps * step;
+    axis.TickCount = steps + 1;
     const int decimals = std::max(0, int(std::ceil(-std::log10(step) - 1e-9)) + (step / power == 2.5 ? 1 : 0));
-    axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+    axis.LabelFormat = QStringLiteral("%.%1f").arg(decimals);
 }
 
-void SetVerticalLine(QLineSeries *series, double x, double top, const QString &label)
+void SetVerticalLine(TChartLine &line, double x, double top, const QString &label)
 {
-    series->replace(QList<QPointF>{{x, 0}, {x, top}});
-    series->setName(label);
+    line = {QList<QPointF>{{x, 0}, {x, top}}, label};
 }
 
 } // namespace
 
-TDesignCheckWindow::TDesignCheckWindow(QWidget *parent) : QWidget(parent)
+TDesignCheckWindow::TDesignCheckWindow(QWidget *parent, const QString &chartModulePath) : QWidget(parent)
 {
     setObjectName(QStringLiteral("DesignCheckWindow"));
     setWindowTitle(QStringLiteral("Design Check"));
@@ -215,7 +199,7 @@ TDesignCheckWindow::TDesignCheckWindow(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_message);
     layout->addWidget(m_note);
     layout->addWidget(m_results);
-    layout->addWidget(BuildChart(), 1);
+    layout->addWidget(BuildChart(chartModulePath), 1);
 
     resize(kDefaultWidth, kDefaultHeight);
     SetInputs(m_inputs);  // the defaults
@@ -407,55 +391,23 @@ QWidget *TDesignCheckWindow::BuildLimits()
     return box;
 }
 
-QWidget *TDesignCheckWindow::BuildChart()
+QWidget *TDesignCheckWindow::BuildChart(const QString &modulePath)
 {
-    m_chart = new QChart;
-    m_chart->setObjectName(QStringLiteral("strengthChart"));
-    m_chart->setBackgroundRoundness(0);
-    m_chart->setMargins(QMargins(2, 2, 2, 2));
-    m_chart->setLocalizeNumbers(true);
-    m_chart->setLocale(QLocale::system());
-    m_chart->legend()->setAlignment(Qt::AlignBottom);
-    m_chart->legend()->setFont(FormFont());
-
-    m_curve = NewMarker(QStringLiteral("strengthCurve"), QPen(QColor(0x1f, 0x4e, 0x9a), 2));
-    QPen dashed(QColor(0x50, 0x50, 0x50), 1, Qt::DashLine);
-    m_lpMarker = NewMarker(QStringLiteral("lpMarker"), dashed);
-    dashed.setStyle(Qt::DashDotLine);
-    m_lrMarker = NewMarker(QStringLiteral("lrMarker"), dashed);
-    m_lbMarker = NewMarker(QStringLiteral("lbMarker"), QPen(kBad, 1.5));
-    m_lbPoint = new QScatterSeries;
-    m_lbPoint->setObjectName(QStringLiteral("lbPoint"));
-    m_lbPoint->setColor(kBad);
-    m_lbPoint->setBorderColor(kBad);
-    m_lbPoint->setMarkerSize(8);
-
-    m_axisX = new QValueAxis;
-    m_axisX->setTitleText(QStringLiteral("unbraced length L<sub>b</sub> (ft)"));
-    m_axisY = new QValueAxis;
-    for (QValueAxis *axis : {m_axisX, m_axisY}) {
-        axis->setTitleFont(FormFont());
-        axis->setLabelsFont(FormFont());
-    }
-    m_chart->addAxis(m_axisX, Qt::AlignBottom);
-    m_chart->addAxis(m_axisY, Qt::AlignLeft);
-    for (QXYSeries *series : std::initializer_list<QXYSeries *>{m_curve, m_lpMarker, m_lrMarker,
-                                                                m_lbMarker, m_lbPoint}) {
-        m_chart->addSeries(series);
-        series->attachAxis(m_axisX);
-        series->attachAxis(m_axisY);
-    }
-    // The point repeats the Lb line's entry.
-    for (QLegendMarker *marker : m_chart->legend()->markers(m_lbPoint))
-        marker->setVisible(false);
-
-    m_chartView = new QChartView(m_chart, this);
-    m_chartView->setObjectName(QStringLiteral("strengthChartView"));
-    m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setMinimumHeight(240);
+    m_chartData.X.Title = QStringLiteral("unbraced length L<sub>b</sub> (ft)");
     auto *layout = new QVBoxLayout;
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(m_chartView);
+    const TStrengthChartLoad load = LoadStrengthChart(modulePath, this, FormFont());
+    m_chart = load.Chart;
+    if (m_chart) {
+        layout->addWidget(m_chart->Widget());
+    } else {
+        QLabel *message = NewLabel(this, QStringLiteral("chartMessage"),
+                                   QStringLiteral("The strength chart cannot be shown: ") + load.Error);
+        message->setWordWrap(true);
+        message->setTextFormat(Qt::PlainText);  // the reason may hold any characters
+        message->setAlignment(Qt::AlignCenter);
+        layout->addWidget(message);
+    }
     return Group(QStringLiteral("Design flexural strength against unbraced length"), layout);
 }
 
@@ -518,7 +470,9 @@ void TDesignCheckWindow::Recompute(bool byUser)
     // stay open to typing.
     for (QLabel *label : m_results->findChildren<QLabel *>())
         label->setEnabled(valid);
-    m_chart->setOpacity(valid ? 1 : kGreyedOpacity);
+    m_chartData.Opacity = valid ? 1 : kGreyedOpacity;
+    if (m_chart)
+        m_chart->Show(m_chartData);
     ShowRatios(demands[0], demands[1]);
     m_message->setText(error);
 
@@ -538,8 +492,8 @@ void TDesignCheckWindow::ShowMethodCaptions(TDesignMethod method)
         m_strengths[k].DemandCaption->setText(demand.left(1) + QStringLiteral("<sub>") + demand.mid(1)
                                               + QStringLiteral("</sub>"));
     }
-    m_axisY->setTitleText(MomentSymbol(method) + QStringLiteral(" (kip-ft)"));
-    m_curve->setName(QStringLiteral("design strength ") + MomentSymbol(method));
+    m_chartData.Y.Title = MomentSymbol(method) + QStringLiteral(" (kip-ft)");
+    m_chartData.Curve.Name = QStringLiteral("design strength ") + MomentSymbol(method);
 }
 
 void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &inputs)
@@ -659,24 +613,24 @@ void TDesignCheckWindow::ShowChart(const TDesignCheck &c, const TDesignInputs &i
 {
     const TNumberFormat format = NumberFormatOf(QLocale::system());
     // The curve runs to the end of the axis, whose round end lies beyond Lr and Lb.
-    SetRoundAxis(m_axisX, std::max(kChartLrFactor * c.Lr, kChartLbFactor * inputs.Lb) / kInchesPerFoot,
+    SetRoundAxis(m_chartData.X, std::max(kChartLrFactor * c.Lr, kChartLbFactor * inputs.Lb) / kInchesPerFoot,
                  kChartIntervals);
-    const double LbMax = m_axisX->max() * kInchesPerFoot;
+    const double LbMax = m_chartData.X.Max * kInchesPerFoot;
     QList<QPointF> points;
     double top = 0;
     for (const auto &[Lb, strength] : DesignStrengthCurve(*m_section, inputs, LbMax, kChartPoints)) {
         points.append({Lb / kInchesPerFoot, strength / kInchesPerFoot});
         top = std::max(top, strength / kInchesPerFoot);
     }
-    m_curve->replace(points);
-    SetRoundAxis(m_axisY, top * kChartHeadroom, kChartIntervals);
-    const double yTop = m_axisY->max();
+    m_chartData.Curve.Points = points;
+    SetRoundAxis(m_chartData.Y, top * kChartHeadroom, kChartIntervals);
+    const double yTop = m_chartData.Y.Max;
     auto feet = [&](double inches) { return Number(inches / kInchesPerFoot, kFeetDecimals, format); };
-    SetVerticalLine(m_lpMarker, c.Lp / kInchesPerFoot, yTop, QStringLiteral("L<sub>p</sub> = %1 ft").arg(feet(c.Lp)));
-    SetVerticalLine(m_lrMarker, c.Lr / kInchesPerFoot, yTop, QStringLiteral("L<sub>r</sub> = %1 ft").arg(feet(c.Lr)));
-    SetVerticalLine(m_lbMarker, inputs.Lb / kInchesPerFoot, yTop,
+    SetVerticalLine(m_chartData.Lp, c.Lp / kInchesPerFoot, yTop, QStringLiteral("L<sub>p</sub> = %1 ft").arg(feet(c.Lp)));
+    SetVerticalLine(m_chartData.Lr, c.Lr / kInchesPerFoot, yTop, QStringLiteral("L<sub>r</sub> = %1 ft").arg(feet(c.Lr)));
+    SetVerticalLine(m_chartData.Lb, inputs.Lb / kInchesPerFoot, yTop,
                     QStringLiteral("L<sub>b</sub> = %1 ft").arg(feet(inputs.Lb)));
-    m_lbPoint->replace(QList<QPointF>{{inputs.Lb / kInchesPerFoot, DesignMoment(c, inputs.Method) / kInchesPerFoot}});
+    m_chartData.LbPoint = QList<QPointF>{{inputs.Lb / kInchesPerFoot, DesignMoment(c, inputs.Method) / kInchesPerFoot}};
 }
 
 void TDesignCheckWindow::ClearResults()
@@ -708,14 +662,18 @@ void TDesignCheckWindow::ClearResults()
         row.Verdict->clear();
     }
     m_limits[0].Rule->setText(kNone);
-    for (QXYSeries *series : std::initializer_list<QXYSeries *>{m_curve, m_lpMarker, m_lrMarker,
-                                                                m_lbMarker, m_lbPoint})
-        series->clear();
-    m_lpMarker->setName(QStringLiteral("L<sub>p</sub>"));
-    m_lrMarker->setName(QStringLiteral("L<sub>r</sub>"));
-    m_lbMarker->setName(QStringLiteral("L<sub>b</sub>"));
-    for (QValueAxis *axis : {m_axisX, m_axisY})
-        SetRoundAxis(axis, 1, kChartIntervals);
+    ClearChart();
+}
+
+void TDesignCheckWindow::ClearChart()
+{
+    m_chartData.Curve.Points.clear();
+    m_chartData.Lp = {{}, QStringLiteral("L<sub>p</sub>")};
+    m_chartData.Lr = {{}, QStringLiteral("L<sub>r</sub>")};
+    m_chartData.Lb = {{}, QStringLiteral("L<sub>b</sub>")};
+    m_chartData.LbPoint.clear();
+    for (TChartAxis *axis : {&m_chartData.X, &m_chartData.Y})
+        SetRoundAxis(*axis, 1, kChartIntervals);
 }
 
 void TDesignCheckWindow::PlaceBeside(QWidget *main)

@@ -4,27 +4,23 @@
 // classification, the flexural limit states, the design strengths, the proportion limits
 // and a chart of the design flexural strength against the unbraced length.
 //
-// The main window creates it when it is first opened: Qt Charts objects exist only inside
-// this window, so a session that never opens it never builds a chart.
+// The main window creates it when it is first opened; the window then loads the chart module
+// (ui/strengthchart.h), so a session that never opens it never loads Qt Charts.
 #pragma once
 
 #include "design/check.h"
 #include "engine/section.h"
 #include "ui/designfields.h"
+#include "ui/strengthchart.h"
 
 #include <QWidget>
 
 #include <array>
 #include <optional>
 
-class QChart;
-class QChartView;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QLineSeries;
-class QScatterSeries;
-class QValueAxis;
 
 namespace sp {
 
@@ -38,7 +34,10 @@ public:
     static constexpr double kChartLbFactor = 1.25;
     static constexpr int kChartPoints = 121;
 
-    explicit TDesignCheckWindow(QWidget *parent = nullptr);
+    /// The chart comes from the module at `chartModulePath`; where it cannot be loaded, a
+    /// message says why in the chart's place and the rest of the window works.
+    explicit TDesignCheckWindow(QWidget *parent = nullptr,
+                                const QString &chartModulePath = StrengthChartModulePath());
     ~TDesignCheckWindow() override;
 
     /// The section to check, copied; null clears every result and shows a note. Recomputes.
@@ -92,7 +91,7 @@ private:
     QWidget *BuildLimitStates();
     QWidget *BuildStrengths();
     QWidget *BuildLimits();
-    QWidget *BuildChart();
+    QWidget *BuildChart(const QString &modulePath);
 
     /// Reads the controls, checks them, shows the results; emits inputsChanged when byUser
     /// and the valid inputs changed.
@@ -100,6 +99,7 @@ private:
     void ShowCheck(const TDesignCheck &check, const TDesignInputs &inputs);
     void ShowRatios(const std::optional<double> &Mu, const std::optional<double> &Vu);
     void ShowChart(const TDesignCheck &check, const TDesignInputs &inputs);
+    void ClearChart();
     void ClearResults();
     void ShowMethodCaptions(TDesignMethod method);
 
@@ -122,15 +122,8 @@ private:
     QLabel *m_shearDetails = nullptr;
     std::array<TLimitRow, 3> m_limits;  // Iyc / Iy, web slenderness, web to flange
 
-    QChartView *m_chartView = nullptr;
-    QChart *m_chart = nullptr;
-    QValueAxis *m_axisX = nullptr;
-    QValueAxis *m_axisY = nullptr;
-    QLineSeries *m_curve = nullptr;
-    QLineSeries *m_lpMarker = nullptr;
-    QLineSeries *m_lrMarker = nullptr;
-    QLineSeries *m_lbMarker = nullptr;
-    QScatterSeries *m_lbPoint = nullptr;
+    IStrengthChart *m_chart = nullptr;  ///< null when the module did not load; owned as a child
+    TStrengthChartData m_chartData;     ///< what the chart shows, kept here and sent whole
 };
 
 } // namespace sp

@@ -7,7 +7,6 @@
 #include "ui_nomenclature.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTextCursor>
@@ -55,10 +54,7 @@ QString TNomenclatureForm::NomenclatureFilePath()
 
 QString TNomenclatureForm::NomenclatureFilePathFor(const QString &programDir)
 {
-    const QString dir = QDir::cleanPath(programDir);
-    const bool installed = dir.endsWith(QStringLiteral("/" SP_INSTALL_BINDIR));
-    const QString name = QStringLiteral("nomenclature.rtf");
-    return QDir::cleanPath(QDir(dir).filePath(installed ? QStringLiteral(SP_DATA_FROM_BINDIR "/") + name : name));
+    return ProgramFilePathFor(programDir, QStringLiteral(SP_DATA_FROM_BINDIR), QStringLiteral("nomenclature.rtf"));
 }
 
 QString TNomenclatureForm::LoadAndShow(const QString &rtfPath)

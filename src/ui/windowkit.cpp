@@ -4,9 +4,11 @@
 
 
 #include "run/shortest.h"
+#include "sp_config.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +36,13 @@ void CentreOnScreen(QWidget *window)
     QRect frame = window->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
+}
+
+QString ProgramFilePathFor(const QString &programDir, const QString &installedFromBinDir, const QString &name)
+{
+    const QString dir = QDir::cleanPath(programDir);
+    const bool installed = dir.endsWith(QStringLiteral("/" SP_INSTALL_BINDIR));
+    return QDir::cleanPath(QDir(dir).filePath(installed ? installedFromBinDir + u'/' + name : name));
 }
 
 void PlaceBesideWindow(QWidget *window, const QWidget *main)

@@ -28,6 +28,11 @@ void OpenUrlInBrowser(const QUrl &url);
 /// Moves a top-level window so that it is centred on the available area of its screen.
 void CentreOnScreen(QWidget *window);
 
+/// The file `name` of a program in `programDir`: beside the program (the build tree), except
+/// that an installed program (in the installation's bin folder) finds it at `installedFromBinDir`
+/// relative to that folder, where a package puts it.
+QString ProgramFilePathFor(const QString &programDir, const QString &installedFromBinDir, const QString &name);
+
 /// Moves a tool window beside `main`: to its right, else to its left, tops level, shrunk to
 /// and kept within the available area of main's screen (overlapping main when neither side
 /// has room). Best called once the window is shown, when its frame is known.

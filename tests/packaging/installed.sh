@@ -31,6 +31,17 @@ files)
              share/doc/sectionprops/copyright share/doc/sectionprops/changelog.gz; do
         [ -f "$usr/$f" ] || fail "missing $f"
     done
+    # The chart module in the package's own lib folder; only it links Qt Charts, which the
+    # program loads on demand.
+    modules=$(find "$usr/lib" -path '*/sectionprops/sectionprops-chart.so' 2>/dev/null)
+    [ -n "$modules" ] || fail "missing lib/.../sectionprops/sectionprops-chart.so"
+    if command -v readelf >/dev/null; then
+        readelf -d "$usr/bin/sectionprops" | grep -q 'NEEDED.*libQt6Charts' \
+            && fail "bin/sectionprops links Qt Charts, which only the chart module should"
+        for m in $modules; do
+            readelf -d "$m" | grep -q 'NEEDED.*libQt6Charts' || fail "$m does not link Qt Charts"
+        done
+    fi
     [ "$icon" = "$id" ] || fail "the desktop entry's icon is '$icon', not $id"
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$share/metainfo/$id.metainfo.xml" \
         || fail "the AppStream file does not launch $id.desktop"

@@ -2,6 +2,7 @@
 // main window's close, also from the tray.
 #include "document/atomicfile.h"
 #include "ui/about.h"
+#include "ui/designcheck.h"
 #include "ui/application.h"
 #include "ui/deferredicons.h"
 #include "ui/nomenclature.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -123,6 +125,30 @@ TEST(StartUpTest, MakesTheMainWindowAndLeavesTheOthersToTheirFirstShowing)
     EXPECT_EQ(&sp::EnsureNomenclatureForm(), &nomenclature);
     EXPECT_FALSE(about.isVisible());
     EXPECT_FALSE(nomenclature.isVisible());
+    sp::MainGUI = nullptr;
+}
+
+// Whether Qt Charts is mapped into this process. This program, like the desktop program,
+// links no Qt Charts of its own.
+bool ChartsLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    EXPECT_TRUE(maps.open(QIODevice::ReadOnly));
+    return maps.readAll().contains("libQt6Charts");
+}
+
+TEST(StartUpTest, LoadsQtChartsOnlyWhenTheDesignCheckWindowIsFirstOpened)
+{
+    const auto mainGui = sp::CreateWindows(*static_cast<sp::Application *>(qApp));
+    mainGui->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ChartsLoaded()) << "nobody sees the chart at start";
+
+    mainGui->DesignCheck1Click(nullptr);
+    ASSERT_NE(mainGui->DesignCheckWindow(), nullptr);
+    EXPECT_TRUE(ChartsLoaded());
+    EXPECT_NE(mainGui->DesignCheckWindow()->findChild<QWidget *>(QStringLiteral("strengthChartView")), nullptr);
+    EXPECT_EQ(mainGui->DesignCheckWindow()->findChild<QWidget *>(QStringLiteral("chartMessage")), nullptr);
     sp::MainGUI = nullptr;
 }
 

@@ -8,8 +8,12 @@
 #include "formprobe.h"
 #include "run/calculation.h"
 #include "run/number.h"
+#include "sp_config.h"
+#include "ui/strengthchart.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -367,6 +371,63 @@ TEST_F(DesignCheckTest, PlacedToTheRightOfTheMainWindowWithinTheScreen)
     window.resize(300, area.height() + 100);
     window.PlaceBeside(&main);
     EXPECT_TRUE(area.contains(window.frameGeometry())) << "a tall window is shrunk to the screen";
+}
+
+TEST(StrengthChartModule, LiesBesideTheProgramOrInThePrivateLibraryFolder)
+{
+    // Installed in the GNU layout, in the package's own folder of the libdir; anywhere else,
+    // such as the build tree, beside the program (the test programs get a copy).
+    const QString file = QStringLiteral(SP_CHART_MODULE_FILE);
+    const QString libdir = QStringLiteral(SP_INSTALL_LIBDIR "/sectionprops/") + file;
+    const struct {
+        const char *programDir;
+        QString module;
+    } cases[] = {
+        {"/usr/bin", "/usr/" + libdir},
+        {"/home/tk/.local/bin/", "/home/tk/.local/" + libdir},
+        {"/work/build/src/ui", "/work/build/src/ui/" + file},
+        {"/work/cabin", "/work/cabin/" + file},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.programDir);
+        EXPECT_EQ(sp::StrengthChartModulePathFor(QString::fromUtf8(c.programDir)), c.module);
+    }
+    EXPECT_EQ(sp::StrengthChartModulePath(), QCoreApplication::applicationDirPath() + u'/' + file);
+    EXPECT_TRUE(QFileInfo(sp::StrengthChartModulePath()).isFile()) << "the build puts one beside the tests";
+}
+
+// Without the module the window says why in the chart's place and checks as ever.
+TEST(DesignCheckWithoutChart, ShowsWhyInTheChartsPlaceAndChecksAsEver)
+{
+    const sp::TSection section = sp::test::ExampleSection();
+    const struct {
+        const char *what;
+        QString modulePath;
+    } cases[] = {
+        {"missing", QStringLiteral("/nonexistent/") + QStringLiteral(SP_CHART_MODULE_FILE)},
+        {"not a library", QStringLiteral(SP_NOMENCLATURE_RTF)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TDesignCheckWindow window(nullptr, c.modulePath);
+        window.SetSection(&section);
+        EXPECT_TRUE(window.findChildren<QChartView *>().isEmpty());
+        const QString message = sp::test::FindNamed<QLabel>(window, "chartMessage")->text();
+        const QString lead = QStringLiteral("The strength chart cannot be shown: ");
+        EXPECT_TRUE(message.startsWith(lead)) << message.toStdString();
+        EXPECT_GT(message.size(), lead.size()) << "gives the reason";
+
+        sp::test::TypeInto(sp::test::FindNamed<QLineEdit>(window, "lbEdit"), QStringLiteral("20"));
+        EXPECT_EQ(sp::test::FindNamed<QLabel>(window, "flexureStrength")->text(), QStringLiteral("723.2 kip-ft"));
+        window.SetSection(nullptr);
+        EXPECT_EQ(sp::test::FindNamed<QLabel>(window, "flexureStrength")->text(), QStringLiteral("—"));
+    }
+}
+
+TEST_F(DesignCheckTest, TheLoadedChartHasNoMessage)
+{
+    EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("chartMessage")), nullptr);
+    EXPECT_EQ(window.findChildren<QChartView *>().size(), 1);
 }
 
 } // namespace

@@ -1,0 +1,121 @@
+// The chart module: the Design Check window's chart in Qt Charts, made through the one
+// exported factory. Only this module links Qt Charts.
+#include "ui/strengthchart.h"
+
+#include <QFont>
+#include <QLocale>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+
+#include <initializer_list>
+
+namespace sp {
+
+namespace {
+
+constexpr int kMinimumHeight = 240;  // px, a readable chart
+
+QLineSeries *NewLine(const char *name, const QPen &pen)
+{
+    auto *series = new QLineSeries;
+    series->setObjectName(QLatin1String(name));
+    series->setPen(pen);
+    return series;
+}
+
+void ShowAxis(QValueAxis *axis, const TChartAxis &data)
+{
+    axis->setRange(0, data.Max);
+    axis->setTickCount(data.TickCount);
+    axis->setLabelFormat(data.LabelFormat);
+    axis->setTitleText(data.Title);
+}
+
+void ShowLine(QLineSeries *series, const TChartLine &data)
+{
+    series->replace(data.Points);
+    series->setName(data.Name);
+}
+
+class TStrengthChartView final : public QChartView, public IStrengthChart {
+public:
+    TStrengthChartView(QWidget *parent, const QFont &font) : QChartView(new QChart, parent)
+    {
+        setObjectName(QStringLiteral("strengthChartView"));
+        setRenderHint(QPainter::Antialiasing);
+        setMinimumHeight(kMinimumHeight);
+
+        QChart *c = chart();
+        c->setObjectName(QStringLiteral("strengthChart"));
+        c->setBackgroundRoundness(0);
+        c->setMargins(QMargins(2, 2, 2, 2));
+        c->setLocalizeNumbers(true);
+        c->setLocale(QLocale::system());
+        c->legend()->setAlignment(Qt::AlignBottom);
+        c->legend()->setFont(font);
+
+        m_curve = NewLine("strengthCurve", QPen(QColor(0x1f, 0x4e, 0x9a), 2));
+        QPen dashed(QColor(0x50, 0x50, 0x50), 1, Qt::DashLine);
+        m_lp = NewLine("lpMarker", dashed);
+        dashed.setStyle(Qt::DashDotLine);
+        m_lr = NewLine("lrMarker", dashed);
+        m_lb = NewLine("lbMarker", QPen(kBadColour, 1.5));
+        m_lbPoint = new QScatterSeries;
+        m_lbPoint->setObjectName(QStringLiteral("lbPoint"));
+        m_lbPoint->setColor(kBadColour);
+        m_lbPoint->setBorderColor(kBadColour);
+        m_lbPoint->setMarkerSize(8);
+
+        for (QValueAxis *axis : {m_axisX, m_axisY}) {
+            axis->setTitleFont(font);
+            axis->setLabelsFont(font);
+        }
+        c->addAxis(m_axisX, Qt::AlignBottom);
+        c->addAxis(m_axisY, Qt::AlignLeft);
+        for (QXYSeries *series : std::initializer_list<QXYSeries *>{m_curve, m_lp, m_lr, m_lb, m_lbPoint}) {
+            c->addSeries(series);
+            series->attachAxis(m_axisX);
+            series->attachAxis(m_axisY);
+        }
+        // The point repeats the Lb line's entry.
+        for (QLegendMarker *marker : c->legend()->markers(m_lbPoint))
+            marker->setVisible(false);
+    }
+
+    QWidget *Widget() override { return this; }
+
+    void Show(const TStrengthChartData &data) override
+    {
+        ShowAxis(m_axisX, data.X);
+        ShowAxis(m_axisY, data.Y);
+        ShowLine(m_curve, data.Curve);
+        ShowLine(m_lp, data.Lp);
+        ShowLine(m_lr, data.Lr);
+        ShowLine(m_lb, data.Lb);
+        m_lbPoint->replace(data.LbPoint);
+        chart()->setOpacity(data.Opacity);
+    }
+
+private:
+    QValueAxis *m_axisX = new QValueAxis;
+    QValueAxis *m_axisY = new QValueAxis;
+    QLineSeries *m_curve = nullptr;
+    QLineSeries *m_lp = nullptr;
+    QLineSeries *m_lr = nullptr;
+    QLineSeries *m_lb = nullptr;
+    QScatterSeries *m_lbPoint = nullptr;
+};
+
+} // namespace
+
+} // namespace sp
+
+extern "C" Q_DECL_EXPORT sp::IStrengthChart *SpNewStrengthChart(QWidget *parent, const QFont &font)
+{
+    return new sp::TStrengthChartView(parent, font);
+}
