@@ -6,6 +6,7 @@
 #include "cli/messages.h"
 #include "run/calculation.h"
 #include "run/quoted.h"
+#include "run/utf8.h"
 #include "run/shortest.h"
 
 #include <array>
@@ -188,9 +189,8 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
             ReportLine(err, reader.LineNumber(), TooLong("the header line"));
             return 1;
         }
-        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // as editors on Windows save UTF-8
-        if (reader.LineNumber() == 1 && line.starts_with(kByteOrderMark))
-            line.remove_prefix(kByteOrderMark.size());
+        if (reader.LineNumber() == 1 && line.starts_with(kUtf8ByteOrderMark))
+            line.remove_prefix(kUtf8ByteOrderMark.size());
         if (!Trim(line).empty())
             break;
     }

@@ -14,7 +14,6 @@ namespace sp {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-constexpr QByteArrayView kUtf8Bom("\xEF\xBB\xBF", 3);
 
 bool IsBlank(QChar c)
 {

@@ -6,48 +6,14 @@
 
 namespace sp {
 
-namespace {
-
-constexpr QByteArrayView kUtf8Bom("\xEF\xBB\xBF", 3);
-
-} // namespace
-
 bool IsValidUtf8(QByteArrayView bytes)
 {
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
-    const auto *end = p + bytes.size();
-    while (p < end) {
-        const unsigned char lead = *p++;
-        if (lead < 0x80)
-            continue;
-        int more = 0;
-        unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            more = 1;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            more = 2;
-            if (lead == 0xE0)
-                lo = 0xA0;  // overlong
-            else if (lead == 0xED)
-                hi = 0x9F;  // surrogates
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            more = 3;
-            if (lead == 0xF0)
-                lo = 0x90;  // overlong
-            else if (lead == 0xF4)
-                hi = 0x8F;  // above U+10FFFF
-        } else {
+    std::string_view rest(bytes.data(), static_cast<std::size_t>(bytes.size()));
+    while (!rest.empty()) {
+        const std::size_t length = Utf8SequenceLength(rest);
+        if (length == 0)
             return false;
-        }
-        if (end - p < more)
-            return false;
-        if (*p < lo || *p > hi)
-            return false;
-        for (int i = 1; i < more; ++i) {
-            if (p[i] < 0x80 || p[i] > 0xBF)
-                return false;
-        }
-        p += more;
+        rest.remove_prefix(length);
     }
     return true;
 }

@@ -7,9 +7,14 @@
 #include <QString>
 #include <QStringView>
 
+#include "run/utf8.h"
+
 #include <optional>
 
 namespace sp {
+
+/// The UTF-8 byte-order mark, as bytes.
+inline constexpr QByteArrayView kUtf8Bom(kUtf8ByteOrderMark.data(), qsizetype(kUtf8ByteOrderMark.size()));
 
 /// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsValidUtf8(QByteArrayView bytes);
