@@ -45,6 +45,9 @@ namespace {
 constexpr double E = kSteelE;
 constexpr double kPi2 = std::numbers::pi * std::numbers::pi;
 
+// A ratio such as a / h in a message: rounded as the Design Check window shows ratios.
+constexpr int kRatioMessageDecimals = 2;
+
 // A value as the messages show it: ten significant digits at most (so that Lb typed in ft
 // comes back as typed after the trip through inches), the regional decimal separator.
 std::string ValueText(double value, const TNumberFormat &format)
@@ -196,7 +199,7 @@ std::string ValidateDesignInputs(const TSection &S, const TDesignInputs &inputs,
     if (inputs.TensionField && !a)
         return "Tension field action needs transverse stiffeners: give the stiffener spacing a, or turn tension field off";
     if (inputs.TensionField && !(*a / S.hw <= 3))
-        return "Tension field action needs a / h of 3 or less (it is " + ValueText(*a / S.hw, format)
+        return "Tension field action needs a / h of 3 or less (it is " + FormatNumber(*a / S.hw, kRatioMessageDecimals, format)
                + " here): space the stiffeners closer, or turn tension field off";
     return {};
 }

@@ -5,9 +5,11 @@
 #include "run/number.h"
 #include "ui/designfields.h"
 #include "ui/formfont.h"
+#include "ui/groupboxstyle.h"
 #include "ui/windowkit.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -31,6 +33,8 @@ constexpr double kGreyedOpacity = 0.35;  // the chart of inputs that no longer h
 // Two columns of results beside each other, the chart below at a readable height.
 constexpr int kDefaultWidth = 760;
 constexpr int kDefaultHeight = 720;
+constexpr int kBoxMargin = 6;        // inside the group boxes: the two columns fit 600 px
+constexpr int kWindowMargin = 8;
 constexpr int kChartIntervals = 5;        // about this many steps along each axis
 constexpr double kChartHeadroom = 1.1;    // room above the highest strength
 const QColor kGood(0x00, 0x80, 0x00);
@@ -38,6 +42,15 @@ const QColor kBad = kBadColour;
 const QString kNone = QStringLiteral("—");
 const QString kNoSection =
     QStringLiteral("No section calculated yet. Press Calculate in the main window.");
+const QString kStale = QStringLiteral("The plates have changed: Calculate to update.");
+// The widest numbers the columns make room for.
+const QString kWidestRatio = QStringLiteral("999.99");
+const QString kWidestMoment = QStringLiteral("99,999.9");
+// The web slenderness rule by the stiffening: none, a / h up to 1.5, beyond.
+const std::array<QString, 3> kWebSlendernessRules{
+    QStringLiteral("h/t<sub>w</sub> ≤ 260 and ≤ 0.40 E/F<sub>y</sub>"),
+    QStringLiteral("h/t<sub>w</sub> ≤ 12.0 √(E/F<sub>y</sub>), a/h ≤ 1.5"),
+    QStringLiteral("h/t<sub>w</sub> ≤ 0.40 E/F<sub>y</sub>, a/h > 1.5")};
 
 // Decimals shown, by the unit.
 constexpr int kMomentDecimals = 1;   // kip-ft
@@ -46,10 +59,45 @@ constexpr int kFeetDecimals = 2;     // ft
 constexpr int kStressDecimals = 1;   // ksi
 constexpr int kRatioDecimals = 2;    // slenderness, demand over strength
 constexpr int kFactorDecimals = 3;   // Rpc, kv, Cv1 ...
+constexpr int kPlateDecimals = 4;    // in., as the report prints the plates
+constexpr int kWeightDecimals = 1;   // lb/ft
 
 QString Number(double value, int decimals, const TNumberFormat &format)
 {
     return QString::fromStdString(FormatNumber(value, decimals, format));
+}
+
+// A plate as a person writes it: the report's decimals without the trailing zeros.
+QString PlateText(double value, const TNumberFormat &format)
+{
+    QString text = Number(value, kPlateDecimals, format);
+    const QString separator = QString::fromStdString(format.DecimalSeparator);
+    if (text.contains(separator)) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(separator))
+            text.chop(separator.size());
+    }
+    return text;
+}
+
+// Labels keep the width of their widest text, so that the columns never move as texts change.
+// `bold`: measured in bold, which the governing limit state and the strengths are shown in.
+void ReserveWidth(QLabel *label, const QStringList &texts, bool bold = false)
+{
+    const QFont font = label->font();
+    const QString text = label->text();
+    QFont measured = font;
+    measured.setBold(bold);
+    label->setFont(measured);
+    int width = 0;
+    for (const QString &candidate : texts) {
+        label->setText(candidate);
+        width = std::max(width, label->sizeHint().width());
+    }
+    label->setFont(font);
+    label->setText(text);
+    label->setMinimumWidth(width);
 }
 
 // Without a section, a / h cannot be judged: a web of unbounded height passes that rule, and
@@ -86,22 +134,26 @@ QLabel *Heading(QWidget *parent, const QString &text)
     return label;
 }
 
-QGroupBox *Group(const QString &title, QLayout *layout)
+// In the window from the start, so that its children measure their texts in its font.
+QGroupBox *Group(QWidget *window, const QString &title, QLayout *layout)
 {
-    auto *box = new QGroupBox(title);
+    auto *box = new QGroupBox(title, window);
+    layout->setContentsMargins(kBoxMargin, kBoxMargin, kBoxMargin, kBoxMargin);
     box->setLayout(layout);
     return box;
 }
 
+// Beside the "—" of a limit state that does not apply, the reason in short; in words in its tip.
 struct TStateInfo {
-    const char *Text;       // the row's caption
-    const char *NotApplied; // why the state has no value
+    const char *Text;        // the row's caption
+    const char *NotApplied;  // why the state has no value
+    const char *Why;         // the same in a sentence
 };
 constexpr std::array<TStateInfo, 4> kStates{{
-    {"yielding", "does not apply (F3)"},
-    {"lateral-torsional buckling", "does not apply (Lb ≤ Lp)"},
-    {"flange local buckling", "does not apply (compact flange)"},
-    {"tension flange yielding", "does not apply (Sxt ≥ Sxc)"},
+    {"yielding", "none under F3", "Does not apply: F3 (noncompact or slender flange) has no yielding limit state"},
+    {"lateral-torsional buckling", "Lb ≤ Lp", "Does not apply: the unbraced length Lb is within Lp"},
+    {"flange local buckling", "compact flange", "Does not apply: a compact flange does not buckle locally"},
+    {"tension flange yielding", "Sxt ≥ Sxc", "Does not apply: only where Sxt < Sxc"},
 }};
 
 const char *RulesText(TFlexureRules rules)
@@ -171,35 +223,73 @@ TDesignCheckWindow::TDesignCheckWindow(QWidget *parent, const QString &chartModu
                    | Qt::WindowCloseButtonHint);
     setFont(FormFont());
 
+    // The section rated, or why there is none, and whether it is still the main window's.
+    m_sectionLine = NewLabel(this, QStringLiteral("sectionLabel"));
+    m_sectionLine->setTextFormat(Qt::PlainText);
+    QFont bold = m_sectionLine->font();
+    bold.setBold(true);
+    m_sectionLine->setFont(bold);
+    m_note = NewLabel(this, QStringLiteral("noSectionNote"), kNoSection);
+    m_staleNote = NewLabel(this, QStringLiteral("staleNote"), kStale);
+    auto *heading = new QHBoxLayout;
+    heading->addWidget(m_sectionLine);
+    heading->addWidget(m_note);
+    heading->addStretch(1);
+    heading->addWidget(m_staleNote);
+
     m_message = NewLabel(this, QStringLiteral("messageLabel"));
     m_message->setWordWrap(true);
     m_message->setMinimumHeight(m_message->fontMetrics().lineSpacing());  // no jump when a message comes
     SetColour(m_message, kBad);
-    m_note = NewLabel(this, QStringLiteral("noSectionNote"), kNoSection);
 
     m_results = new QWidget(this);
-    auto *columns = new QHBoxLayout;
+    m_results->setObjectName(QStringLiteral("results"));
+    m_results->installEventFilter(this);
+    // Two columns of equal width whatever their texts: their own size hints are ignored, each
+    // keeps the least width its widest texts need.
+    auto column = [&](std::initializer_list<QWidget *> parts) {
+        auto *widget = new QWidget(m_results);
+        auto *layout = new QVBoxLayout(widget);
+        layout->setContentsMargins(0, 0, 0, 0);
+        for (QWidget *part : parts)
+            layout->addWidget(part);
+        layout->addStretch();
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Ignored);
+        widget->setSizePolicy(policy);
+        return widget;
+    };
+    QWidget *left = column({BuildClassification(), BuildLimitStates()});
+    m_verdict = RichLabel(this, QStringLiteral("verdictLabel"));
+    m_verdict->setToolTip(QStringLiteral("The design strengths hold for a girder that meets every proportion limit"));
+    QWidget *strengths = BuildStrengths();
+    QWidget *right = column({m_verdict, strengths, BuildLimits()});
+    auto *columns = new QHBoxLayout(m_results);
     columns->setContentsMargins(0, 0, 0, 0);
-    auto *left = new QVBoxLayout;
-    left->addWidget(BuildClassification());
-    left->addWidget(BuildLimitStates());
-    left->addStretch();
-    auto *right = new QVBoxLayout;
-    right->addWidget(BuildStrengths());
-    right->addWidget(BuildLimits());
-    right->addStretch();
-    columns->addLayout(left, 1);
-    columns->addLayout(right, 1);
-    auto *results = new QVBoxLayout(m_results);
-    results->setContentsMargins(0, 0, 0, 0);
-    results->addLayout(columns);
+    columns->addWidget(left, 1);
+    columns->addWidget(right, 1);
 
+    QWidget *inputs = BuildInputs();
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(BuildInputs());
+    layout->setContentsMargins(kWindowMargin, kWindowMargin, kWindowMargin, kWindowMargin);
+    layout->addLayout(heading);
+    layout->addWidget(inputs);
     layout->addWidget(m_message);
-    layout->addWidget(m_note);
     layout->addWidget(m_results);
     layout->addWidget(BuildChart(chartModulePath), 1);
+
+    UseFramedGroupBoxes(this);
+    for (QWidget *side : {left, right})
+        side->setMinimumWidth(side->minimumSizeHint().width());  // in the boxes' final style
+    AddCloseKeys(this);
+    // The inputs, then the demands; the chart takes no focus (it has nothing to type into).
+    QWidget *previous = m_design.Fy;
+    for (QWidget *next : std::initializer_list<QWidget *>{m_design.Lb, m_design.Cb, m_design.StiffenerSpacing,
+                                                          m_design.TensionField, m_design.Lrfd, m_design.Asd,
+                                                          m_strengths[0].Demand, m_strengths[1].Demand}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
 
     resize(kDefaultWidth, kDefaultHeight);
     SetInputs(m_inputs);  // the defaults
@@ -210,7 +300,7 @@ TDesignCheckWindow::~TDesignCheckWindow() = default;
 QWidget *TDesignCheckWindow::BuildInputs()
 {
     auto *grid = new QGridLayout;
-    auto *box = Group(QStringLiteral("Inputs"), grid);
+    auto *box = Group(this, QStringLiteral("Inputs"), grid);
     auto edit = [&](const char *name, const QString &tip) {
         auto *field = new QLineEdit(box);
         field->setObjectName(QString::fromLatin1(name));
@@ -273,7 +363,8 @@ QWidget *TDesignCheckWindow::BuildInputs()
 QWidget *TDesignCheckWindow::BuildClassification()
 {
     auto *grid = new QGridLayout;
-    auto *box = Group(QStringLiteral("Classification"), grid);
+    auto *box = Group(this, QStringLiteral("Classification"), grid);
+    m_classificationBox = box;
     m_rules = RichLabel(box, QStringLiteral("rulesLabel"));
     m_rules->setWordWrap(true);
     grid->addWidget(m_rules, 0, 0, 1, 5);
@@ -293,9 +384,12 @@ QWidget *TDesignCheckWindow::BuildClassification()
         row.LambdaP = NewLabel(box, prefix + QStringLiteral("LambdaP"));
         row.LambdaR = NewLabel(box, prefix + QStringLiteral("LambdaR"));
         grid->addWidget(row.Class, r, 1);
+        ReserveWidth(row.Class, {QString::fromLatin1(ElementClassName(TElementClass::Noncompact))});
         int column = 2;
-        for (QLabel *value : {row.Lambda, row.LambdaP, row.LambdaR})
+        for (QLabel *value : {row.Lambda, row.LambdaP, row.LambdaR}) {
+            ReserveWidth(value, {kWidestRatio});
             grid->addWidget(value, r, column++, Qt::AlignRight);
+        }
     }
     m_elements[0].Lambda->setToolTip(QStringLiteral("bfc / (2 tfc)"));
     m_elements[1].Lambda->setToolTip(QStringLiteral("h / tw, or hc / tw when singly symmetric"));
@@ -306,7 +400,11 @@ QWidget *TDesignCheckWindow::BuildClassification()
 QWidget *TDesignCheckWindow::BuildLimitStates()
 {
     auto *grid = new QGridLayout;
-    auto *box = Group(QStringLiteral("Flexure: nominal strength by limit state"), grid);
+    auto *box = Group(this, QStringLiteral("Flexure: nominal strength by limit state"), grid);
+    m_limitStatesBox = box;
+    QStringList notes{QStringLiteral("governs")};
+    for (const TStateInfo &state : kStates)
+        notes << QString::fromUtf8(state.NotApplied);
     grid->addWidget(Heading(box, QStringLiteral("limit state")), 0, 1);
     grid->addWidget(Heading(box, QStringLiteral("M<sub>n</sub> (kip-ft)")), 0, 2, Qt::AlignRight);
     for (std::size_t k = 0; k < m_states.size(); ++k) {
@@ -321,6 +419,9 @@ QWidget *TDesignCheckWindow::BuildLimitStates()
         grid->addWidget(row.Name, r, 1);
         grid->addWidget(row.Mn, r, 2, Qt::AlignRight);
         grid->addWidget(row.Note, r, 3);
+        ReserveWidth(row.Name, {row.Name->text()}, true);
+        ReserveWidth(row.Mn, {kWidestMoment}, true);
+        ReserveWidth(row.Note, notes, true);
     }
     m_flexureDetails = RichLabel(box, QStringLiteral("flexureDetails"));
     m_flexureDetails->setWordWrap(true);
@@ -333,7 +434,7 @@ QWidget *TDesignCheckWindow::BuildLimitStates()
 QWidget *TDesignCheckWindow::BuildStrengths()
 {
     auto *grid = new QGridLayout;
-    auto *box = Group(QStringLiteral("Design strength"), grid);
+    auto *box = Group(this, QStringLiteral("Design strength"), grid);
     m_strengthBox = box;
     const std::array<const char *, 2> names{"flexure", "shear"};
     const std::array<const char *, 2> demands{"muEdit", "vuEdit"};
@@ -356,6 +457,8 @@ QWidget *TDesignCheckWindow::BuildStrengths()
         connect(row.Demand, &QLineEdit::textEdited, this, [this] { Recompute(true); });
         row.Ratio = NewLabel(box, prefix + QStringLiteral("Ratio"));
         row.Ratio->setFont(bold);
+        ReserveWidth(row.Strength, {kWidestMoment + QStringLiteral(" kip-ft")}, true);
+        ReserveWidth(row.Ratio, {QStringLiteral("ratio %1 NOT OK").arg(kWidestRatio)}, true);
         grid->addWidget(row.Caption, r, 0);
         grid->addWidget(row.Strength, r, 1, 1, 3, Qt::AlignLeft);
         grid->addWidget(row.DemandCaption, r + 1, 0, Qt::AlignRight);
@@ -373,7 +476,8 @@ QWidget *TDesignCheckWindow::BuildStrengths()
 QWidget *TDesignCheckWindow::BuildLimits()
 {
     auto *grid = new QGridLayout;
-    auto *box = Group(QStringLiteral("Proportion limits"), grid);
+    auto *box = Group(this, QStringLiteral("Proportion limits"), grid);
+    m_limitsBox = box;
     const std::array<const char *, 3> names{"iycRatio", "webSlenderness", "webToFlange"};
     for (std::size_t k = 0; k < m_limits.size(); ++k) {
         const QString prefix = QString::fromLatin1(names[k]);
@@ -385,8 +489,11 @@ QWidget *TDesignCheckWindow::BuildLimits()
         grid->addWidget(row.Rule, r, 0);
         grid->addWidget(row.Value, r, 1, Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(row.Verdict, r, 2);
+        ReserveWidth(row.Value, {kWidestRatio});
+        ReserveWidth(row.Verdict, {QStringLiteral("does not apply"), QStringLiteral("not met")});
     }
-    grid->setHorizontalSpacing(12);
+    ReserveWidth(m_limits[1].Rule, {kWebSlendernessRules.begin(), kWebSlendernessRules.end()});
+    grid->setHorizontalSpacing(8);
     grid->setColumnStretch(2, 1);
     return box;
 }
@@ -395,10 +502,10 @@ QWidget *TDesignCheckWindow::BuildChart(const QString &modulePath)
 {
     m_chartData.X.Title = QStringLiteral("unbraced length L<sub>b</sub> (ft)");
     auto *layout = new QVBoxLayout;
-    layout->setContentsMargins(2, 2, 2, 2);
     const TStrengthChartLoad load = LoadStrengthChart(modulePath, this, FormFont());
     m_chart = load.Chart;
     if (m_chart) {
+        m_chart->Widget()->setFocusPolicy(Qt::NoFocus);
         layout->addWidget(m_chart->Widget());
     } else {
         QLabel *message = NewLabel(this, QStringLiteral("chartMessage"),
@@ -408,7 +515,9 @@ QWidget *TDesignCheckWindow::BuildChart(const QString &modulePath)
         message->setAlignment(Qt::AlignCenter);
         layout->addWidget(message);
     }
-    return Group(QStringLiteral("Design flexural strength against unbraced length"), layout);
+    QGroupBox *box = Group(this, QStringLiteral("Design flexural strength against unbraced length"), layout);
+    layout->setContentsMargins(2, 2, 2, 2);  // the chart has margins of its own
+    return box;
 }
 
 TDesignInputs TDesignCheckWindow::Inputs() const
@@ -426,29 +535,56 @@ void TDesignCheckWindow::SetInputs(const TDesignInputs &inputs)
 void TDesignCheckWindow::SetSection(const TSection *section)
 {
     m_section = section ? std::optional<TSection>(*section) : std::nullopt;
+    m_stale = false;
     m_check.reset();
+    Recompute(false);
+}
+
+void TDesignCheckWindow::SetSectionStale(bool stale)
+{
+    if (stale == m_stale)
+        return;
+    m_stale = stale;
     Recompute(false);
 }
 
 void TDesignCheckWindow::Recompute(bool byUser)
 {
     const TNumberFormat format = NumberFormatOf(QLocale::system());
-    QString error;
-    const TDesignInputs in = ReadDesignFields(m_design, format, error);
-    if (error.isEmpty())
-        error = QString::fromStdString(
-            ValidateDesignInputs(m_section ? *m_section : UnboundedWeb(), in, format));
+    const TSection S = m_section ? *m_section : UnboundedWeb();
+    const TDesignFieldsCheck read = CheckDesignFields(m_design, S, format);
+    QString error = read.Error;
 
     const bool valid = error.isEmpty();
-    const bool changed = valid && !(in == m_inputs);
+    const bool changed = valid && !(read.Inputs == m_inputs);
     if (valid)
-        m_inputs = in;
-    ShowMethodCaptions(m_inputs.Method);
+        m_inputs = read.Inputs;
+    // Each group of inputs as typed where it holds, else as it last held.
+    TDesignInputs shown = m_inputs;
+    shown.Method = read.Inputs.Method;
+    if (read.FyGood)
+        shown.Fy = read.Inputs.Fy;
+    if (read.FlexureGood) {
+        shown.Lb = read.Inputs.Lb;
+        shown.Cb = read.Inputs.Cb;
+    }
+    if (read.ShearGood) {
+        shown.StiffenerSpacing = read.Inputs.StiffenerSpacing;
+        shown.TensionField = read.Inputs.TensionField;
+    }
+    // Shear inputs that held for another section may not hold for this one: then the shear
+    // has nothing to show, and the flexure is rated without tension field, which it ignores.
+    bool shear = ValidateDesignInputs(S, shown, format).empty();
+    if (!shear)
+        shown.TensionField = false;
+    const bool computable = ValidateDesignInputs(S, shown, format).empty();
+    m_shown = shown;
+    ShowMethodCaptions(shown.Method);
 
     // The demands, checked after the inputs: their own message shows only when those hold.
     std::array<std::optional<double>, 2> demands;
     for (std::size_t k = 0; k < demands.size(); ++k) {
-        const QString name = DemandName(k == 0 ? 'M' : 'V', m_inputs.Method);
+        const QString name = DemandName(k == 0 ? 'M' : 'V', shown.Method);
         demands[k] = ReadField(m_strengths[k].Demand, name, true, format, error);
         if (demands[k] && !(*demands[k] >= 0 && std::isfinite(*demands[k]))) {
             if (error.isEmpty())
@@ -458,26 +594,80 @@ void TDesignCheckWindow::Recompute(bool byUser)
     }
 
     m_note->setVisible(!m_section);
-    if (!m_section) {
+    m_sectionLine->setVisible(m_section.has_value());
+    m_staleNote->setVisible(m_section && m_stale);
+    ShowSectionLine();
+    if (!m_section || !computable) {
         ClearResults();
-    } else if (valid) {
-        m_check = CheckDesign(*m_section, m_inputs);
-        ShowCheck(*m_check, m_inputs);
-    } else if (!m_check) {
-        ClearResults();  // nothing good for this section yet
+    } else {
+        m_check = CheckDesign(*m_section, shown);
+        ShowCheck(*m_check, shown, shear);
     }
-    // Results of earlier inputs stay in grey until the inputs hold again; the demand fields
-    // stay open to typing.
-    for (QLabel *label : m_results->findChildren<QLabel *>())
-        label->setEnabled(valid);
-    m_chartData.Opacity = valid ? 1 : kGreyedOpacity;
+    const bool current = m_section && !m_stale;
+    ShowLive(current && read.FyGood, current && read.FyGood && read.FlexureGood,
+             current && read.FyGood && read.ShearGood && shear);
     if (m_chart)
         m_chart->Show(m_chartData);
     ShowRatios(demands[0], demands[1]);
     m_message->setText(error);
+    FitResultsHeight();
 
     if (byUser && changed)
         emit inputsChanged();
+}
+
+void TDesignCheckWindow::ShowLive(bool fy, bool flexure, bool shear)
+{
+    auto live = [](QWidget *part, bool on) {
+        for (QLabel *label : part->findChildren<QLabel *>())
+            label->setEnabled(on);
+    };
+    live(m_classificationBox, fy);
+    live(m_limitStatesBox, flexure);
+    live(m_limitsBox, shear);
+    m_verdict->setEnabled(shear);
+    const std::array<bool, 2> rows{flexure, shear};
+    for (std::size_t k = 0; k < m_strengths.size(); ++k) {
+        for (QLabel *label : {m_strengths[k].Caption, m_strengths[k].Strength, m_strengths[k].Ratio})
+            label->setEnabled(rows[k]);
+    }
+    m_shearDetails->setEnabled(shear);
+    m_sectionLine->setEnabled(!m_stale);
+    m_chartData.Opacity = flexure ? 1 : kGreyedOpacity;
+}
+
+void TDesignCheckWindow::ShowSectionLine()
+{
+    if (!m_section) {
+        m_sectionLine->clear();
+        return;
+    }
+    const TNumberFormat format = NumberFormatOf(QLocale::system());
+    const TSection &S = *m_section;
+    auto pair = [&](const char *width, double b, const char *thickness, double t) {
+        return QStringLiteral("%1 %2 × %3 %4")
+            .arg(QString::fromLatin1(width), PlateText(b, format), QString::fromLatin1(thickness), PlateText(t, format));
+    };
+    m_sectionLine->setText(QStringLiteral("Section: %1, %2, %3 in.; %4 lb/ft")
+                               .arg(pair("bfc", S.bfc, "tfc", S.tfc), pair("hw", S.hw, "tw", S.tw),
+                                    pair("bft", S.bft, "tft", S.tft),
+                                    Number(S.weight, kWeightDecimals, format)));
+}
+
+void TDesignCheckWindow::FitResultsHeight()
+{
+    // The window's least height counts the results at their one-line height; wrapped lines
+    // need more at a narrow width, and would be cut short at the least height otherwise.
+    const int needed = m_results->layout()->heightForWidth(m_results->width());
+    if (needed > 0 && needed != m_results->minimumHeight())
+        m_results->setMinimumHeight(needed);
+}
+
+bool TDesignCheckWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_results && event->type() == QEvent::Resize)
+        FitResultsHeight();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TDesignCheckWindow::ShowMethodCaptions(TDesignMethod method)
@@ -496,8 +686,9 @@ void TDesignCheckWindow::ShowMethodCaptions(TDesignMethod method)
     m_chartData.Curve.Name = QStringLiteral("design strength ") + MomentSymbol(method);
 }
 
-void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &inputs)
+void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &inputs, bool shear)
 {
+    m_shearShown = shear;
     const TNumberFormat format = NumberFormatOf(QLocale::system());
     const TSection &S = *m_section;
     auto ratio = [&](double value) { return Number(value, kRatioDecimals, format); };
@@ -533,6 +724,7 @@ void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &i
         row.Mn->setText(Mn ? kipFt(*Mn) : kNone);
         row.Note->setText(governs ? QStringLiteral("governs")
                                   : Mn ? QString() : QString::fromUtf8(kStates[k].NotApplied));
+        row.Note->setToolTip(Mn ? QString() : QString::fromUtf8(kStates[k].Why));
     }
     QStringList details{
         QStringLiteral("M<sub>n</sub> = %1 kip-ft").arg(kipFt(c.Mn)),
@@ -551,38 +743,64 @@ void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &i
     m_flexureDetails->setText(details.join(QStringLiteral(", ")));
 
     m_strengths[0].Strength->setText(kipFt(DesignMoment(c, inputs.Method)) + QStringLiteral(" kip-ft"));
-    m_strengths[1].Strength->setText(Number(DesignShear(c, inputs.Method), kForceDecimals, format)
-                                     + QStringLiteral(" kips"));
-    QStringList shear{QStringLiteral("k<sub>v</sub> = %1").arg(Number(c.kv, kRatioDecimals, format)),
-                      QStringLiteral("C<sub>v1</sub> = %1").arg(factor(c.Cv1))};
-    if (c.Cv2)
-        shear << QStringLiteral("C<sub>v2</sub> = %1").arg(factor(*c.Cv2));
-    shear << QStringLiteral("V<sub>n</sub> = %1 kips %2")
-                 .arg(Number(c.Vn, kForceDecimals, format),
-                      c.tension_field ? QStringLiteral("with tension field") : QStringLiteral("without tension field"));
-    m_shearDetails->setText(shear.join(QStringLiteral(", ")));
-
-    // Proportion limits: the rule that applies to this section and stiffening.
+    ShowChart(c, inputs);
+    m_limits[0].Rule->setText(QStringLiteral("0.1 ≤ I<sub>yc</sub>/I<sub>y</sub> ≤ 0.9"));
+    m_limits[0].Value->setText(ratio(c.Iyc_over_Iy));
     auto verdict = [&](TLimitRow &row, const std::optional<bool> &ok, const QString &why) {
         row.Verdict->setText(!ok ? QStringLiteral("does not apply") : *ok ? QStringLiteral("met") : QStringLiteral("not met"));
         row.Verdict->setToolTip(ok ? QString() : why);
         SetColour(row.Verdict, !ok ? std::nullopt : std::optional<QColor>(*ok ? kGood : kBad));
     };
-    m_limits[0].Rule->setText(QStringLiteral("0.1 ≤ I<sub>yc</sub>/I<sub>y</sub> ≤ 0.9"));
-    m_limits[0].Value->setText(ratio(c.Iyc_over_Iy));
     verdict(m_limits[0], c.iyc_ratio_ok, QStringLiteral("Only for singly symmetric sections"));
+    if (!shear) {
+        m_strengths[1].Strength->setText(kNone);
+        m_shearDetails->clear();
+        m_verdict->clear();
+        for (TLimitRow *row : {&m_limits[1], &m_limits[2]}) {
+            for (QLabel *label : {row->Rule, row->Value, row->Verdict})
+                label->clear();
+        }
+        return;
+    }
+
+    m_strengths[1].Strength->setText(Number(DesignShear(c, inputs.Method), kForceDecimals, format)
+                                     + QStringLiteral(" kips"));
     const std::optional<double> &a = inputs.StiffenerSpacing;
-    m_limits[1].Rule->setText(
-        !a                  ? QStringLiteral("h/t<sub>w</sub> ≤ 260 and ≤ 0.40 E/F<sub>y</sub>")
-        : *a / S.hw <= 1.5 ? QStringLiteral("h/t<sub>w</sub> ≤ 12.0 √(E/F<sub>y</sub>), a/h ≤ 1.5")
-                            : QStringLiteral("h/t<sub>w</sub> ≤ 0.40 E/F<sub>y</sub>, a/h > 1.5"));
+    QStringList shearDetails{QStringLiteral("k<sub>v</sub> = %1").arg(Number(c.kv, kRatioDecimals, format)),
+                        QStringLiteral("C<sub>v1</sub> = %1").arg(factor(c.Cv1))};
+    if (a)
+        shearDetails.prepend(QStringLiteral("a/h = %1").arg(ratio(*a / S.hw)));
+    if (c.Cv2)
+        shearDetails << QStringLiteral("C<sub>v2</sub> = %1").arg(factor(*c.Cv2));
+    shearDetails << QStringLiteral("V<sub>n</sub> = %1 kips %2")
+                   .arg(Number(c.Vn, kForceDecimals, format),
+                        c.tension_field ? QStringLiteral("with tension field") : QStringLiteral("without tension field"));
+    m_shearDetails->setText(shearDetails.join(QStringLiteral(", ")));
+
+    // Proportion limits: the rule that applies to this section and stiffening.
+    m_limits[1].Rule->setText(kWebSlendernessRules[!a ? 0 : *a / S.hw <= 1.5 ? 1 : 2]);
     m_limits[1].Value->setText(ratio(S.hw / S.tw));
     verdict(m_limits[1], c.web_slenderness_ok, {});
     m_limits[2].Rule->setText(QStringLiteral("A<sub>w</sub>/A<sub>fc</sub> ≤ 10"));
     m_limits[2].Value->setText(ratio(S.Aw / S.Afc));
     verdict(m_limits[2], c.web_to_flange_ok, QStringLiteral("Only without stiffeners"));
+    ShowVerdict(c);
+}
 
-    ShowChart(c, inputs);
+void TDesignCheckWindow::ShowVerdict(const TDesignCheck &c)
+{
+    QStringList failed;
+    if (c.iyc_ratio_ok == false)
+        failed << QStringLiteral("I<sub>yc</sub>/I<sub>y</sub>");
+    if (!c.web_slenderness_ok)
+        failed << QStringLiteral("h/t<sub>w</sub>");
+    if (c.web_to_flange_ok == false)
+        failed << QStringLiteral("A<sub>w</sub>/A<sub>fc</sub>");
+    m_verdict->setText(failed.isEmpty() ? QStringLiteral("All proportion limits are met.")
+                       : QStringLiteral("%1 not met: %2. The strengths below do not apply.")
+                             .arg(failed.size() == 1 ? QStringLiteral("Proportion limit") : QStringLiteral("Proportion limits"),
+                                  failed.join(QStringLiteral(", "))));
+    SetColour(m_verdict, failed.isEmpty() ? kGood : kBad);
 }
 
 void TDesignCheckWindow::ShowRatios(const std::optional<double> &Mu, const std::optional<double> &Vu)
@@ -591,20 +809,20 @@ void TDesignCheckWindow::ShowRatios(const std::optional<double> &Mu, const std::
     const std::array<std::optional<double>, 2> demands{Mu, Vu};
     for (std::size_t k = 0; k < m_strengths.size(); ++k) {
         QLabel *label = m_strengths[k].Ratio;
-        if (!m_check || !demands[k]) {
+        if (!m_check || !demands[k] || (k == 1 && !m_shearShown)) {
             label->clear();
             continue;
         }
-        const double strength = k == 0 ? DesignMoment(*m_check, m_inputs.Method) / kInchesPerFoot
-                                       : DesignShear(*m_check, m_inputs.Method);
+        const TDesignMethod method = m_shown.Method;
+        const double strength = k == 0 ? DesignMoment(*m_check, method) / kInchesPerFoot
+                                       : DesignShear(*m_check, method);
         const double ratio = *demands[k] / strength;
         const bool ok = ratio <= 1;
         label->setText(QStringLiteral("ratio %1 %2")
                            .arg(Number(ratio, kRatioDecimals, format),
                                 ok ? QStringLiteral("OK") : QStringLiteral("NOT OK")));
-        label->setToolTip(QStringLiteral("%1 / %2").arg(DemandName(k == 0 ? 'M' : 'V', m_inputs.Method),
-                                                        k == 0 ? MomentSymbol(m_inputs.Method)
-                                                               : ShearSymbol(m_inputs.Method)));
+        label->setToolTip(QStringLiteral("%1 / %2").arg(DemandName(k == 0 ? 'M' : 'V', method),
+                                                        k == 0 ? MomentSymbol(method) : ShearSymbol(method)));
         SetColour(label, ok ? kGood : kBad);
     }
 }
@@ -649,6 +867,7 @@ void TDesignCheckWindow::ClearResults()
         row.Marker->clear();
         row.Mn->setText(kNone);
         row.Note->clear();
+        row.Note->setToolTip({});
     }
     m_flexureDetails->clear();
     for (TStrengthRow &row : m_strengths) {
@@ -662,6 +881,8 @@ void TDesignCheckWindow::ClearResults()
         row.Verdict->clear();
     }
     m_limits[0].Rule->setText(kNone);
+    m_verdict->clear();
+    m_shearShown = false;
     ClearChart();
 }
 

@@ -87,7 +87,7 @@ void TSectionDrawingCanvas::paintEvent(QPaintEvent *)
 
 TSectionDrawingWindow::TSectionDrawingWindow(QWidget *parent)
     : QWidget(parent, Qt::Window), FCanvas(new TSectionDrawingCanvas(this)), FNote(new QLabel(this)),
-      FExport(new QPushButton(tr("Export\u2026"), this)), FPrint(new QPushButton(tr("Print\u2026"), this))
+      FExport(new QPushButton(tr("&Export\u2026"), this)), FPrint(new QPushButton(tr("&Print\u2026"), this))
 {
     setObjectName(QStringLiteral("SectionDrawingWindow"));
     setWindowTitle(tr("Section Drawing"));
@@ -117,6 +117,7 @@ TSectionDrawingWindow::TSectionDrawingWindow(QWidget *parent)
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(FCanvas, 1);
     layout->addLayout(buttons);
+    AddCloseKeys(this);
 }
 
 void TSectionDrawingWindow::ShowSection(const TSection &S, bool depthGiven)

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "document/document.h"
+#include "run/calculation.h"
 #include "ui/windowkit.h"
 
 #include <QMainWindow>
@@ -36,7 +37,6 @@ struct TSearchHit;
 class TDocumentDialogs;
 class TSection;
 class TTrayIcon;
-struct TCalcInputs;
 struct TNumberFormat;
 struct TRunInputs;
 
@@ -96,8 +96,9 @@ public:
     /// The Section Drawing window, once opened (null before).
     TSectionDrawingWindow *SectionDrawingWindow() const { return FSectionDrawingWindow; }
     void FindLightestGirder1Click(QObject *Sender);
-    /// A section chosen in the search: its sizes into the fields, then Calculate.
-    void UseSearchHit(const TSearchHit &hit);
+    /// A section chosen in the search: its sizes into the fields, then Calculate; the
+    /// search's design inputs (`design`) become the document's.
+    void UseSearchHit(const TSearchHit &hit, const TDesignInputs &design);
     /// The Find Lightest Girder dialog, once opened (null before).
     TGirderSearchDialog *GirderSearchDialog() const { return FGirderSearchDialog; }
     /// The Design Check window, once opened (null before).
@@ -156,6 +157,14 @@ private:
     void CreateToolsMenu();
     /// Redraws the Section Drawing window from the fields as typed (when it is open).
     void UpdateDrawing();
+    /// Tells the Design Check window whether the plates still give the section it rates.
+    void UpdateCheckedSection();
+    /// Shows a tool window; the first time (`placed` false) beside this window, clear of the
+    /// other tool windows, and of the fields where there is no room.
+    void ShowToolWindow(QWidget *window, bool placed);
+    /// Shows a horizontal scroll bar on the report pane while a line of its Design Check block
+    /// is wider than the pane; the designed report alone never has one.
+    void UpdateOutputScrollBar();
     void PrintDrawing();
 
     std::unique_ptr<Ui::TMainGUI> ui;
@@ -168,6 +177,7 @@ private:
     QAction *FDesignCheckInReport = nullptr;  ///< Options > "Design Check in Report", off at start
     TDesignInputs FDesignInputs;              ///< the document's check inputs
     std::optional<TSection> FLastSection;     ///< the section of the last Calculate
+    std::optional<TCalcInputs> FLastCalcInputs;  ///< the plates it was calculated from
     TDesignCheckWindow *FDesignCheckWindow = nullptr;  ///< created when first opened
     TSectionDrawingWindow *FSectionDrawingWindow = nullptr;  ///< created when first opened
     TGirderSearchDialog *FGirderSearchDialog = nullptr;      ///< created when first opened
