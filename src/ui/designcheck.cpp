@@ -12,13 +12,11 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -226,16 +224,16 @@ TDesignCheckWindow::TDesignCheckWindow(QWidget *parent, const QString &chartModu
     // The section rated, or why there is none, and whether it is still the main window's.
     m_sectionLine = NewLabel(this, QStringLiteral("sectionLabel"));
     m_sectionLine->setTextFormat(Qt::PlainText);
+    m_sectionLine->setWordWrap(true);  // long plates take a second line, not the window's width
     QFont bold = m_sectionLine->font();
     bold.setBold(true);
     m_sectionLine->setFont(bold);
     m_note = NewLabel(this, QStringLiteral("noSectionNote"), kNoSection);
     m_staleNote = NewLabel(this, QStringLiteral("staleNote"), kStale);
     auto *heading = new QHBoxLayout;
-    heading->addWidget(m_sectionLine);
-    heading->addWidget(m_note);
-    heading->addStretch(1);
-    heading->addWidget(m_staleNote);
+    heading->addWidget(m_sectionLine, 1);
+    heading->addWidget(m_note, 1);
+    heading->addWidget(m_staleNote, 0, Qt::AlignTop);
 
     m_message = NewLabel(this, QStringLiteral("messageLabel"));
     m_message->setWordWrap(true);
@@ -261,6 +259,7 @@ TDesignCheckWindow::TDesignCheckWindow(QWidget *parent, const QString &chartModu
     };
     QWidget *left = column({BuildClassification(), BuildLimitStates()});
     m_verdict = RichLabel(this, QStringLiteral("verdictLabel"));
+    m_verdict->setWordWrap(true);  // several limits not met take two lines in a narrow window
     m_verdict->setToolTip(QStringLiteral("The design strengths hold for a girder that meets every proportion limit"));
     QWidget *strengths = BuildStrengths();
     QWidget *right = column({m_verdict, strengths, BuildLimits()});
@@ -895,11 +894,6 @@ void TDesignCheckWindow::ClearChart()
     m_chartData.LbPoint.clear();
     for (TChartAxis *axis : {&m_chartData.X, &m_chartData.Y})
         SetRoundAxis(*axis, 1, kChartIntervals);
-}
-
-void TDesignCheckWindow::PlaceBeside(QWidget *main)
-{
-    PlaceBesideWindow(this, main);
 }
 
 } // namespace sp

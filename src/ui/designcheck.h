@@ -63,9 +63,6 @@ public:
     /// emitting inputsChanged. Inputs that fail the check show their message, as typed ones do.
     void SetInputs(const TDesignInputs &inputs);
 
-    /// Moves the window beside `main`'s frame, as PlaceBesideWindow does.
-    void PlaceBeside(QWidget *main);
-
 signals:
     /// The user changed an input and the inputs are valid and differ from the last valid ones.
     /// The demands are not among the inputs and do not emit it.

@@ -129,6 +129,19 @@ std::vector<const TColumn *> ShownColumns(const TSearchRequirements &r)
     return columns;
 }
 
+// The table's headers for a search's requirements, each column's name and unit put into
+// `pattern` ("%1\n%2" in the table, "%1 (%2)" in copied rows).
+QStringList Headers(const TSearchRequirements &r, const QString &pattern)
+{
+    const bool asd = r.Design.Method == TDesignMethod::Asd;
+    QStringList headers{QStringLiteral("Rank")};
+    for (const TColumn *c : ShownColumns(r))
+        headers << pattern.arg(QString::fromUtf8(asd && c->AsdHeader ? c->AsdHeader : c->Header),
+                               QString::fromUtf8(c->Unit));
+    headers << QStringLiteral("Governs");
+    return headers;
+}
+
 QString Number(double value, int decimals, const TNumberFormat &format)
 {
     return QString::fromStdString(FormatNumber(value, decimals, format));
@@ -611,13 +624,8 @@ void TGirderSearchDialog::ShowResult(const TSearchResult &result, double seconds
 void TGirderSearchDialog::ShowHits()
 {
     const TNumberFormat format = NumberFormatOf(QLocale::system());
-    const bool asd = m_searched.Design.Method == TDesignMethod::Asd;
     const std::vector<const TColumn *> columns = ShownColumns(m_searched);
-    QStringList headers{QStringLiteral("Rank")};
-    for (const TColumn *c : columns)
-        headers << QStringLiteral("%1\n%2").arg(QString::fromUtf8(asd && c->AsdHeader ? c->AsdHeader : c->Header),
-                                               QString::fromUtf8(c->Unit));
-    headers << QStringLiteral("Governs");
+    const QStringList headers = Headers(m_searched, QStringLiteral("%1\n%2"));
     m_table->clear();
     m_table->setColumnCount(int(headers.size()));
     m_table->setHorizontalHeaderLabels(headers);
@@ -662,14 +670,8 @@ QString TGirderSearchDialog::SelectedRowsCsv() const
     if (rows.isEmpty())
         return {};
     std::sort(rows.begin(), rows.end());
-    const bool asd = m_searched.Design.Method == TDesignMethod::Asd;
     const std::vector<const TColumn *> columns = ShownColumns(m_searched);
-    QStringList header{QStringLiteral("Rank")};
-    for (const TColumn *c : columns)
-        header << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(asd && c->AsdHeader ? c->AsdHeader : c->Header),
-                                                QString::fromUtf8(c->Unit));
-    header << QStringLiteral("Governs");
-    QString csv = header.join(u',') + u'\n';
+    QString csv = Headers(m_searched, QStringLiteral("%1 (%2)")).join(u',') + u'\n';
     for (int row : rows) {
         if (row < 0 || row >= int(m_hits.size()))
             continue;

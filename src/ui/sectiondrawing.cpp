@@ -5,14 +5,12 @@
 #include "ui/windowkit.h"
 
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace sp {
@@ -185,11 +183,6 @@ TFileResult TSectionDrawingWindow::Export(const QString &path) const
     if (!drawing)
         return {false, tr("There is no drawing to export yet.")};
     return ExportSectionDrawing(path, *drawing, {QSizeF(FCanvas->size()), FCanvas->font()});
-}
-
-void TSectionDrawingWindow::PlaceBeside(const QWidget *window)
-{
-    PlaceBesideWindow(this, window);
 }
 
 } // namespace sp

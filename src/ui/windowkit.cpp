@@ -188,12 +188,6 @@ void PlaceToolWindow(QWidget *window, const QWidget *main, const QList<QRect> &f
     window->setGeometry(ToolWindowFrame(placement).marginsRemoved(margins));
 }
 
-void PlaceBesideWindow(QWidget *window, const QWidget *main)
-{
-    if (main)
-        PlaceToolWindow(window, main, {main->window()->frameGeometry()}, {});
-}
-
 QString FieldText(double value, double scale, const TNumberFormat &format)
 {
     const double shown = value / scale;

@@ -60,10 +60,6 @@ QRect ToolWindowFrame(const TToolPlacement &placement);
 void PlaceToolWindow(QWidget *window, const QWidget *main, const QList<QRect> &fields,
                      const QList<const QWidget *> &others);
 
-/// Moves a tool window beside `main` as PlaceToolWindow does, with no other tool window open
-/// and all of main counted as its fields.
-void PlaceBesideWindow(QWidget *window, const QWidget *main);
-
 /// The shortest text whose number, times `scale`, is `value` again, so that values set into
 /// a field come back from it unchanged (a length kept in inches and shown in ft, scale 12).
 QString FieldText(double value, double scale, const TNumberFormat &format);

@@ -117,6 +117,19 @@ protected:
         return headers;
     }
     void Type(const char *field, const QString &text) { sp::test::TypeInto(Find<QLineEdit>(field), text); }
+    // Every caption and button shown whole: as wide as it would like (`preferred`), or at
+    // least as wide as it must be, and as high as it must be.
+    void ExpectControlsWhole(bool preferred) const
+    {
+        for (QWidget *w : dialog->findChildren<QWidget *>()) {
+            const auto *label = qobject_cast<QLabel *>(w);
+            if (!w->isVisible() || (label && label->wordWrap()) || !(label || qobject_cast<QAbstractButton *>(w)))
+                continue;
+            SCOPED_TRACE(w->objectName().toStdString() + " " + (label ? label->text().toStdString() : ""));
+            EXPECT_GE(w->width(), preferred ? w->sizeHint().width() : w->minimumSizeHint().width());
+            EXPECT_GE(w->height(), w->minimumSizeHint().height());
+        }
+    }
     // Starts with the Find button and waits for the end.
     void FindAndWait()
     {
@@ -440,14 +453,7 @@ TEST_F(GirderSearchTest, ExampleLooksFinished)
     EXPECT_EQ(Headers().mid(9), (QStringList{"Zx", "Sx", "φMn", "φVn", "Governs"}));
     EXPECT_EQ(Cell(0, 1), Number(direct.Hits[0].weight, 1));
 
-    for (QWidget *w : dialog->findChildren<QWidget *>()) {
-        const auto *label = qobject_cast<QLabel *>(w);
-        if (!w->isVisible() || (label && label->wordWrap()) || !(label || qobject_cast<QAbstractButton *>(w)))
-            continue;
-        SCOPED_TRACE(w->objectName().toStdString() + " " + (label ? label->text().toStdString() : ""));
-        EXPECT_GE(w->width(), w->sizeHint().width());
-        EXPECT_GE(w->height(), w->minimumSizeHint().height());
-    }
+    ExpectControlsWhole(true);
     for (auto *edit : dialog->findChildren<QLineEdit *>(QRegularExpression(QStringLiteral("Edit$")))) {
         SCOPED_TRACE(edit->objectName().toStdString());
         EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(QStringLiteral("0000.000")));
@@ -677,15 +683,28 @@ TEST_F(GirderSearchTest, NarrowTheBoxesStandTwoByTwo)
         auto *section = Find<QLineEdit>("minZxEdit")->parentWidget();
         auto *design = Find<QLineEdit>("fyEdit")->parentWidget();
         EXPECT_EQ(design->y() > section->y(), twoRows);
-        for (QWidget *w : dialog->findChildren<QWidget *>()) {
-            const auto *label = qobject_cast<QLabel *>(w);
-            if (!w->isVisible() || (label && label->wordWrap()) || !(label || qobject_cast<QAbstractButton *>(w)))
-                continue;
-            SCOPED_TRACE(w->objectName().toStdString() + " " + (label ? label->text().toStdString() : ""));
-            EXPECT_GE(w->width(), w->minimumSizeHint().width());
-            EXPECT_GE(w->height(), w->minimumSizeHint().height());
-        }
+        ExpectControlsWhole(false);
     }
+}
+
+// Every column the table can show, under ASD (the wider headers), fits the default width.
+TEST_F(GirderSearchTest, EveryColumnFitsTheDefaultWidth)
+{
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    TSearchRequirements r = ExampleRequirements();
+    r.MinIx = 1000;
+    r.MinZx = 10;
+    r.MinSx = 10;
+    r.Design.Method = sp::TDesignMethod::Asd;
+    dialog->SetRequirements(r);
+    FindAndWait();
+    ASSERT_FALSE(dialog->Hits().empty());
+    EXPECT_EQ(Headers(), (QStringList{"Rank", "Weight", "bfc", "tfc", "hw", "tw", "bft", "tft", "d", "Zx", "Sx", "Ix",
+                                      "Mn/Ω", "Vn/Ω", "Governs"}));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Table()->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(Table()->columnViewportPosition(0), 0);
 }
 
 } // namespace
