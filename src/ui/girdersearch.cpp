@@ -629,8 +629,9 @@ void TGirderSearchDialog::ShowHits()
     m_table->clear();
     m_table->setColumnCount(int(headers.size()));
     m_table->setHorizontalHeaderLabels(headers);
-    m_table->horizontalHeaderItem(int(headers.size()) - 1)
-        ->setToolTip(QStringLiteral("The flexural limit state that gives the nominal strength Mn"));
+    QTableWidgetItem *governs = m_table->horizontalHeaderItem(int(headers.size()) - 1);
+    governs->setToolTip(QStringLiteral("The flexural limit state that gives the nominal strength Mn"));
+    governs->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);  // over words
     m_table->setRowCount(int(m_hits.size()));
     auto cell = [&](int row, int column, const QString &text, Qt::Alignment alignment = Qt::AlignRight) {
         auto *item = new QTableWidgetItem(text);
