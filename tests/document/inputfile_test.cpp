@@ -641,6 +641,7 @@ TEST(InputFile, DemandsAreWrittenOnlyOnceGiven)
     const QByteArray without = WriteInputFileBytes({}, data);
     EXPECT_FALSE(without.contains("Mu=")) << Printable(without);
     EXPECT_FALSE(without.contains("Vu="));
+    EXPECT_EQ(WriteInputFileBytes(without, ReadInputFileBytes(without).Data), without) << "saved again: the same bytes";
 
     data.Design[TDesignKey::Mu] = QStringLiteral("500");
     data.Design[TDesignKey::Vu] = QStringLiteral("120.5");
