@@ -61,8 +61,14 @@ std::string ReadDesignText(TDesignKey key, const QString &text, const std::strin
         return {};
     }
     const TParseResult parsed = ParseFloat(text.toStdString(), kFileNumbers);
-    if (!parsed.Ok || !std::isfinite(parsed.Value))
-        return Unreadable(name, text, "a number");
+    if (!parsed.Ok || !std::isfinite(parsed.Value)) {
+        // A decimal comma reads as a number on the screen of a region that writes one: say
+        // why it is none here.
+        const TParseResult withComma = ParseFloat(text.toStdString(), TNumberFormat{",", ""});
+        const bool comma = text.contains(u',') && withComma.Ok && std::isfinite(withComma.Value);
+        return Unreadable(name, text, "a number")
+               + (comma ? " (the file takes a point as decimal separator)" : "");
+    }
     SetDesignNumber(key, parsed.Value, inputs);
     return {};
 }

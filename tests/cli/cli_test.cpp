@@ -785,7 +785,8 @@ TEST(CliCheck, AnInputFileValueThatDoesNotReadIsRefused)
         const char *message;
         std::vector<std::string> replacing;
     } cases[] = {
-        {"Fy=36,5", ": [Design] Fy: '36,5' is not a number\n", {"--fy", "36.5"}},
+        {"Fy=36,5", ": [Design] Fy: '36,5' is not a number"
+            " (the file takes a point as decimal separator)\n", {"--fy", "36.5"}},
         {"Fy=1e400", ": [Design] Fy: '1e400' is not a number\n", {"--fy", "50"}},
         {"Lb=nan", ": [Design] Lb: 'nan' is not a number\n", {"--lb", "0"}},
         {"Method=bogus", ": [Design] Method: 'bogus' is not LRFD or ASD\n", {"--method", "asd"}},

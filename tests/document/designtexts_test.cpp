@@ -62,7 +62,8 @@ TEST(DesignTexts, TextsThatAreNoValuesAreNamedAndQuoted)
         QString text;
         std::string message;
     } cases[] = {
-        {TDesignKey::Fy, QStringLiteral("36,5"), "Fy: '36,5' is not a number"},
+        {TDesignKey::Fy, QStringLiteral("36,5"), "Fy: '36,5' is not a number"
+            " (the file takes a point as decimal separator)"},
         {TDesignKey::Fy, QStringLiteral("1e400"), "Fy: '1e400' is not a number"},
         {TDesignKey::Lb, QStringLiteral("nan"), "Lb: 'nan' is not a number"},
         {TDesignKey::Lb, QStringLiteral("inf"), "Lb: 'inf' is not a number"},

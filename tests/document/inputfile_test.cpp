@@ -609,7 +609,8 @@ TEST(InputFile, DesignValuesThatDoNotReadAreKeptAndWrittenBackUnchanged)
         QString text;
         const char *message;
     } cases[] = {
-        {"Fy=36,5", TDesignKey::Fy, QStringLiteral("36,5"), "Fy: '36,5' is not a number"},
+        {"Fy=36,5", TDesignKey::Fy, QStringLiteral("36,5"), "Fy: '36,5' is not a number"
+            " (the file takes a point as decimal separator)"},
         {"Fy=1e400", TDesignKey::Fy, QStringLiteral("1e400"), "Fy: '1e400' is not a number"},
         {"Lb=nan", TDesignKey::Lb, QStringLiteral("nan"), "Lb: 'nan' is not a number"},
         {"Cb=", TDesignKey::Cb, QString(), "Cb is empty"},
