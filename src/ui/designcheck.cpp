@@ -520,8 +520,7 @@ void TDesignCheckWindow::ReadInputs(bool demands, const TNumberFormat &format, T
         case TDesignValueKind::Number: {
             const QString name = demand ? DemandName(info.Key == TDesignKey::Mu ? 'M' : 'V', in.Method)
                                         : QString::fromLatin1(info.Name);
-            if (const std::optional<double> value = ReadField(NumberField(info.Key), name, info.Optional, format, error))
-                SetDesignNumber(info.Key, value, in);
+            SetDesignNumber(info.Key, ReadField(NumberField(info.Key), name, info.Optional, format, error), in);
             break;
         }
         case TDesignValueKind::Flag: in.TensionField = m_design.TensionField->isChecked(); break;

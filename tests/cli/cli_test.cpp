@@ -739,13 +739,13 @@ TEST(CliCheck, BatchTakesDemandColumns)
                          "14.7,1.03,14.7,0.645,12,0.75,800,100\n"  // the row's own
                          "14.7,1.03,14.7,0.645,12,0.75,,-1\n");    // refused
     EXPECT_EQ(r.status, 1);
+    std::vector<std::string> rows;
     std::istringstream lines(r.out);
-    std::string header, first, second, extra;
-    std::getline(lines, header);
-    std::getline(lines, first);
-    std::getline(lines, second);
-    EXPECT_FALSE(std::getline(lines, extra)) << extra;
-    const std::vector<std::string> names = CsvCells(header);
+    for (std::string line; std::getline(lines, line);)
+        rows.push_back(line);
+    ASSERT_EQ(rows.size(), 3u) << r.out;  // the header and the two good rows
+    const std::vector<std::string> names = CsvCells(rows[0]);
+    const std::string &first = rows[1], &second = rows[2];
     const auto cells = [&](const std::string &row) {
         std::vector<std::string> all = CsvCells(row);
         all.resize(names.size());  // the empty cells at the end

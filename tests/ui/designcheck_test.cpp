@@ -191,6 +191,13 @@ TEST_F(DesignCheckTest, DemandsShowTheirRatioInGreenOrRed)
     EXPECT_EQ(Text("messageLabel"), QStringLiteral("Mu must be zero or more (it is -5 kip-ft)"));
     EXPECT_EQ(Text("flexureRatio"), QString());
     EXPECT_TRUE(Find<QLabel>("flexureStrength")->isEnabled()) << "a demand greys no strength";
+
+    // While an input does not hold, a demand taken away is gone all the same.
+    Type("muEdit", QStringLiteral("500"));
+    Type("fyEdit", QStringLiteral("abc"));
+    Type("muEdit", QString());
+    EXPECT_FALSE(window.Inputs().Mu);
+    EXPECT_EQ(Text("flexureRatio"), QString());
 }
 
 TEST_F(DesignCheckTest, BadInputsShowAMessageAndKeepTheLastGoodResultsGreyed)
