@@ -101,7 +101,8 @@ std::string RowDesignInputs(const std::vector<std::string_view> &fields, const i
                             const TNumberFormat &format, const TSection &S, TDesignInputs &inputs)
 {
     TCheckOptions row;
-    std::optional<std::string> *targets[] = {&row.Fy, &row.LbFeet, &row.Cb, &row.StiffenerSpacing, &row.MuKipFt, &row.Vu};
+    std::optional<std::string> *targets[] = {&row.Fy,      &row.LbFeet, &row.Cb, &row.StiffenerSpacing,
+                                             &row.MuKipFt, &row.Vu};
     for (std::size_t c = 0; c < std::size(targets); ++c) {
         if (overrideIndex[c] >= 0 && !fields[overrideIndex[c]].empty())  // an empty cell keeps the option
             *targets[c] = std::string(fields[overrideIndex[c]]);
@@ -119,8 +120,8 @@ std::string RowDesignInputs(const std::vector<std::string_view> &fields, const i
 // one); the two words among them break the runs. Kept out of RunBatch so that the field
 // loop is unrolled into this small function with its state in registers: inlined into the
 // large reading loop, GCC leaves the loop out of line and the row costs 7% more.
-[[gnu::noinline]] char *WriteRow(char *p, long long lineNumber, const TSection &S, const std::optional<TDesignCheck> &check,
-                                 const TDemandCheck &demands)
+[[gnu::noinline]] char *WriteRow(char *p, long long lineNumber, const TSection &S,
+                                 const std::optional<TDesignCheck> &check, const TDemandCheck &demands)
 {
     p = std::to_chars(p, p + 24, lineNumber).ptr;
     std::array<double, 64> run;

@@ -173,7 +173,8 @@ template <class ForEach> void AppendJsonMembers(std::string &text, const char *i
     });
 }
 
-std::string Json(const TSection &S, const std::optional<TDesignCheck> &check, const std::optional<TDemandCheck> &demands)
+std::string Json(const TSection &S, const std::optional<TDesignCheck> &check,
+                 const std::optional<TDemandCheck> &demands)
 {
     std::string text = "{";
     AppendJsonMembers(text, "  ", [&](auto &&f) { ForEachField(S, f); });
@@ -285,7 +286,8 @@ int Run(const std::vector<std::string> &args, std::istream &in, TOutput &out, st
     const bool allDimensions = std::all_of(o.plates.Items.begin(), o.plates.Items.end(),
                                            [](const auto &text) { return text.has_value(); });
     if (o.checkOptions.Any() && !o.check)
-        return Usage(err, "--fy, --lb, --cb, --stiffener-spacing, --tension-field, --method, --mu and --vu go with --check");
+        return Usage(err,
+                     "--fy, --lb, --cb, --stiffener-spacing, --tension-field, --method, --mu and --vu go with --check");
     if (o.checkOptions.Method && !ParseDesignMethod(*o.checkOptions.Method))
         return Usage(err, "--method must be lrfd or asd");
     const std::optional<QLocale> namedLocale = o.locale ? NamedLocale(*o.locale) : std::nullopt;
@@ -349,9 +351,10 @@ int Run(const std::vector<std::string> &args, std::istream &in, TOutput &out, st
             TDesignTexts texts = d.Design;
             for (const TDesignKey key : OptionKeys(o.checkOptions))
                 texts[key] = QString::fromLatin1(DesignKeyInfo(key).DefaultText);
-            const std::string error = ReadDesignTexts(texts, inputs.DesignCheck.emplace(), [&](const TDesignKeyInfo &info) {
-                return *o.inputFile + ": [Design] " + info.FileKey;
-            });
+            const std::string error =
+                ReadDesignTexts(texts, inputs.DesignCheck.emplace(), [&](const TDesignKeyInfo &info) {
+                    return *o.inputFile + ": [Design] " + info.FileKey;
+                });
             if (!error.empty()) {
                 PrintMessage(err, error);
                 return 1;

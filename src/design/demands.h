@@ -20,7 +20,10 @@ struct TDemandCheck {
 };
 
 /// A demand no greater than its design strength is met.
-inline bool DemandMet(double ratio) { return ratio <= 1; }
+inline bool DemandMet(double ratio)
+{
+    return ratio <= 1;
+}
 
 /// The demands of `inputs` against `check`, made for those inputs.
 TDemandCheck CheckDemands(const TDesignCheck &check, const TDesignInputs &inputs);

@@ -66,8 +66,7 @@ std::string ReadDesignText(TDesignKey key, const QString &text, const std::strin
         // why it is none here.
         const TParseResult withComma = ParseFloat(text.toStdString(), TNumberFormat{",", ""});
         const bool comma = text.contains(u',') && withComma.Ok && std::isfinite(withComma.Value);
-        return Unreadable(name, text, "a number")
-               + (comma ? " (the file takes a point as decimal separator)" : "");
+        return Unreadable(name, text, "a number") + (comma ? " (the file takes a point as decimal separator)" : "");
     }
     SetDesignNumber(key, parsed.Value, inputs);
     return {};
@@ -102,7 +101,10 @@ std::string ReadDesignTexts(const TDesignTexts &texts, TDesignInputs &inputs,
     return first;
 }
 
-QString DesignNumberText(double value) { return QString::fromStdString(ShortestText(value)); }
+QString DesignNumberText(double value)
+{
+    return QString::fromStdString(ShortestText(value));
+}
 
 QString DesignText(TDesignKey key, const TDesignInputs &inputs)
 {

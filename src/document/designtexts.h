@@ -27,8 +27,8 @@ enum class TDesignValueKind : std::uint8_t { Number, Flag, Method };
 
 struct TDesignKeyInfo {
     TDesignKey Key;
-    const char *FileKey;      ///< the key in the section "Design"
-    const char *Name;         ///< the input in messages
+    const char *FileKey;  ///< the key in the section "Design"
+    const char *Name;     ///< the input in messages
     TDesignValueKind Kind;
     const char *DefaultText;  ///< what a missing key reads as
     double Scale;             ///< the text's unit in the check's: 12 for ft (Lb) and kip-ft (Mu)
@@ -40,15 +40,18 @@ inline constexpr TDesignKeyInfo kDesignKeys[kDesignKeyCount] = {
     {TDesignKey::Fy, "Fy", "Fy", TDesignValueKind::Number, "50", 1, false, false},
     {TDesignKey::Lb, "Lb", "Lb", TDesignValueKind::Number, "0", kInchesPerFoot, false, false},
     {TDesignKey::Cb, "Cb", "Cb", TDesignValueKind::Number, "1", 1, false, false},
-    {TDesignKey::StiffenerSpacing, "StiffenerSpacing", "The stiffener spacing a", TDesignValueKind::Number, "", 1,
-     true, false},
+    {TDesignKey::StiffenerSpacing, "StiffenerSpacing", "The stiffener spacing a", TDesignValueKind::Number, "", 1, true,
+     false},
     {TDesignKey::TensionField, "TensionField", "Tension field action", TDesignValueKind::Flag, "0", 1, false, false},
     {TDesignKey::Method, "Method", "Method", TDesignValueKind::Method, "LRFD", 1, false, false},
     {TDesignKey::Mu, "Mu", "Mu", TDesignValueKind::Number, "", kInchesPerFoot, true, true},
     {TDesignKey::Vu, "Vu", "Vu", TDesignValueKind::Number, "", 1, true, true},
 };
 
-constexpr const TDesignKeyInfo &DesignKeyInfo(TDesignKey key) { return kDesignKeys[static_cast<std::size_t>(key)]; }
+constexpr const TDesignKeyInfo &DesignKeyInfo(TDesignKey key)
+{
+    return kDesignKeys[static_cast<std::size_t>(key)];
+}
 
 /// One text per design input, indexed by TDesignKey; default-constructed, the texts of the
 /// default inputs. Numbers take a point as decimal separator; Lb is in ft, Mu in kip-ft, Vu

@@ -70,7 +70,10 @@ TFileReadResult ReadInputFileContent(const QString &path)
     return read;
 }
 
-QString DesignKey(const TDesignKeyInfo &info) { return QString::fromLatin1(info.FileKey); }
+QString DesignKey(const TDesignKeyInfo &info)
+{
+    return QString::fromLatin1(info.FileKey);
+}
 
 // Each value's text as it stands: one that does not read is kept for the window to show and
 // for the next save to write back, and judged by whoever reads the values.

@@ -511,15 +511,16 @@ void TDesignCheckWindow::ReadInputs(bool demands, const TNumberFormat &format, T
         if (demand != demands)
             continue;
         if (const std::optional<QString> &text = m_documentTexts[std::size_t(info.Key)]) {
-            const std::string problem = ReadDesignText(info.Key, *text, info.Name + std::string(" in the input file"), in);
+            const std::string problem =
+                ReadDesignText(info.Key, *text, info.Name + std::string(" in the input file"), in);
             if (error.isEmpty())
                 error = QString::fromStdString(problem);
             continue;
         }
         switch (info.Kind) {
         case TDesignValueKind::Number: {
-            const QString name = demand ? DemandName(info.Key == TDesignKey::Mu ? 'M' : 'V', in.Method)
-                                        : QString::fromLatin1(info.Name);
+            const QString name =
+                demand ? DemandName(info.Key == TDesignKey::Mu ? 'M' : 'V', in.Method) : QString::fromLatin1(info.Name);
             SetDesignNumber(info.Key, ReadField(NumberField(info.Key), name, info.Optional, format, error), in);
             break;
         }
@@ -558,9 +559,9 @@ void TDesignCheckWindow::Recompute(bool byUser)
     QString demandError;
     ReadInputs(true, format, demands, demandError);
     if (demandError.isEmpty()) {
-        demandError = QString::fromStdString(ValidateDemands(demands, format,
-                                                             DemandName('M', m_inputs.Method).toStdString(),
-                                                             DemandName('V', m_inputs.Method).toStdString()));
+        demandError =
+            QString::fromStdString(ValidateDemands(demands, format, DemandName('M', m_inputs.Method).toStdString(),
+                                                   DemandName('V', m_inputs.Method).toStdString()));
     }
     if (demandError.isEmpty()) {
         m_inputs.Mu = demands.Mu;
@@ -717,9 +718,9 @@ void TDesignCheckWindow::ShowRatios()
             continue;
         }
         const bool ok = DemandMet(*ratios[k]);
-        label->setText(QStringLiteral("ratio %1 %2")
-                           .arg(Number(*ratios[k], kRatioDecimals, format),
-                                ok ? QStringLiteral("OK") : QStringLiteral("NOT OK")));
+        label->setText(
+            QStringLiteral("ratio %1 %2")
+                .arg(Number(*ratios[k], kRatioDecimals, format), ok ? QStringLiteral("OK") : QStringLiteral("NOT OK")));
         label->setToolTip(QStringLiteral("%1 / %2").arg(DemandName(k == 0 ? 'M' : 'V', m_inputs.Method),
                                                         k == 0 ? MomentSymbol(m_inputs.Method)
                                                                : ShearSymbol(m_inputs.Method)));

@@ -16,7 +16,6 @@
 #include <QUrl>
 #include <QWidget>
 
-
 namespace sp {
 
 void OpenUrlInBrowser(const QUrl &url)

@@ -681,14 +681,15 @@ TEST(CliCheck, DemandsEndTheCheckObjectWithTheirRatios)
 {
     const CliRun r = Cli(With(kExample, {"--check", "--lb", "20", "--mu", "500", "--vu", "300", "--format", "json"}));
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(r.out.ends_with("\"web_to_flange_ok\": true,\n    \"mu\": 6000,\n    \"vu\": 300,\n"
-                                "    \"moment_ratio\": " + JsonValue(r.out, "moment_ratio") + ",\n"
-                                "    \"shear_ratio\": " + JsonValue(r.out, "shear_ratio") + "\n  }\n}\n"))
-        << r.out;
+    const std::string end = std::string("\"web_to_flange_ok\": true,\n    \"mu\": 6000,\n    \"vu\": 300,\n")
+                            + "    \"moment_ratio\": " + JsonValue(r.out, "moment_ratio") + ",\n"
+                            + "    \"shear_ratio\": " + JsonValue(r.out, "shear_ratio") + "\n  }\n}\n";
+    EXPECT_TRUE(r.out.ends_with(end)) << r.out;
     EXPECT_NEAR(std::stod(JsonValue(r.out, "moment_ratio")), 500 / 723.2, 0.0005);  // kip-in over kip-in
     EXPECT_NEAR(std::stod(JsonValue(r.out, "shear_ratio")), 300 / 287.0, 0.0005);
 
-    const CliRun asd = Cli(With(kExample, {"--check", "--lb", "20", "--mu", "500", "--method", "asd", "--format", "json"}));
+    const CliRun asd =
+        Cli(With(kExample, {"--check", "--lb", "20", "--mu", "500", "--method", "asd", "--format", "json"}));
     ASSERT_EQ(asd.status, 0) << asd.err;
     EXPECT_NEAR(std::stod(JsonValue(asd.out, "moment_ratio")), 500 / 481.2, 0.0005);
     EXPECT_EQ(JsonValue(asd.out, "vu"), "null");
@@ -699,8 +700,10 @@ TEST(CliCheck, DemandsEndTheCheckObjectWithTheirRatios)
         EXPECT_EQ(JsonValue(none.out, name), "null") << name;
 
     // The report block shows them with two decimals.
-    const CliRun report = Cli(With(kExample, {"--check", "--lb", "20", "--mu", "500", "--vu", "300", "--locale", "en_US"}));
-    EXPECT_NE(report.out.find("\nMethod = LRFD\nMu (kip-ft) = 500.00\nVu (kips) = 300.00\n"), std::string::npos) << report.out;
+    const CliRun report =
+        Cli(With(kExample, {"--check", "--lb", "20", "--mu", "500", "--vu", "300", "--locale", "en_US"}));
+    EXPECT_NE(report.out.find("\nMethod = LRFD\nMu (kip-ft) = 500.00\nVu (kips) = 300.00\n"), std::string::npos)
+        << report.out;
     EXPECT_NE(report.out.find("\nphi_b Mn = 723.2\nMu/phi_b Mn = 0.69  OK\n"), std::string::npos);
     EXPECT_NE(report.out.find("\nphi_v Vn = 287.0\nVu/phi_v Vn = 1.05  NOT OK\n"), std::string::npos);
 }
@@ -765,7 +768,8 @@ TEST(CliCheck, BatchTakesDemandColumns)
 TEST(CliCheck, AnInputFileSuppliesTheCheckInputsAndDemands)
 {
     QTemporaryDir dir;
-    const std::string path = WriteTemp(dir, "girder.input", kGirder + "[Design]\r\nFy=50\r\nLb=20\r\nMu=500\r\nVu=100\r\n");
+    const std::string path =
+        WriteTemp(dir, "girder.input", kGirder + "[Design]\r\nFy=50\r\nLb=20\r\nMu=500\r\nVu=100\r\n");
     const CliRun r = Cli({"--check", "--format", "json", path});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(JsonValue(r.out, "mu"), "6000");
@@ -785,12 +789,16 @@ TEST(CliCheck, AnInputFileValueThatDoesNotReadIsRefused)
         const char *message;
         std::vector<std::string> replacing;
     } cases[] = {
-        {"Fy=36,5", ": [Design] Fy: '36,5' is not a number"
-            " (the file takes a point as decimal separator)\n", {"--fy", "36.5"}},
+        {"Fy=36,5",
+         ": [Design] Fy: '36,5' is not a number"
+         " (the file takes a point as decimal separator)\n",
+         {"--fy", "36.5"}},
         {"Fy=1e400", ": [Design] Fy: '1e400' is not a number\n", {"--fy", "50"}},
         {"Lb=nan", ": [Design] Lb: 'nan' is not a number\n", {"--lb", "0"}},
         {"Method=bogus", ": [Design] Method: 'bogus' is not LRFD or ASD\n", {"--method", "asd"}},
-        {"TensionField=yes", ": [Design] TensionField: 'yes' is not 0 or 1\n", {"--tension-field", "--stiffener-spacing", "20"}},
+        {"TensionField=yes",
+         ": [Design] TensionField: 'yes' is not 0 or 1\n",
+         {"--tension-field", "--stiffener-spacing", "20"}},
         {"Mu=lots", ": [Design] Mu: 'lots' is not a number\n", {"--mu", "1"}},
     };
     for (const auto &c : cases) {

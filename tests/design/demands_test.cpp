@@ -72,7 +72,8 @@ TEST(Demands, NegativeOrNotFiniteDemandsAreRefusedByName)
         {"a tenth of a kip-ft", -1.2, std::nullopt, "Mu must be zero or more (it is -0,1 kip-ft)"},
         {"Vu negative", 12.0, -2.5, "Vu must be zero or more (it is -2,5 kips)"},
         {"Mu infinite", inf, std::nullopt, "Mu must be a finite number, zero or more (it is too large)"},
-        {"Vu not a number", std::nullopt, std::nan(""), "Vu must be a finite number, zero or more (it is not a number)"},
+        {"Vu not a number", std::nullopt, std::nan(""),
+         "Vu must be a finite number, zero or more (it is not a number)"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -96,8 +96,9 @@ TEST(CalculationRun, DesignCheckOfTexts)
         std::string error;
     } cases[] = {
         {"demand", TDesignKey::Mu, "500", ""},
-        {"unreadable", TDesignKey::Fy, "36,5", "Fy: '36,5' is not a number"
-            " (the file takes a point as decimal separator)"},
+        {"unreadable", TDesignKey::Fy, "36,5",
+         "Fy: '36,5' is not a number"
+         " (the file takes a point as decimal separator)"},
         {"negative demand", TDesignKey::Vu, "-3", "Vu must be zero or more (it is -3 kips)"},
         {"out of range", TDesignKey::Cb, "0.5", "Cb must be 1 or more (it is 0.5)"},
     };

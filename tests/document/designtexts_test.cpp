@@ -37,7 +37,8 @@ TEST(DesignTexts, ValuesReadInTheCheckUnits)
         {"stiffeners", TDesignKey::StiffenerSpacing, "42.5", [](TDesignInputs &e) { e.StiffenerSpacing = 42.5; }},
         {"no stiffeners", TDesignKey::StiffenerSpacing, "", [](TDesignInputs &) {}},
         {"tension field on", TDesignKey::TensionField, "1", [](TDesignInputs &e) { e.TensionField = true; }},
-        {"any whole number but 0 is on", TDesignKey::TensionField, "-2", [](TDesignInputs &e) { e.TensionField = true; }},
+        {"any whole number but 0 is on", TDesignKey::TensionField, "-2",
+         [](TDesignInputs &e) { e.TensionField = true; }},
         {"tension field off", TDesignKey::TensionField, "+0", [](TDesignInputs &) {}},
         {"method in any case", TDesignKey::Method, "asd", [](TDesignInputs &e) { e.Method = TDesignMethod::Asd; }},
         {"Mu in kip-ft", TDesignKey::Mu, "500", [](TDesignInputs &e) { e.Mu = 6000; }},
@@ -62,8 +63,9 @@ TEST(DesignTexts, TextsThatAreNoValuesAreNamedAndQuoted)
         QString text;
         std::string message;
     } cases[] = {
-        {TDesignKey::Fy, QStringLiteral("36,5"), "Fy: '36,5' is not a number"
-            " (the file takes a point as decimal separator)"},
+        {TDesignKey::Fy, QStringLiteral("36,5"),
+         "Fy: '36,5' is not a number"
+         " (the file takes a point as decimal separator)"},
         {TDesignKey::Fy, QStringLiteral("1e400"), "Fy: '1e400' is not a number"},
         {TDesignKey::Lb, QStringLiteral("nan"), "Lb: 'nan' is not a number"},
         {TDesignKey::Lb, QStringLiteral("inf"), "Lb: 'inf' is not a number"},
@@ -93,15 +95,16 @@ TEST(DesignTexts, AllTextsReportTheFirstBadOneByTheNameAsked)
     TDesignInputs in;
     EXPECT_EQ(ReadDesignTexts(texts, in), "Method: 'both' is not LRFD or ASD");
     EXPECT_EQ(in.Cb, 1.2) << "the rest are read";
-    EXPECT_EQ(ReadDesignTexts(texts, in, [](const TDesignKeyInfo &info) { return std::string("[Design] ") + info.FileKey; }),
-              "[Design] Method: 'both' is not LRFD or ASD");
+    EXPECT_EQ(
+        ReadDesignTexts(texts, in, [](const TDesignKeyInfo &info) { return std::string("[Design] ") + info.FileKey; }),
+        "[Design] Method: 'both' is not LRFD or ASD");
 }
 
 TEST(DesignTexts, WrittenValuesReadBackUnchanged)
 {
     TDesignInputs in;
     in.Fy = 65.5;
-    in.Lb = 100;    // 8.333... ft: a text whose value times 12 is 100 again
+    in.Lb = 100;  // 8.333... ft: a text whose value times 12 is 100 again
     in.Cb = 1.14;
     in.StiffenerSpacing = 90;
     in.TensionField = true;

@@ -588,7 +588,8 @@ TEST(InputFile, MissingDesignKeysReadAsTheirDefaults)
          TDesignInputs{36, 0, 1.0, std::nullopt, false, TDesignMethod::Asd, std::nullopt, std::nullopt}},
         {"stiffeners only", "[Design]\r\nStiffenerSpacing=42.5\r\n",
          TDesignInputs{50, 0, 1.0, 42.5, false, TDesignMethod::Lrfd, std::nullopt, std::nullopt}},
-        {"demands", "[Design]\r\nMu=500\r\nVu=120.5\r\n", TDesignInputs{50, 0, 1.0, std::nullopt, false, TDesignMethod::Lrfd, 6000, 120.5}},
+        {"demands", "[Design]\r\nMu=500\r\nVu=120.5\r\n",
+         TDesignInputs{50, 0, 1.0, std::nullopt, false, TDesignMethod::Lrfd, 6000, 120.5}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -609,13 +610,15 @@ TEST(InputFile, DesignValuesThatDoNotReadAreKeptAndWrittenBackUnchanged)
         QString text;
         const char *message;
     } cases[] = {
-        {"Fy=36,5", TDesignKey::Fy, QStringLiteral("36,5"), "Fy: '36,5' is not a number"
-            " (the file takes a point as decimal separator)"},
+        {"Fy=36,5", TDesignKey::Fy, QStringLiteral("36,5"),
+         "Fy: '36,5' is not a number"
+         " (the file takes a point as decimal separator)"},
         {"Fy=1e400", TDesignKey::Fy, QStringLiteral("1e400"), "Fy: '1e400' is not a number"},
         {"Lb=nan", TDesignKey::Lb, QStringLiteral("nan"), "Lb: 'nan' is not a number"},
         {"Cb=", TDesignKey::Cb, QString(), "Cb is empty"},
         {"Method=bogus", TDesignKey::Method, QStringLiteral("bogus"), "Method: 'bogus' is not LRFD or ASD"},
-        {"TensionField=yes", TDesignKey::TensionField, QStringLiteral("yes"), "Tension field action: 'yes' is not 0 or 1"},
+        {"TensionField=yes", TDesignKey::TensionField, QStringLiteral("yes"),
+         "Tension field action: 'yes' is not 0 or 1"},
         {"Mu=-", TDesignKey::Mu, QStringLiteral("-"), "Mu: '-' is not a number"},
     };
     for (const auto &c : cases) {

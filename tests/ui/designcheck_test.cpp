@@ -387,7 +387,7 @@ TEST_F(DesignCheckTest, DocumentTextsThatDoNotReadStayUntilTheUserChangesThem)
     EXPECT_FALSE(Find<QRadioButton>("lrfdRadio")->isChecked());
     EXPECT_FALSE(Find<QRadioButton>("asdRadio")->isChecked());
     EXPECT_EQ(Text("messageLabel"), QStringLiteral("Fy in the input file: '36,5' is not a number"
-        " (the file takes a point as decimal separator)"));
+                                                   " (the file takes a point as decimal separator)"));
     EXPECT_FALSE(Find<QLabel>("flexureStrength")->isEnabled()) << "greyed";
 
     struct Step {

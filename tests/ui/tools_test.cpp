@@ -189,7 +189,8 @@ TEST_F(ToolsTest, TheReportBlockFollowsTheCheckInputsUntilSaved)
 
     // A text that is no number: the block says so, as the window does.
     Retype(Find<QLineEdit>(check, "fyEdit"), QStringLiteral("abc"));
-    EXPECT_TRUE(Pane().endsWith(QStringLiteral("\nThe check cannot be made: Fy: 'abc' is not a number"))) << Pane().toStdString();
+    EXPECT_TRUE(Pane().endsWith(QStringLiteral("\nThe check cannot be made: Fy: 'abc' is not a number")))
+        << Pane().toStdString();
 
     // Without the block (Calculate with the option off), a change adds none.
     Action("DesignCheckinReport1")->trigger();
@@ -252,14 +253,15 @@ TEST_F(ToolsTest, CheckValuesThatDoNotReadAreShownAndSavedBack)
     sp::TDesignCheckWindow *check = form->DesignCheckWindow();
     EXPECT_EQ(Find<QLineEdit>(check, "fyEdit")->text(), QStringLiteral("36,5"));
     EXPECT_EQ(Find<QLineEdit>(check, "lbEdit")->text(), QStringLiteral("nan"));
-    EXPECT_EQ(Find<QLabel>(check, "messageLabel")->text(), QStringLiteral("Fy in the input file: '36,5' is not a number"
-        " (the file takes a point as decimal separator)"));
+    EXPECT_EQ(Find<QLabel>(check, "messageLabel")->text(),
+              QStringLiteral("Fy in the input file: '36,5' is not a number"
+                             " (the file takes a point as decimal separator)"));
 
     // Calculate with the block: it says the check cannot be made, and why.
     Action("DesignCheckinReport1")->trigger();
     Calculate();
     EXPECT_TRUE(Pane().endsWith(QStringLiteral("\nThe check cannot be made: Fy: '36,5' is not a number"
-        " (the file takes a point as decimal separator)")));
+                                               " (the file takes a point as decimal separator)")));
     Action("FileSave")->trigger();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), original);
