@@ -619,7 +619,9 @@ std::vector<std::string> WrapTitle(std::string_view title, double room, const TT
     double high = room;
     if (lines.size() < 2 || low >= high)
         return lines;
-    for (int step = 0; step < 32; ++step) {
+    // To a hundredth of a line's height: finer changes no break.
+    const double precision = measure("0").Height / 100;
+    for (int step = 0; step < 64 && high - low > precision; ++step) {
         const double middle = (low + high) / 2;
         (FillLines(pieces, middle, measure).size() <= lines.size() ? high : low) = middle;
     }
