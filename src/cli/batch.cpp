@@ -4,6 +4,7 @@
 #include "cli/checkoptions.h"
 #include "cli/linereader.h"
 #include "cli/messages.h"
+#include "design/demands.h"
 #include "run/calculation.h"
 #include "run/quoted.h"
 #include "run/utf8.h"
@@ -96,11 +97,12 @@ std::string_view CsvWord(const std::optional<bool> &value) { return value ? CsvW
 std::string_view CsvWord(const std::optional<double> &) { return {}; }  // only when empty
 
 // The check's inputs of one row: the options, with the row's own values over them.
-std::string RowDesignInputs(const std::vector<std::string_view> &fields, const int (&overrideIndex)[4],
+std::string RowDesignInputs(const std::vector<std::string_view> &fields, const int (&overrideIndex)[6],
                             const TNumberFormat &format, const TSection &S, TDesignInputs &inputs)
 {
     TCheckOptions row;
-    std::optional<std::string> *targets[] = {&row.Fy, &row.LbFeet, &row.Cb, &row.StiffenerSpacing};
+    std::optional<std::string> *targets[] = {&row.Fy,      &row.LbFeet, &row.Cb, &row.StiffenerSpacing,
+                                             &row.MuKipFt, &row.Vu};
     for (std::size_t c = 0; c < std::size(targets); ++c) {
         if (overrideIndex[c] >= 0 && !fields[overrideIndex[c]].empty())  // an empty cell keeps the option
             *targets[c] = std::string(fields[overrideIndex[c]]);
@@ -108,6 +110,8 @@ std::string RowDesignInputs(const std::vector<std::string_view> &fields, const i
     std::string error = ApplyCheckOptions(row, format, inputs);
     if (error.empty())
         error = ValidateDesignInputs(S, inputs, format);
+    if (error.empty())
+        error = ValidateDemands(inputs, format);
     return error;
 }
 
@@ -116,7 +120,8 @@ std::string RowDesignInputs(const std::vector<std::string_view> &fields, const i
 // one); the two words among them break the runs. Kept out of RunBatch so that the field
 // loop is unrolled into this small function with its state in registers: inlined into the
 // large reading loop, GCC leaves the loop out of line and the row costs 7% more.
-[[gnu::noinline]] char *WriteRow(char *p, long long lineNumber, const TSection &S, const std::optional<TDesignCheck> &check)
+[[gnu::noinline]] char *WriteRow(char *p, long long lineNumber, const TSection &S,
+                                 const std::optional<TDesignCheck> &check, const TDemandCheck &demands)
 {
     p = std::to_chars(p, p + 24, lineNumber).ptr;
     std::array<double, 64> run;
@@ -147,8 +152,10 @@ std::string RowDesignInputs(const std::vector<std::string_view> &fields, const i
         p += word.size();
     };
     ForEachField(S, writeValue);
-    if (check)
+    if (check) {
         ForEachCheckField(*check, writeValue);
+        ForEachDemandField(demands, writeValue);
+    }
     writeRun();
     *p++ = '\n';
     return p;
@@ -176,8 +183,8 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
     TPlateValues<int> index;
     int depthIndex = -1;
     // With the check, per-row overrides of its options (Lb in feet, as --lb).
-    const char *const overrideColumns[] = {"fy", "lb", "cb", "stiffener_spacing"};
-    int overrideIndex[] = {-1, -1, -1, -1};
+    const char *const overrideColumns[] = {"fy", "lb", "cb", "stiffener_spacing", "mu", "vu"};
+    int overrideIndex[] = {-1, -1, -1, -1, -1, -1};
     std::size_t columnCount = 0;
     for (;;) {
         const TLineReader::TStatus status = reader.Next(line);
@@ -218,7 +225,7 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
         if (!known) {
             ReportLine(err, reader.LineNumber(),
                        "unknown or repeated column " + QuotedText(fields[k]) + " (expected " + PlateColumns()
-                           + " and optionally depth" + (check ? ", fy, lb, cb, stiffener_spacing" : "") + ")");
+                           + " and optionally depth" + (check ? ", fy, lb, cb, stiffener_spacing, mu, vu" : "") + ")");
             return 1;
         }
     }
@@ -236,10 +243,12 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
         head += name;
     });
     if (check) {
-        ForEachCheckField(TDesignCheck{}, [&](const char *name, const auto &) {
+        const auto column = [&](const char *name, const auto &) {
             head += ",check_";
             head += name;
-        });
+        };
+        ForEachCheckField(TDesignCheck{}, column);
+        ForEachDemandField(TDemandCheck{}, column);
     }
     head += '\n';
     output.Write(head);
@@ -284,6 +293,7 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
             continue;
         }
         std::optional<TDesignCheck> rowCheck;
+        TDemandCheck rowDemands;
         if (check) {
             TDesignInputs inputs = *check;
             const std::string error = RowDesignInputs(fields, overrideIndex, pointFormat, *result.Section, inputs);
@@ -292,8 +302,9 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
                 continue;
             }
             rowCheck = CheckDesign(*result.Section, inputs);
+            rowDemands = CheckDemands(*rowCheck, inputs);
         }
-        output.RowEnd(WriteRow(output.RowStart(), reader.LineNumber(), *result.Section, rowCheck));
+        output.RowEnd(WriteRow(output.RowStart(), reader.LineNumber(), *result.Section, rowCheck, rowDemands));
     }
     return rejected ? 1 : 0;
 }

@@ -280,6 +280,8 @@ int RunSearchCli(const std::vector<std::string> &args, TOutput &out, std::FILE *
     }
     if (checkOptions.Method && !ParseDesignMethod(*checkOptions.Method))
         return PrintUsage(err, "--method must be lrfd or asd");
+    if (checkOptions.MuKipFt || checkOptions.Vu)
+        return PrintUsage(err, "--mu and --vu go with --check; the search takes --min-moment and --min-shear");
     std::string error = ApplyCheckOptions(checkOptions, kPoint, requirements.Design);
     if (error.empty())
         error = ValidateSearchRequirements(grid, requirements);

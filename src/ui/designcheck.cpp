@@ -1,6 +1,7 @@
 #include "ui/designcheck.h"
 
 #include "design/check.h"
+#include "design/demands.h"
 #include "document/calculationrun.h"
 #include "run/number.h"
 #include "ui/designfields.h"
@@ -41,6 +42,15 @@ const QString kNone = QStringLiteral("—");
 const QString kNoSection =
     QStringLiteral("No section calculated yet. Press Calculate in the main window.");
 const QString kStale = QStringLiteral("The plates have changed: Calculate to update.");
+
+// The design inputs, in the order of the keys, and the same by what they feed.
+constexpr std::initializer_list<TDesignKey> kInputKeys{TDesignKey::Fy, TDesignKey::Lb, TDesignKey::Cb,
+                                                       TDesignKey::StiffenerSpacing, TDesignKey::TensionField,
+                                                       TDesignKey::Method};
+constexpr std::initializer_list<TDesignKey> kFyKeys{TDesignKey::Fy, TDesignKey::Method};  // every result
+constexpr std::initializer_list<TDesignKey> kFlexureKeys{TDesignKey::Lb, TDesignKey::Cb};
+constexpr std::initializer_list<TDesignKey> kShearKeys{TDesignKey::StiffenerSpacing, TDesignKey::TensionField};
+constexpr std::initializer_list<TDesignKey> kDemandKeys{TDesignKey::Mu, TDesignKey::Vu};
 // The widest numbers the columns make room for.
 const QString kWidestRatio = QStringLiteral("999.99");
 const QString kWidestMoment = QStringLiteral("99,999.9");
@@ -289,9 +299,19 @@ TDesignCheckWindow::TDesignCheckWindow(QWidget *parent, const QString &chartModu
         setTabOrder(previous, next);
         previous = next;
     }
+    // Every change of the user's goes through one place, which leaves the document's text
+    // of that control behind.
+    for (const TDesignKeyInfo &info : kDesignKeys) {
+        const TDesignKey key = info.Key;
+        if (info.Kind == TDesignValueKind::Number)
+            connect(NumberField(key), &QLineEdit::textEdited, this, [this, key] { UserChanged(key); });
+    }
+    connect(m_design.TensionField, &QCheckBox::clicked, this, [this] { UserChanged(TDesignKey::TensionField); });
+    for (QRadioButton *radio : {m_design.Lrfd, m_design.Asd})
+        connect(radio, &QRadioButton::clicked, this, [this] { UserChanged(TDesignKey::Method); });
 
     resize(kDefaultWidth, kDefaultHeight);
-    SetInputs(m_inputs);  // the defaults
+    SetInputs(TDesignTexts());  // the defaults
 }
 
 TDesignCheckWindow::~TDesignCheckWindow() = default;
@@ -305,7 +325,6 @@ QWidget *TDesignCheckWindow::BuildInputs()
         field->setObjectName(QString::fromLatin1(name));
         field->setToolTip(tip);
         field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000.0000")));
-        connect(field, &QLineEdit::textEdited, this, [this] { Recompute(true); });
         return field;
     };
     auto caption = [&](const QString &text, QLineEdit *buddy) {
@@ -322,15 +341,12 @@ QWidget *TDesignCheckWindow::BuildInputs()
 
     m_design.TensionField = new QCheckBox(QStringLiteral("&Tension field action"), box);
     m_design.TensionField->setObjectName(QStringLiteral("tensionFieldCheck"));
-    connect(m_design.TensionField, &QCheckBox::clicked, this, [this] { Recompute(true); });
 
     m_design.Lrfd = new QRadioButton(QStringLiteral("&LRFD"), box);
     m_design.Lrfd->setObjectName(QStringLiteral("lrfdRadio"));
     m_design.Asd = new QRadioButton(QStringLiteral("&ASD"), box);
     m_design.Asd->setObjectName(QStringLiteral("asdRadio"));
     m_design.Lrfd->setChecked(true);
-    for (QRadioButton *radio : {m_design.Lrfd, m_design.Asd})
-        connect(radio, &QRadioButton::clicked, this, [this] { Recompute(true); });
     auto *methods = new QHBoxLayout;
     methods->addWidget(m_design.Lrfd);
     methods->addWidget(m_design.Asd);
@@ -453,7 +469,6 @@ QWidget *TDesignCheckWindow::BuildStrengths()
         row.Demand->setPlaceholderText(QStringLiteral("none"));
         row.Demand->setMaximumWidth(row.Demand->fontMetrics().horizontalAdvance(QStringLiteral("00000.000")));
         row.DemandCaption->setBuddy(row.Demand);
-        connect(row.Demand, &QLineEdit::textEdited, this, [this] { Recompute(true); });
         row.Ratio = NewLabel(box, prefix + QStringLiteral("Ratio"));
         row.Ratio->setFont(bold);
         ReserveWidth(row.Strength, {kWidestMoment + QStringLiteral(" kip-ft")}, true);
@@ -524,11 +539,113 @@ TDesignInputs TDesignCheckWindow::Inputs() const
     return m_inputs;
 }
 
-void TDesignCheckWindow::SetInputs(const TDesignInputs &inputs)
+QLineEdit *TDesignCheckWindow::NumberField(TDesignKey key) const
+{
+    switch (key) {
+    case TDesignKey::Fy: return m_design.Fy;
+    case TDesignKey::Lb: return m_design.Lb;
+    case TDesignKey::Cb: return m_design.Cb;
+    case TDesignKey::StiffenerSpacing: return m_design.StiffenerSpacing;
+    case TDesignKey::Mu: return m_strengths[0].Demand;
+    case TDesignKey::Vu: return m_strengths[1].Demand;
+    case TDesignKey::TensionField:
+    case TDesignKey::Method: break;
+    }
+    return nullptr;
+}
+
+TDesignTexts TDesignCheckWindow::Texts() const
 {
     const TNumberFormat format = NumberFormatOf(QLocale::system());
-    ShowDesignFields(m_design, inputs, format);
+    TDesignTexts texts;
+    TDesignInputs choices;
+    choices.TensionField = m_design.TensionField->isChecked();
+    choices.Method = m_design.Asd->isChecked() ? TDesignMethod::Asd : TDesignMethod::Lrfd;
+    for (const TDesignKeyInfo &info : kDesignKeys) {
+        if (const std::optional<QString> &text = m_documentTexts[std::size_t(info.Key)]) {
+            texts[info.Key] = *text;
+        } else if (info.Kind != TDesignValueKind::Number) {
+            texts[info.Key] = DesignText(info.Key, choices);
+        } else {
+            // A number in the file's form; a text that is none goes as typed, so that the
+            // saved file says what the field says.
+            const QString typed = NumberField(info.Key)->text();
+            const TParseResult parsed = ParseFloat(typed.toStdString(), format);
+            texts[info.Key] = parsed.Ok && std::isfinite(parsed.Value) ? DesignNumberText(parsed.Value) : typed;
+        }
+    }
+    return texts;
+}
+
+void TDesignCheckWindow::SetInputs(const TDesignTexts &texts)
+{
+    const TNumberFormat format = NumberFormatOf(QLocale::system());
+    // What reads shows as a value in the region's form, the rest as it stands.
+    TDesignInputs shown;
+    std::array<bool, kDesignKeyCount> unread{};
+    for (const TDesignKeyInfo &info : kDesignKeys) {
+        m_documentTexts[std::size_t(info.Key)] = texts[info.Key];
+        unread[std::size_t(info.Key)] = !ReadDesignText(info.Key, texts[info.Key], info.Name, shown).empty();
+    }
+    m_design.TensionField->setTristate(false);
+    ShowDesignFields(m_design, shown, format);
+    m_strengths[0].Demand->setText(shown.Mu ? FieldText(*shown.Mu, kInchesPerFoot, format) : QString());
+    m_strengths[1].Demand->setText(shown.Vu ? FieldText(*shown.Vu, 1, format) : QString());
+    for (const TDesignKeyInfo &info : kDesignKeys) {
+        if (!unread[std::size_t(info.Key)])
+            continue;
+        switch (info.Kind) {
+        case TDesignValueKind::Number: NumberField(info.Key)->setText(texts[info.Key]); break;
+        case TDesignValueKind::Flag:
+            m_design.TensionField->setTristate(true);
+            m_design.TensionField->setCheckState(Qt::PartiallyChecked);
+            break;
+        case TDesignValueKind::Method:
+            for (QRadioButton *radio : {m_design.Lrfd, m_design.Asd}) {
+                radio->setAutoExclusive(false);  // else the checked one cannot be unchecked
+                radio->setChecked(false);
+                radio->setAutoExclusive(true);
+            }
+            break;
+        }
+    }
     Recompute(false);
+}
+
+void TDesignCheckWindow::UserChanged(TDesignKey key)
+{
+    m_documentTexts[std::size_t(key)].reset();
+    if (key == TDesignKey::TensionField)
+        m_design.TensionField->setTristate(false);  // chosen now: on or off
+    Recompute(true);
+}
+
+void TDesignCheckWindow::ReadInputs(std::initializer_list<TDesignKey> keys, const TNumberFormat &format,
+                                    TDesignInputs &in, QString &error) const
+{
+    for (const TDesignKey key : keys) {
+        const TDesignKeyInfo &info = DesignKeyInfo(key);
+        const bool demand = key == TDesignKey::Mu || key == TDesignKey::Vu;
+        if (const std::optional<QString> &text = m_documentTexts[std::size_t(info.Key)]) {
+            const std::string problem =
+                ReadDesignText(info.Key, *text, info.Name + std::string(" in the input file"), in);
+            if (error.isEmpty())
+                error = QString::fromStdString(problem);
+            continue;
+        }
+        switch (info.Kind) {
+        case TDesignValueKind::Number: {
+            const QString name =
+                demand ? DemandName(info.Key == TDesignKey::Mu ? 'M' : 'V', in.Method) : QString::fromLatin1(info.Name);
+            SetDesignNumber(info.Key, ReadField(NumberField(info.Key), name, info.Optional, format, error), in);
+            break;
+        }
+        case TDesignValueKind::Flag: in.TensionField = m_design.TensionField->isChecked(); break;
+        case TDesignValueKind::Method:
+            in.Method = m_design.Asd->isChecked() ? TDesignMethod::Asd : TDesignMethod::Lrfd;
+            break;
+        }
+    }
 }
 
 void TDesignCheckWindow::SetSection(const TSection *section)
@@ -551,46 +668,72 @@ void TDesignCheckWindow::Recompute(bool byUser)
 {
     const TNumberFormat format = NumberFormatOf(QLocale::system());
     const TSection S = m_section ? *m_section : UnboundedWeb();
-    const TDesignFieldsCheck read = CheckDesignFields(m_design, S, format);
-    QString error = read.Error;
-
+    QString error;
+    TDesignInputs in;
+    ReadInputs(kInputKeys, format, in, error);
+    if (error.isEmpty())
+        error = QString::fromStdString(ValidateDesignInputs(S, in, format));
     const bool valid = error.isEmpty();
-    const bool changed = valid && !(read.Inputs == m_inputs);
-    if (valid)
-        m_inputs = read.Inputs;
-    // Each group of inputs as typed where it holds, else as it last held.
-    TDesignInputs shown = m_inputs;
-    shown.Method = read.Inputs.Method;
-    if (read.FyGood)
-        shown.Fy = read.Inputs.Fy;
-    if (read.FlexureGood) {
-        shown.Lb = read.Inputs.Lb;
-        shown.Cb = read.Inputs.Cb;
+    if (valid) {
+        const std::optional<double> Mu = m_inputs.Mu, Vu = m_inputs.Vu;
+        m_inputs = in;
+        m_inputs.Mu = Mu;
+        m_inputs.Vu = Vu;
     }
-    if (read.ShearGood) {
-        shown.StiffenerSpacing = read.Inputs.StiffenerSpacing;
-        shown.TensionField = read.Inputs.TensionField;
+
+    // Each group of inputs judged on its own, the others at their defaults (which always
+    // hold): shown as read where it holds, else as it last held.
+    const auto holds = [&](std::initializer_list<TDesignKey> keys) {
+        TDesignInputs alone;
+        QString problem;
+        ReadInputs(keys, format, alone, problem);
+        return valid || (problem.isEmpty() && ValidateDesignInputs(S, alone, format).empty());
+    };
+    const bool fyGood = holds(kFyKeys);
+    const bool flexureGood = fyGood && holds(kFlexureKeys);
+    const bool shearGood = fyGood && holds(kShearKeys);
+    TDesignInputs shown = m_inputs;
+    if (fyGood) {
+        shown.Fy = in.Fy;
+        shown.Method = in.Method;
+    }
+    if (flexureGood) {
+        shown.Lb = in.Lb;
+        shown.Cb = in.Cb;
+    }
+    if (shearGood) {
+        shown.StiffenerSpacing = in.StiffenerSpacing;
+        shown.TensionField = in.TensionField;
     }
     // Shear inputs that held for another section may not hold for this one: then the shear
     // has nothing to show, and the flexure is rated without tension field, which it ignores.
-    bool shear = ValidateDesignInputs(S, shown, format).empty();
+    const bool shear = ValidateDesignInputs(S, shown, format).empty();
     if (!shear)
         shown.TensionField = false;
     const bool computable = ValidateDesignInputs(S, shown, format).empty();
-    m_shown = shown;
     ShowMethodCaptions(shown.Method);
 
     // The demands, checked after the inputs: their own message shows only when those hold.
-    std::array<std::optional<double>, 2> demands;
-    for (std::size_t k = 0; k < demands.size(); ++k) {
-        const QString name = DemandName(k == 0 ? 'M' : 'V', shown.Method);
-        demands[k] = ReadField(m_strengths[k].Demand, name, true, format, error);
-        if (demands[k] && !(*demands[k] >= 0 && std::isfinite(*demands[k]))) {
-            if (error.isEmpty())
-                error = name + QStringLiteral(" must be a finite number, zero or more");
-            demands[k].reset();
-        }
+    TDesignInputs demands = shown;
+    QString demandError;
+    ReadInputs(kDemandKeys, format, demands, demandError);
+    if (demandError.isEmpty()) {
+        demandError =
+            QString::fromStdString(ValidateDemands(demands, format, DemandName('M', shown.Method).toStdString(),
+                                                   DemandName('V', shown.Method).toStdString()));
     }
+    if (demandError.isEmpty()) {
+        m_inputs.Mu = demands.Mu;
+        m_inputs.Vu = demands.Vu;
+    } else {
+        m_inputs.Mu.reset();
+        m_inputs.Vu.reset();
+        if (error.isEmpty())
+            error = demandError;
+    }
+    shown.Mu = m_inputs.Mu;
+    shown.Vu = m_inputs.Vu;
+    m_shown = shown;
 
     m_note->setVisible(!m_section);
     m_sectionLine->setVisible(m_section.has_value());
@@ -603,14 +746,16 @@ void TDesignCheckWindow::Recompute(bool byUser)
         ShowCheck(*m_check, shown, shear);
     }
     const bool current = m_section && !m_stale;
-    ShowLive(current && read.FyGood, current && read.FyGood && read.FlexureGood,
-             current && read.FyGood && read.ShearGood && shear);
+    ShowLive(current && fyGood, current && flexureGood, current && shearGood && shear);
     if (m_chart)
         m_chart->Show(m_chartData);
-    ShowRatios(demands[0], demands[1]);
+    ShowRatios();
     m_message->setText(error);
     FitResultsHeight();
 
+    const TDesignTexts texts = Texts();
+    const bool changed = !(texts == m_texts);
+    m_texts = texts;
     if (byUser && changed)
         emit inputsChanged();
 }
@@ -802,26 +947,26 @@ void TDesignCheckWindow::ShowVerdict(const TDesignCheck &c)
     SetColour(m_verdict, failed.isEmpty() ? kGood : kBad);
 }
 
-void TDesignCheckWindow::ShowRatios(const std::optional<double> &Mu, const std::optional<double> &Vu)
+void TDesignCheckWindow::ShowRatios()
 {
     const TNumberFormat format = NumberFormatOf(QLocale::system());
-    const std::array<std::optional<double>, 2> demands{Mu, Vu};
+    const std::optional<TDemandCheck> demands =
+        m_check ? std::optional<TDemandCheck>(CheckDemands(*m_check, m_shown)) : std::nullopt;
+    const std::array<std::optional<double>, 2> ratios{demands ? demands->moment_ratio : std::nullopt,
+                                                      demands ? demands->shear_ratio : std::nullopt};
     for (std::size_t k = 0; k < m_strengths.size(); ++k) {
         QLabel *label = m_strengths[k].Ratio;
-        if (!m_check || !demands[k] || (k == 1 && !m_shearShown)) {
+        if (!ratios[k] || (k == 1 && !m_shearShown)) {
             label->clear();
             continue;
         }
-        const TDesignMethod method = m_shown.Method;
-        const double strength = k == 0 ? DesignMoment(*m_check, method) / kInchesPerFoot
-                                       : DesignShear(*m_check, method);
-        const double ratio = *demands[k] / strength;
-        const bool ok = ratio <= 1;
-        label->setText(QStringLiteral("ratio %1 %2")
-                           .arg(Number(ratio, kRatioDecimals, format),
-                                ok ? QStringLiteral("OK") : QStringLiteral("NOT OK")));
-        label->setToolTip(QStringLiteral("%1 / %2").arg(DemandName(k == 0 ? 'M' : 'V', method),
-                                                        k == 0 ? MomentSymbol(method) : ShearSymbol(method)));
+        const bool ok = DemandMet(*ratios[k]);
+        label->setText(
+            QStringLiteral("ratio %1 %2")
+                .arg(Number(*ratios[k], kRatioDecimals, format), ok ? QStringLiteral("OK") : QStringLiteral("NOT OK")));
+        label->setToolTip(QStringLiteral("%1 / %2").arg(DemandName(k == 0 ? 'M' : 'V', m_shown.Method),
+                                                        k == 0 ? MomentSymbol(m_shown.Method)
+                                                               : ShearSymbol(m_shown.Method)));
         SetColour(label, ok ? kGood : kBad);
     }
 }

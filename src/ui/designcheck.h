@@ -15,6 +15,7 @@
 #pragma once
 
 #include "design/check.h"
+#include "document/designtexts.h"
 #include "engine/section.h"
 #include "ui/designfields.h"
 #include "ui/strengthchart.h"
@@ -22,6 +23,7 @@
 #include <QWidget>
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 class QGroupBox;
@@ -55,17 +57,24 @@ public:
     void SetSectionStale(bool stale);
     bool IsSectionStale() const { return m_stale; }
 
-    /// The last inputs that passed the check of the inputs (Lb in inches). Without a section
-    /// the rule on a / h for tension field action waits for one.
+    /// The last inputs that passed the check of the inputs (Lb in inches), with the demands
+    /// that are good as they stand. Without a section the rule on a / h for tension field
+    /// action waits for one.
     TDesignInputs Inputs() const;
 
-    /// Sets the controls to `inputs` (Lb in inches, shown in ft) and recomputes, without
-    /// emitting inputsChanged. Inputs that fail the check show their message, as typed ones do.
-    void SetInputs(const TDesignInputs &inputs);
+    /// The inputs and demands as the document saves them: a text of the document that the
+    /// user has not changed since as it came, every other control as it stands (a number
+    /// written with a point, a text that is none as typed).
+    TDesignTexts Texts() const;
+
+    /// Sets the controls to the document's `texts` and recomputes, without emitting
+    /// inputsChanged. Numbers show in the region's form; a text that does not read stays as
+    /// it is, with its message (a choice with neither state), until the user changes it.
+    /// Inputs that fail the check show their message, as typed ones do.
+    void SetInputs(const TDesignTexts &texts);
 
 signals:
-    /// The user changed an input and the inputs are valid and differ from the last valid ones.
-    /// The demands are not among the inputs and do not emit it.
+    /// The user changed an input or a demand: Texts() is no longer what it was.
     void inputsChanged();
 
 private:
@@ -101,8 +110,16 @@ private:
     QWidget *BuildLimits();
     QWidget *BuildChart(const QString &modulePath);
 
+    /// The control of a number input or demand.
+    QLineEdit *NumberField(TDesignKey key) const;
+    /// The user changed the control of `key`: its text from the document is left behind.
+    void UserChanged(TDesignKey key);
+    /// The inputs of `keys` from the controls, or from the document's texts where the user
+    /// has not changed them; the first failure into `error`.
+    void ReadInputs(std::initializer_list<TDesignKey> keys, const TNumberFormat &format, TDesignInputs &in,
+                    QString &error) const;
     /// Reads the controls, checks them, shows the results; emits inputsChanged when byUser
-    /// and the valid inputs changed.
+    /// and Texts() changed.
     void Recompute(bool byUser);
     /// `shear`: the shear inputs shown hold for this section (else the shear results and the
     /// web's limits show nothing).
@@ -113,7 +130,8 @@ private:
     void ShowLive(bool fy, bool flexure, bool shear);
     /// Keeps the results' height at what their wrapped lines need at the present width.
     void FitResultsHeight();
-    void ShowRatios(const std::optional<double> &Mu, const std::optional<double> &Vu);
+    /// Each demand over its design strength, for the check shown.
+    void ShowRatios();
     void ShowChart(const TDesignCheck &check, const TDesignInputs &inputs);
     void ClearChart();
     void ClearResults();
@@ -124,9 +142,12 @@ private:
     std::optional<TSection> m_section;
     bool m_stale = false;  ///< the main window's plates have changed since m_section
     TDesignInputs m_inputs;
-    TDesignInputs m_shown;  ///< the inputs of the results shown: each group as typed where it holds
+    TDesignInputs m_shown;  ///< the inputs of the results shown: each group as read where it holds
     std::optional<TDesignCheck> m_check;  ///< the check shown, for m_section and m_shown
     bool m_shearShown = false;  ///< the shear results of m_check are shown
+    /// The document's texts that the controls show and the user has not changed since.
+    std::array<std::optional<QString>, kDesignKeyCount> m_documentTexts;
+    TDesignTexts m_texts;  ///< Texts() when last recomputed
 
     TDesignFields m_design;
     QLabel *m_sectionLine = nullptr;

@@ -8,63 +8,17 @@
 
 namespace sp {
 
-namespace {
-
-// The fields read, each group's first failure to read into its own message.
-TDesignInputs ReadGroups(const TDesignFields &fields, const TNumberFormat &format, QString &fy, QString &flexure,
-                         QString &shear)
+TDesignInputs ReadDesignFields(const TDesignFields &fields, const TNumberFormat &format, QString &error)
 {
     TDesignInputs in;
-    in.Fy = ReadField(fields.Fy, QStringLiteral("Fy"), false, format, fy).value_or(0);
-    in.Lb = ReadField(fields.Lb, QStringLiteral("Lb"), false, format, flexure).value_or(0) * kInchesPerFoot;
-    in.Cb = ReadField(fields.Cb, QStringLiteral("Cb"), false, format, flexure).value_or(0);
+    in.Fy = ReadField(fields.Fy, QStringLiteral("Fy"), false, format, error).value_or(0);
+    in.Lb = ReadField(fields.Lb, QStringLiteral("Lb"), false, format, error).value_or(0) * kInchesPerFoot;
+    in.Cb = ReadField(fields.Cb, QStringLiteral("Cb"), false, format, error).value_or(0);
     in.StiffenerSpacing = ReadField(fields.StiffenerSpacing, QStringLiteral("The stiffener spacing a"), true,
-                                    format, shear);
+                                    format, error);
     in.TensionField = fields.TensionField->isChecked();
     in.Method = fields.Asd->isChecked() ? TDesignMethod::Asd : TDesignMethod::Lrfd;
     return in;
-}
-
-} // namespace
-
-TDesignInputs ReadDesignFields(const TDesignFields &fields, const TNumberFormat &format, QString &error)
-{
-    QString fy, flexure, shear;
-    const TDesignInputs in = ReadGroups(fields, format, fy, flexure, shear);
-    for (const QString *message : {&fy, &flexure, &shear}) {
-        if (error.isEmpty())
-            error = *message;
-    }
-    return in;
-}
-
-TDesignFieldsCheck CheckDesignFields(const TDesignFields &fields, const TSection &S, const TNumberFormat &format)
-{
-    TDesignFieldsCheck check;
-    QString fy, flexure, shear;
-    const TDesignInputs in = check.Inputs = ReadGroups(fields, format, fy, flexure, shear);
-    const auto judge = [&](QString &message, TDesignInputs alone) {
-        if (message.isEmpty())
-            message = QString::fromStdString(ValidateDesignInputs(S, alone, format));
-        return message.isEmpty();
-    };
-    TDesignInputs fyAlone, flexureAlone, shearAlone;
-    fyAlone.Fy = in.Fy;
-    flexureAlone.Lb = in.Lb;
-    flexureAlone.Cb = in.Cb;
-    shearAlone.StiffenerSpacing = in.StiffenerSpacing;
-    shearAlone.TensionField = in.TensionField;
-    check.FyGood = judge(fy, fyAlone);
-    check.FlexureGood = judge(flexure, flexureAlone);
-    check.ShearGood = judge(shear, shearAlone);
-    // A rule across the groups, should there be one, still has its say.
-    if (check.FyGood && check.FlexureGood && check.ShearGood)
-        check.Error = QString::fromStdString(ValidateDesignInputs(S, in, format));
-    else
-        check.Error = !fy.isEmpty() ? fy : !flexure.isEmpty() ? flexure : shear;
-    if (!check.Error.isEmpty() && check.FyGood && check.FlexureGood && check.ShearGood)
-        check.FyGood = check.FlexureGood = check.ShearGood = false;
-    return check;
 }
 
 void ShowDesignFields(const TDesignFields &fields, const TDesignInputs &inputs, const TNumberFormat &format)

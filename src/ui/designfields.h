@@ -28,18 +28,6 @@ struct TDesignFields {
 /// spacing as none) and puts "name: why" into `error` when that is still empty.
 TDesignInputs ReadDesignFields(const TDesignFields &fields, const TNumberFormat &format, QString &error);
 
-/// The inputs the controls hold, judged in three groups, each with the others at their
-/// defaults (which always hold): Fy feeds every result, Lb and Cb the flexure, the stiffener
-/// spacing and tension field the shear and the web's limits. The method always holds.
-struct TDesignFieldsCheck {
-    TDesignInputs Inputs;   ///< as read; a field that is not a number reads as ReadDesignFields reads it
-    QString Error;          ///< the first group's message, Fy first; empty when every group holds
-    bool FyGood = false;
-    bool FlexureGood = false;  ///< Lb and Cb
-    bool ShearGood = false;    ///< the stiffener spacing and tension field
-};
-TDesignFieldsCheck CheckDesignFields(const TDesignFields &fields, const TSection &S, const TNumberFormat &format);
-
 /// Sets the controls to `inputs` (Lb in in., shown in ft).
 void ShowDesignFields(const TDesignFields &fields, const TDesignInputs &inputs, const TNumberFormat &format);
 

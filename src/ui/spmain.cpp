@@ -35,6 +35,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -454,13 +455,15 @@ TRunInputs TMainGUI::ReadRunInputs() const
     inputs.Comments = ui->UserCommentsMemo1->toPlainText().toStdString();
     inputs.AddDesignBy = ui->AddDesignandCheckbytoOutputHeader1->isChecked();
     if (FDesignCheckInReport->isChecked())
-        inputs.DesignCheck = FDesignInputs;
+        SetDesignCheck(inputs, FDesignTexts);
     return inputs;
 }
 
 void TMainGUI::UpdateButtonClick(QObject *)
 {
-    const TRunOutput run = RunCalculation(ReadRunInputs(), QLocale::system(), QDate::currentDate());
+    const TRunInputs inputs = ReadRunInputs();
+    const QDate today = QDate::currentDate();
+    const TRunOutput run = RunCalculation(inputs, QLocale::system(), today);
     if (!run.Ok()) {
         // The warning separates its lines with bare carriage returns.
         QMessageBox::critical(this, QStringLiteral("Error"), ScreenText(QString::fromStdString(run.Warning)),
@@ -473,7 +476,23 @@ void TMainGUI::UpdateButtonClick(QObject *)
     if (FDesignCheckWindow)
         FDesignCheckWindow->SetSection(&*FLastSection);
     ui->outputRE->setPlainText(QString::fromStdString(run.ReportText));  // replaces the previous report whole
+    FReportRun = inputs;
+    FReportDate = today;
     FDocument->Calculated();  // empties "Modified"; the flag stays, so the prompts still come
+}
+
+void TMainGUI::UpdateReportDesignCheck()
+{
+    if (!FReportRun || !FReportRun->DesignCheck)
+        return;
+    // The same run with the new inputs: the report above the block comes out as it was.
+    SetDesignCheck(*FReportRun, FDesignTexts);
+    const TRunOutput run = RunCalculation(*FReportRun, QLocale::system(), FReportDate);
+    QScrollBar *bars[] = {ui->outputRE->verticalScrollBar(), ui->outputRE->horizontalScrollBar()};
+    const int positions[] = {bars[0]->value(), bars[1]->value()};
+    ui->outputRE->setPlainText(QString::fromStdString(run.ReportText));
+    for (std::size_t k = 0; k < std::size(bars); ++k)
+        bars[k]->setValue(positions[k]);  // the reader stays where they were
 }
 
 void TMainGUI::FillQuickPanel(const TSection &S, const TNumberFormat &format)
@@ -538,7 +557,7 @@ TInputFileData TMainGUI::Inputs() const
     data.UseBeamDepth = ui->cbWeb->isChecked();
     data.UseCompressionFlange = ui->cbTensionFlange->isChecked();
     data.DesignBy = ui->designbyEdit->text();
-    data.Design = FDesignInputs;
+    data.Design = FDesignTexts;
     const QString comments = ui->UserCommentsMemo1->toPlainText();
     if (!comments.isEmpty())  // an empty memo holds no lines
         data.Comments = comments.split(QLatin1Char('\n'));
@@ -556,9 +575,9 @@ void TMainGUI::SetInputs(const TInputFileData &data)
         PlateField(plate)->setText(data.PlateTexts[plate]);
     ui->cbTensionFlange->setChecked(data.UseCompressionFlange);
     ui->designbyEdit->setText(data.DesignBy);
-    FDesignInputs = data.Design;
+    FDesignTexts = data.Design;
     if (FDesignCheckWindow)
-        FDesignCheckWindow->SetInputs(FDesignInputs);
+        FDesignCheckWindow->SetInputs(FDesignTexts);
     ui->UserCommentsMemo1->setPlainText(data.Comments.join(QLatin1Char('\n')));
 }
 
@@ -581,9 +600,10 @@ void TMainGUI::EmptyFields()
     // the defaults with the other fields.
     FLastSection.reset();
     FLastCalcInputs.reset();
-    FDesignInputs = TDesignInputs();
+    FReportRun.reset();
+    FDesignTexts = TDesignTexts();
     if (FDesignCheckWindow) {
-        FDesignCheckWindow->SetInputs(FDesignInputs);
+        FDesignCheckWindow->SetInputs(FDesignTexts);
         FDesignCheckWindow->SetSection(nullptr);
     }
 }
@@ -659,11 +679,12 @@ void TMainGUI::DesignCheck1Click(QObject *)
     if (!FDesignCheckWindow) {
         // Created on first use: the charts cost nothing at start-up.
         FDesignCheckWindow = new TDesignCheckWindow(this);
-        FDesignCheckWindow->SetInputs(FDesignInputs);
+        FDesignCheckWindow->SetInputs(FDesignTexts);
         FDesignCheckWindow->SetSection(FLastSection ? &*FLastSection : nullptr);
         connect(FDesignCheckWindow, &TDesignCheckWindow::inputsChanged, this, [this] {
-            FDesignInputs = FDesignCheckWindow->Inputs();
+            FDesignTexts = FDesignCheckWindow->Texts();
             FDocument->MarkModified();
+            UpdateReportDesignCheck();
         });
         UpdateCheckedSection();
         ShowToolWindow(FDesignCheckWindow, false);
@@ -799,10 +820,13 @@ void TMainGUI::FindLightestGirder1Click(QObject *)
 
 void TMainGUI::UseSearchHit(const TSearchHit &hit, const TDesignInputs &design)
 {
-    // The check then rates the section with what the search asked of it.
-    FDesignInputs = design;
+    // The check then rates the section with what the search asked of it; the demands stay.
+    TDesignTexts texts = DesignTextsOf(design);
+    for (const TDesignKey demand : {TDesignKey::Mu, TDesignKey::Vu})
+        texts[demand] = FDesignTexts[demand];
+    FDesignTexts = texts;
     if (FDesignCheckWindow)
-        FDesignCheckWindow->SetInputs(FDesignInputs);
+        FDesignCheckWindow->SetInputs(FDesignTexts);
     // The sizes are the plates themselves: web height, both flanges as found.
     ui->cbWeb->setChecked(false);
     ui->cbTensionFlange->setChecked(false);
@@ -839,11 +863,9 @@ void TMainGUI::ExportDrawing1Click(QObject *)
     if (FSectionDrawingWindow && FSectionDrawingWindow->isVisible()) {
         written = FSectionDrawingWindow->Export(*path);
     } else {
-        TDrawingExportOptions options;
-        options.Font = FormFont(12);
         written = ExportSectionDrawing(
             *path, BuildSectionDrawing(*typed.Section, ui->cbWeb->isChecked(), NumberFormatOf(QLocale::system())),
-            options);
+            DrawingExportOptions());
     }
     if (!written.Ok)
         FDialogs->ShowError(written.Error);

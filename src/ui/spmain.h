@@ -8,10 +8,12 @@
 // controls, calls the run layer and writes its controls; it computes nothing itself.
 #pragma once
 
+#include "document/calculationrun.h"
 #include "document/document.h"
 #include "run/calculation.h"
 #include "ui/windowkit.h"
 
+#include <QDate>
 #include <QMainWindow>
 
 #include <array>
@@ -165,6 +167,9 @@ private:
     /// Shows a horizontal scroll bar on the report pane while a line of its Design Check block
     /// is wider than the pane; the designed report alone never has one.
     void UpdateOutputScrollBar();
+    /// The check's inputs changed: the report's Design Check block, when it has one, is made
+    /// again for them, so that a saved report always rates the inputs saved beside it.
+    void UpdateReportDesignCheck();
     void PrintDrawing();
 
     std::unique_ptr<Ui::TMainGUI> ui;
@@ -175,7 +180,11 @@ private:
     std::unique_ptr<TDocument> FDocument;
     std::array<QLineEdit *, kPlateCount> FPlateFields{};
     QAction *FDesignCheckInReport = nullptr;  ///< Options > "Design Check in Report", off at start
-    TDesignInputs FDesignInputs;              ///< the document's check inputs
+    TDesignTexts FDesignTexts;                ///< the document's check inputs, as saved
+    /// The run whose report the pane shows, and its date: the Design Check block is rebuilt
+    /// from it when the check's inputs change.
+    std::optional<TRunInputs> FReportRun;
+    QDate FReportDate;
     std::optional<TSection> FLastSection;     ///< the section of the last Calculate
     std::optional<TCalcInputs> FLastCalcInputs;  ///< the plates it was calculated from
     TDesignCheckWindow *FDesignCheckWindow = nullptr;  ///< created when first opened

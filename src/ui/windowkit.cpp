@@ -19,8 +19,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <limits>
 
 namespace sp {
 
@@ -190,20 +188,7 @@ void PlaceToolWindow(QWidget *window, const QWidget *main, const QList<QRect> &f
 
 QString FieldText(double value, double scale, const TNumberFormat &format)
 {
-    const double shown = value / scale;
-    double pick = shown;
-    for (int precision = 1; precision <= std::numeric_limits<double>::max_digits10; ++precision) {
-        char buffer[64];
-        char *end = std::to_chars(buffer, buffer + sizeof buffer, shown, std::chars_format::general,
-                                  precision).ptr;
-        double rounded = 0;
-        std::from_chars(buffer, end, rounded);
-        if (rounded * scale == value) {
-            pick = rounded;
-            break;
-        }
-    }
-    std::string text = ShortestText(pick);
+    std::string text = ScaledShortestText(value, scale);
     const auto dot = text.find('.');
     if (dot != std::string::npos)
         text.replace(dot, 1, format.DecimalSeparator);
