@@ -169,13 +169,12 @@ std::string Report(const TSearchResult &result, const TSearchRequirements &r)
     int rank = 0;
     for (const TSearchHit &hit : result.Hits) {
         ++rank;
-        char line[256];
-        std::snprintf(line, sizeof line, "%2d. %s lb/ft  flange %s x %s, web %s x %s, flange %s x %s, d = %s in.\n",
-                      rank, FormatNumber(hit.weight, 1, format).c_str(), FormatNumber(hit.bfc, 4, format).c_str(),
-                      FormatNumber(hit.tfc, 4, format).c_str(), FormatNumber(hit.hw, 4, format).c_str(),
-                      FormatNumber(hit.tw, 4, format).c_str(), FormatNumber(hit.bft, 4, format).c_str(),
-                      FormatNumber(hit.tft, 4, format).c_str(), FormatNumber(hit.d, 4, format).c_str());
-        text += line;
+        const auto plate = [&](double value) { return FormatNumber(value, 4, format); };
+        const std::string number = std::to_string(rank);
+        text += std::string(number.size() < 2 ? 1 : 0, ' ') + number + ". " + FormatNumber(hit.weight, 1, format)
+                + " lb/ft  flange " + plate(hit.bfc) + " x " + plate(hit.tfc) + ", web " + plate(hit.hw) + " x "
+                + plate(hit.tw) + ", flange " + plate(hit.bft) + " x " + plate(hit.tft) + ", d = " + plate(hit.d)
+                + " in.\n";
         std::string named;
         for (const Column &c : Columns(hit, r)) {
             const std::string name = c.name;
@@ -289,7 +288,8 @@ int RunSearchCli(const std::vector<std::string> &args, TOutput &out, std::FILE *
     }
     const TSearchResult result = FindLightestGirders(grid, requirements);
     if (result.Hits.empty()) {
-        std::fprintf(err, "No section on the grid meets every requirement (%lld evaluated).\n", result.Evaluated);
+        PrintMessage(err, "No section on the grid meets every requirement (" + std::to_string(result.Evaluated)
+                              + " evaluated).");
         return 1;
     }
     const std::string text = format == "json"  ? Json(result, requirements)
