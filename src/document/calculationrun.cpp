@@ -28,10 +28,11 @@ TRunOutput RunCalculation(const TRunInputs &inputs, const QLocale &locale, QDate
     const TSection &S = *out.Calculation.Section;
     out.ReportLines = ReportPaneLines(BuildReportLines(S, header, out.NumberFormat));
     if (inputs.DesignCheck) {
-        out.CheckError = ValidateDesignInputs(S, *inputs.DesignCheck, out.NumberFormat);
+        TDesignCheckOutcome outcome = RunDesignCheck(S, *inputs.DesignCheck, out.NumberFormat);
+        out.Check = std::move(outcome.Check);
+        out.CheckError = std::move(outcome.Error);
         std::vector<std::string> block;
-        if (out.CheckError.empty()) {
-            out.Check = CheckDesign(S, *inputs.DesignCheck);
+        if (out.Check) {
             block = BuildDesignCheckLines(*out.Check, *inputs.DesignCheck, out.NumberFormat);
         } else {
             block = BuildDesignCheckErrorLines(out.CheckError);

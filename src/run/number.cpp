@@ -291,4 +291,17 @@ std::string FormatNumber(double value, int decimals, const TNumberFormat &format
     return out;
 }
 
+std::string MessageNumber(double value, const TNumberFormat &format)
+{
+    if (value == 0)
+        return "0";
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 10).ptr;
+    std::string text(buffer, end);
+    const auto dot = text.find('.');
+    if (dot != std::string::npos)
+        text.replace(dot, 1, format.DecimalSeparator);
+    return text;
+}
+
 } // namespace sp

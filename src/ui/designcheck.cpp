@@ -455,6 +455,15 @@ void TDesignCheckWindow::Recompute(bool byUser)
     if (valid)
         m_inputs = in;
     ShowMethodCaptions(m_inputs.Method);
+    // Good inputs are taken even when this section cannot be rated (neutral axis in the
+    // compression flange, a strength that is not a number): the message says why.
+    std::optional<TDesignCheck> check;
+    if (valid && m_section) {
+        TDesignCheckOutcome outcome = RunDesignCheck(*m_section, m_inputs, format);
+        check = std::move(outcome.Check);
+        error = QString::fromStdString(outcome.Error);
+    }
+    const bool rated = valid && (check || !m_section);
 
     // The demands, checked after the inputs: their own message shows only when those hold.
     std::array<std::optional<double>, 2> demands;
@@ -471,17 +480,17 @@ void TDesignCheckWindow::Recompute(bool byUser)
     m_note->setVisible(!m_section);
     if (!m_section) {
         ClearResults();
-    } else if (valid) {
-        m_check = CheckDesign(*m_section, m_inputs);
+    } else if (check) {
+        m_check = check;
         ShowCheck(*m_check, m_inputs);
-    } else if (!m_check) {
-        ClearResults();  // nothing good for this section yet
+    } else if (valid || !m_check) {
+        ClearResults();  // nothing good for this section
     }
     // Results of earlier inputs stay in grey until the inputs hold again; the demand fields
     // stay open to typing.
     for (QLabel *label : m_results->findChildren<QLabel *>())
-        label->setEnabled(valid);
-    m_chartData.Opacity = valid ? 1 : kGreyedOpacity;
+        label->setEnabled(rated);
+    m_chartData.Opacity = rated ? 1 : kGreyedOpacity;
     if (m_chart)
         m_chart->Show(m_chartData);
     ShowRatios(demands[0], demands[1]);
