@@ -349,8 +349,9 @@ TDesignCheckOutcome RunDesignCheck(const TSection &S, const TDesignInputs &input
 {
     TDesignCheckOutcome outcome;
     if (!DesignCheckApplies(S)) {
+        // hc as the report prints it.
         outcome.Error = "The design check does not apply to this section: its elastic neutral axis lies in the "
-                        "compression flange (hc = " + MessageNumber(S.hc, format) + " in.)";
+                        "compression flange (hc = " + FormatNumber(S.hc, 2, format) + " in.)";
         return outcome;
     }
     outcome.Error = ValidateDesignInputs(S, inputs, format);

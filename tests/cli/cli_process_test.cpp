@@ -5,8 +5,6 @@
 #include "sp_config.h"
 
 #include <QFile>
-#include <QRegularExpression>
-#include <QString>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -125,6 +123,14 @@ std::string WriteFile(const QTemporaryDir &dir, const char *name, const std::str
     return path.toStdString();
 }
 
+// A run of the program on a file, and what it must say.
+struct TBatchCase {
+    const char *name;
+    std::vector<std::string> args;
+    std::string input;  // the file on standard input
+    std::string err;
+};
+
 // The example girder's options, written in `format`.
 std::vector<std::string> Example(const char *format)
 {
@@ -183,12 +189,7 @@ TEST(CliProcess, BatchMemoryStaysFlatOnLongLines)
     const std::string zeros = WriteFile(dir, "zeros.csv", header + good + std::string(40'000'000, '\0'));
     const std::string longRow = WriteFile(dir, "long.csv", header + std::string(40'000'000, '7') + "\n" + good);
     const std::string longField = WriteFile(dir, "field.csv", header + std::string(60'000, 'x') + ",1,1,1,1,1\n");
-    const struct {
-        const char *name;
-        std::vector<std::string> args;
-        std::string input;
-        std::string err;
-    } cases[] = {
+    const TBatchCase cases[] = {
         {"40 MB of zeros without a line end", {"--batch"}, zeros, "line 3: the line is longer than 65536 bytes\n"},
         {"a 40 MB row, then a good one", {"--batch"}, longRow, "line 2: the line is longer than 65536 bytes\n"},
         {"a 60 KB field", {"--batch"}, longField, "line 2: '" + std::string(60, 'x') + "...' is not a valid floating point value\n"},
@@ -210,12 +211,7 @@ TEST(CliProcess, BatchInputThatCannotBeReadExitsOneSayingWhy)
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString();
     const std::string missing = dir.filePath("missing.csv").toStdString();
-    const struct {
-        const char *name;
-        std::vector<std::string> args;
-        std::string input;
-        std::string err;
-    } cases[] = {
+    const TBatchCase cases[] = {
         {"a folder named", {"--batch", folder}, "/dev/null",
          "sectionprops-cli: cannot read " + folder + ": " + std::strerror(EISDIR) + "\n"},
         {"a folder on standard input", {"--batch", "-"}, folder,
@@ -250,25 +246,6 @@ TEST(CliProcess, AReaderThatLeftIsAWriteFailureNotASignal)
 
 // ---- the command line under a desktop's locale variables ----
 
-const QRegularExpression kNumber(QStringLiteral("\\d+(?:[.,]\\d+)*"));
-
-// Every number's separators swapped: an English report as a German one shows it.
-std::string SwapSeparators(const std::string &text)
-{
-    const QString line = QString::fromStdString(text);
-    QString out;
-    qsizetype at = 0;
-    for (const QRegularExpressionMatch &m : kNumber.globalMatch(line)) {
-        out += line.mid(at, m.capturedStart() - at);
-        QString number = m.captured();
-        for (QChar &c : number)
-            c = c == u'.' ? QChar(u',') : c == u',' ? QChar(u'.') : c;
-        out += number;
-        at = m.capturedEnd();
-    }
-    return (out + line.mid(at)).toStdString();
-}
-
 // The SVG's texts only: its coordinates are written with a point whatever the locale.
 std::string SwapSeparatorsInTexts(const std::string &svg)
 {
@@ -277,7 +254,7 @@ std::string SwapSeparatorsInTexts(const std::string &svg)
     for (std::size_t open = svg.find('>'); open != std::string::npos; open = svg.find('>', at)) {
         const std::size_t close = svg.find('<', open);
         out += svg.substr(at, open + 1 - at);
-        out += SwapSeparators(svg.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1));
+        out += sp::test::SwapSeparators(svg.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1));
         at = close == std::string::npos ? svg.size() : close;
     }
     return out + svg.substr(std::min(at, svg.size()));
@@ -332,10 +309,10 @@ TEST_F(CliLocale, ReportsShowTheEnglishNumbersWithTheDesktopsSeparators)
         args.insert(args.end(), check.begin(), check.end());
         args.insert(args.end(), {"--no-design-by"});
         const auto [english, comma] = Both(args, desktop, true);
-        std::string expected = SwapSeparators(WithoutVersion(english.out));
+        std::string expected = sp::test::SwapSeparators(WithoutVersion(english.out));
         const std::string englishDate = "3/4/26", germanDate = "04.03.26";
         if (desktop.size() == 1) {
-            const auto at = expected.find(SwapSeparators(englishDate));
+            const auto at = expected.find(sp::test::SwapSeparators(englishDate));
             ASSERT_NE(at, std::string::npos) << english.out;
             expected.replace(at, englishDate.size(), germanDate);
         }

@@ -31,6 +31,20 @@ inline std::string MissingLocaleMessage(const char *name)
              " (as root), or by hand: enable \"" + name + " UTF-8\" in /etc/locale.gen and run locale-gen.";
 }
 
+/// `text` with every number's separators swapped (a point for a comma and back): an English
+/// text as a German one shows it. A number is digits, with single points or commas between
+/// digits ("1,234.5"); a point or comma after the last digit ends a sentence, and stays.
+inline std::string SwapSeparators(const std::string &text)
+{
+    const auto digit = [&](std::size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
+    std::string out = text;
+    for (std::size_t k = 1; k + 1 < text.size(); ++k) {
+        if ((text[k] == '.' || text[k] == ',') && digit(k - 1) && digit(k + 1))
+            out[k] = text[k] == '.' ? ',' : '.';
+    }
+    return out;
+}
+
 /// Sets the C library's LC_NUMERIC (as QCoreApplication does from the desktop's variables)
 /// for the life of the object, then restores the one before.
 class TScopedNumericLocale {

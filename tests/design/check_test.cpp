@@ -607,7 +607,8 @@ TEST(RunDesignCheck, ASectionWithItsNeutralAxisInTheCompressionFlangeIsNotRated)
     const TDesignCheckOutcome outcome = RunDesignCheck(S, TDesignInputs());
     EXPECT_FALSE(outcome.Check.has_value());
     EXPECT_EQ(outcome.Error, "The design check does not apply to this section: its elastic neutral axis lies in the "
-                             "compression flange (hc = " + MessageNumber(S.hc, TNumberFormat()) + " in.)");
+                             "compression flange (hc = " + FormatNumber(S.hc, 2, TNumberFormat()) + " in.)");
+    EXPECT_TRUE(outcome.Error.ends_with("(hc = -9.98 in.)")) << outcome.Error;
     // Even with inputs that are bad as well: the section is the first reason.
     EXPECT_EQ(RunDesignCheck(S, Inputs(-1, 0, 1)).Error, outcome.Error);
     EXPECT_TRUE(DesignCheckApplies(ExampleGirder()));

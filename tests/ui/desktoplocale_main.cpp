@@ -224,24 +224,6 @@ TProbeRun RunProbeWith(const QList<std::pair<const char *, const char *>> &local
     return run;
 }
 
-const QRegularExpression kNumber(QStringLiteral("\\d+(?:[.,]\\d+)*"));
-
-// Every number's separators swapped: an English text as a German one shows it.
-QString SwapSeparators(const QString &line)
-{
-    QString out;
-    qsizetype at = 0;
-    for (const QRegularExpressionMatch &m : kNumber.globalMatch(line)) {
-        out += line.mid(at, m.capturedStart() - at);
-        QString number = m.captured();
-        for (QChar &c : number)
-            c = c == u'.' ? QChar(u',') : c == u',' ? QChar(u'.') : c;
-        out += number;
-        at = m.capturedEnd();
-    }
-    return out + line.mid(at);
-}
-
 // What two runs share: the probe's own lines dropped, the date and the search's time (which
 // vary by run and locale) replaced by words.
 QStringList Comparable(const TProbeRun &run, bool swap)
@@ -253,7 +235,7 @@ QStringList Comparable(const TProbeRun &run, bool swap)
             line.replace(run.Date, QStringLiteral("<date>"));
         line.replace(QStringLiteral("Version " SP_VERSION), QStringLiteral("Version <version>"));  // a name
         line.replace(seconds, QStringLiteral("in <time> s."));
-        lines << (swap ? SwapSeparators(line) : line);
+        lines << (swap ? QString::fromStdString(sp::test::SwapSeparators(line.toStdString())) : line);
     }
     return lines;
 }
