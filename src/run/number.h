@@ -38,4 +38,9 @@ std::string FormatNumber(double value, int decimals, const TNumberFormat &format
 /// separator, no thousands separators.
 std::string MessageNumber(double value, const TNumberFormat &format);
 
+/// FormatNumber's text without the zeros that end its decimals, and without the decimal
+/// separator when none is left: at 4 decimals 14 -> "14", 1.25 -> "1.25", 0.33333 -> "0.3333".
+/// For sizes that read best as typed (the drawing's dimensions).
+std::string FormatNumberTrimmed(double value, int decimals, const TNumberFormat &format);
+
 } // namespace sp

@@ -329,7 +329,7 @@ TEST_F(CliLocale, ReportsShowTheEnglishNumbersWithTheDesktopsSeparators)
         }
         const auto [svgEnglish, svgComma] = Both(Example("svg"), desktop, true);
         EXPECT_EQ(svgComma.out, SwapSeparatorsInTexts(svgEnglish.out));
-        EXPECT_NE(svgComma.out.find(">14,7000<"), std::string::npos) << svgComma.out;
+        EXPECT_NE(svgComma.out.find(">0,645<"), std::string::npos) << svgComma.out;
     }
 }
 
