@@ -136,7 +136,7 @@ struct TRequirementShown {
     const char *Unit;  // with its leading space
 };
 
-std::string RequirementError(const TRequirementShown &r)
+std::string RequirementError(const TRequirementShown &r, const TNumberFormat &format)
 {
     const std::optional<double> &value = *r.Value;
     if (!value || (std::isfinite(*value) && *value > 0))
@@ -144,7 +144,7 @@ std::string RequirementError(const TRequirementShown &r)
     const double shown = *value * r.Scale;
     const std::string it = std::isnan(shown)   ? std::string("not a number")
                            : std::isinf(shown) ? std::string(shown > 0 ? "too large" : "too large a negative number")
-                                               : MessageNumber(shown, TNumberFormat{".", ""}) + r.Unit;
+                                               : MessageNumber(shown, format) + r.Unit;
     return std::string("The ") + r.Name + " must be a finite number greater than zero (it is " + it + ")";
 }
 
@@ -540,10 +540,9 @@ private:
 
 } // namespace
 
-std::string GridSizeError(const TSearchGrid &grid)
+std::string GridSizeError(const TSearchGrid &grid, const TNumberFormat &format)
 {
-    const TNumberFormat grouped{".", ","};
-    const auto count = [&](double n) { return FormatNumber(n, 0, grouped); };
+    const auto count = [&](double n) { return FormatNumber(n, 0, format); };
     const auto product = [&](const char *what, const char *first, std::size_t n1, const char *second, std::size_t n2,
                              long long bound) -> std::string {
         const double n = double(n1) * double(n2);
@@ -596,7 +595,8 @@ TSearchGrid DefaultSearchGrid()
     return grid;
 }
 
-std::string ValidateSearchRequirements(const TSearchGrid &grid, const TSearchRequirements &r)
+std::string ValidateSearchRequirements(const TSearchGrid &grid, const TSearchRequirements &r,
+                                       const TNumberFormat &format)
 {
     const std::pair<const char *, const std::vector<double> *> axes[] = {
         {"web heights", &grid.WebHeights},
@@ -606,7 +606,7 @@ std::string ValidateSearchRequirements(const TSearchGrid &grid, const TSearchReq
     for (const auto &[name, values] : axes)
         if (std::string error = AxisError(name, *values); !error.empty())
             return error;
-    if (std::string error = GridSizeError(grid); !error.empty())
+    if (std::string error = GridSizeError(grid, format); !error.empty())
         return error;
     const TRequirementShown limits[] = {
         {"minimum Zx", &r.MinZx, 1, " in.3"},
@@ -616,13 +616,13 @@ std::string ValidateSearchRequirements(const TSearchGrid &grid, const TSearchReq
         {"minimum design shear", &r.MinShear, 1, " kips"},
         {"maximum depth", &r.MaxDepth, 1, " in."}};
     for (const TRequirementShown &limit : limits)
-        if (std::string error = RequirementError(limit); !error.empty())
+        if (std::string error = RequirementError(limit, format); !error.empty())
             return error;
     if (r.Count < 1 || r.Count > kMaxSearchCount)
         return SearchCountError(std::to_string(r.Count));
     // The check's own inputs, on the grid's largest section (tension field then fails only
     // when no web of the grid can take it).
-    return ValidateDesignInputs(LargestSection(grid, grid.WebHeights.back()), r.Design);
+    return ValidateDesignInputs(LargestSection(grid, grid.WebHeights.back()), r.Design, format);
 }
 
 TSearchResult FindLightestGirders(const TSearchGrid &grid, const TSearchRequirements &requirements,

@@ -40,8 +40,8 @@ inline constexpr long long kMaxGridWebs = 100000;
 inline constexpr long long kMaxGridFlangePlates = 100000;
 
 /// The message for a grid whose webs or flange plates pass those bounds, naming the axes
-/// and the bound; empty when the grid is within them.
-std::string GridSizeError(const TSearchGrid &grid);
+/// and the bound (counts grouped by `format`); empty when the grid is within them.
+std::string GridSizeError(const TSearchGrid &grid, const TNumberFormat &format = TNumberFormat());
 
 /// hw 12 to 120 by 1; tw 1/4 to 1 by 1/16; flange widths 6 to 36 by 1/2; flange thicknesses
 /// 1/4 to 1 by 1/16, then to 2 by 1/8, then to 4 by 1/4 [in.].
@@ -101,7 +101,10 @@ struct TSearchResult {
 /// list must be non-empty, finite, positive and strictly ascending; each requirement
 /// finite and > 0; Count 1 to kMaxSearchCount; the grid within GridSizeError's bounds;
 /// Design as ValidateDesignInputs takes it.
-std::string ValidateSearchRequirements(const TSearchGrid &grid, const TSearchRequirements &requirements);
+/// Values in messages are written with `format`'s separators (the window's; a point for the
+/// command line).
+std::string ValidateSearchRequirements(const TSearchGrid &grid, const TSearchRequirements &requirements,
+                                       const TNumberFormat &format = TNumberFormat());
 
 /// The lightest sections meeting every requirement (at most requirements.Count of them);
 /// nothing when ValidateSearchRequirements refuses the inputs. progress, when given, is

@@ -427,6 +427,23 @@ TEST(ValidateSearchRequirements, BoundsTheListsTheGridBuilds)
                                 "are more than the 100,000 a search takes");
 }
 
+// The window's messages carry the user's separators, the check's and the search's own alike.
+TEST(ValidateSearchRequirements, WritesValuesWithTheSeparatorsGiven)
+{
+    const TNumberFormat german{",", "."};
+    TSearchRequirements r = Asking([](auto &r) { r.Design.Lb = 1234.5 * 12; });
+    EXPECT_EQ(ValidateSearchRequirements(SmallGrid(), r, german), "Lb must be from 0 to 1.000 ft (it is 1234,5 ft)");
+    r = Asking([](auto &r) { r.MinMoment = -2.5 * 12; });
+    EXPECT_EQ(ValidateSearchRequirements(SmallGrid(), r, german),
+              "The minimum design moment must be a finite number greater than zero (it is -2,5 kip-ft)");
+    TSearchGrid g = SmallGrid();
+    g.FlangeWidths = GridAxis(1, 20001, 1);
+    g.FlangeThicknesses = {0.5, 1, 2, 3, 4};
+    EXPECT_EQ(ValidateSearchRequirements(g, {}, german),
+              "The grid has too many flange plates: 20.001 flange widths times 5 flange thicknesses are more than "
+              "the 100.000 a search takes");
+}
+
 // A section whose elastic neutral axis lies in its compression flange passes the
 // proportion limits here (Iyc / Iy 0.73) but cannot be rated: it is never a hit.
 TEST(FindLightestGirders, SectionsTheCheckCannotRateAreNoHits)

@@ -172,6 +172,7 @@ int RunProbe(int argc, char **argv)
         qFatal("the search did not finish");
     if (search->Hits().empty())
         qFatal("the search found nothing to show");
+    Type(Named<QLineEdit>(search, "lbEdit"), "2000.5");  // a message with numbers: Lb out of its range
 
     QList<QWidget *> windows;
     for (QWidget *w : QApplication::topLevelWidgets())
