@@ -30,12 +30,12 @@ void RunData(const sp::TInputFileData &d)
     inputs.Plates.UseBeamDepth = d.UseBeamDepth;
     inputs.DesignBy = d.DesignBy.toStdString();
     inputs.Comments = d.Comments.join(QLatin1Char('\n')).toStdString();
-    inputs.DesignCheck = d.Design;
+    sp::SetDesignCheck(inputs, d.Design);
     const sp::TRunOutput run = sp::RunCalculation(inputs, QLocale::c(), QDate(2026, 1, 2));
     if (!run.Ok())
         return;
     Check(!run.ReportText.empty());
-    Check(run.Check.has_value() != !run.CheckError.empty());
+    Check(run.Check.has_value() == run.CheckError.empty());
     if (run.Check) {
         for (double strength : {run.Check->Mn, run.Check->phiMn, run.Check->Mn_over_omega, run.Check->Vn,
                                 run.Check->phiVn, run.Check->Vn_over_omega})

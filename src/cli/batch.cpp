@@ -4,6 +4,7 @@
 #include "cli/checkoptions.h"
 #include "cli/linereader.h"
 #include "cli/messages.h"
+#include "design/demands.h"
 #include "run/calculation.h"
 #include "run/quoted.h"
 #include "run/utf8.h"
@@ -97,19 +98,25 @@ std::string_view CsvWord(const char *word) { return word; }
 std::string_view CsvWord(const std::optional<bool> &value) { return value ? CsvWord(*value) : std::string_view(); }
 std::string_view CsvWord(const std::optional<double> &) { return {}; }  // only when empty
 
-// The check of one row, its inputs the options with the row's own values over them.
-TDesignCheckOutcome RowDesignCheck(const std::vector<std::string_view> &fields, const int (&overrideIndex)[4],
-                                   const TNumberFormat &format, const TSection &S, TDesignInputs inputs)
+// The check of one row, its inputs (filled in) the options with the row's own values over them.
+TDesignCheckOutcome RowDesignCheck(const std::vector<std::string_view> &fields, const int (&overrideIndex)[6],
+                                   const TNumberFormat &format, const TSection &S, TDesignInputs &inputs)
 {
     TCheckOptions row;
-    std::optional<std::string> *targets[] = {&row.Fy, &row.LbFeet, &row.Cb, &row.StiffenerSpacing};
+    std::optional<std::string> *targets[] = {&row.Fy,      &row.LbFeet, &row.Cb, &row.StiffenerSpacing,
+                                             &row.MuKipFt, &row.Vu};
     for (std::size_t c = 0; c < std::size(targets); ++c) {
         if (overrideIndex[c] >= 0 && !fields[overrideIndex[c]].empty())  // an empty cell keeps the option
             *targets[c] = std::string(fields[overrideIndex[c]]);
     }
     if (std::string error = ApplyCheckOptions(row, format, inputs); !error.empty())
         return {std::nullopt, std::move(error)};
-    return RunDesignCheck(S, inputs, format);
+    TDesignCheckOutcome outcome = RunDesignCheck(S, inputs, format);
+    if (outcome.Check) {
+        if (std::string error = ValidateDemands(inputs, format); !error.empty())
+            return {std::nullopt, std::move(error)};
+    }
+    return outcome;
 }
 
 // One output row at `p`: the line number, every field, the check's when there is one, and
@@ -117,7 +124,8 @@ TDesignCheckOutcome RowDesignCheck(const std::vector<std::string_view> &fields, 
 // one); the two words among them break the runs. Kept out of RunBatch so that the field
 // loop is unrolled into this small function with its state in registers: inlined into the
 // large reading loop, GCC leaves the loop out of line and the row costs 7% more.
-[[gnu::noinline]] char *WriteRow(char *p, long long lineNumber, const TSection &S, const std::optional<TDesignCheck> &check)
+[[gnu::noinline]] char *WriteRow(char *p, long long lineNumber, const TSection &S,
+                                 const std::optional<TDesignCheck> &check, const TDemandCheck &demands)
 {
     p = std::to_chars(p, p + 24, lineNumber).ptr;
     std::array<double, 64> run;
@@ -147,8 +155,10 @@ TDesignCheckOutcome RowDesignCheck(const std::vector<std::string_view> &fields, 
         p = std::copy(word.begin(), word.end(), p);
     };
     ForEachField(S, writeValue);
-    if (check)
+    if (check) {
         ForEachCheckField(*check, writeValue);
+        ForEachDemandField(demands, writeValue);
+    }
     writeRun();
     *p++ = '\n';
     return p;
@@ -183,8 +193,8 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
     TPlateValues<int> index;
     int depthIndex = -1;
     // With the check, per-row overrides of its options (Lb in feet, as --lb).
-    const char *const overrideColumns[] = {"fy", "lb", "cb", "stiffener_spacing"};
-    int overrideIndex[] = {-1, -1, -1, -1};
+    const char *const overrideColumns[] = {"fy", "lb", "cb", "stiffener_spacing", "mu", "vu"};
+    int overrideIndex[] = {-1, -1, -1, -1, -1, -1};
     std::size_t columnCount = 0;
     for (;;) {
         const TLineReader::TStatus status = reader.Next(line);
@@ -255,10 +265,12 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
         head += name;
     });
     if (check) {
-        ForEachCheckField(TDesignCheck{}, [&](const char *name, const auto &) {
+        const auto column = [&](const char *name, const auto &) {
             head += ",check_";
             head += name;
-        });
+        };
+        ForEachCheckField(TDesignCheck{}, column);
+        ForEachDemandField(TDemandCheck{}, column);
     }
     head += '\n';
     output.Write(head);
@@ -305,15 +317,18 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
             continue;
         }
         std::optional<TDesignCheck> rowCheck;
+        TDemandCheck rowDemands;
         if (check) {
-            TDesignCheckOutcome outcome = RowDesignCheck(fields, overrideIndex, pointFormat, *result.Section, *check);
+            TDesignInputs inputs = *check;
+            TDesignCheckOutcome outcome = RowDesignCheck(fields, overrideIndex, pointFormat, *result.Section, inputs);
             if (!outcome.Check) {
                 reject(outcome.Error);
                 continue;
             }
             rowCheck = std::move(outcome.Check);
+            rowDemands = CheckDemands(*rowCheck, inputs);
         }
-        output.RowEnd(WriteRow(output.RowStart(), reader.LineNumber(), *result.Section, rowCheck));
+        output.RowEnd(WriteRow(output.RowStart(), reader.LineNumber(), *result.Section, rowCheck, rowDemands));
     }
     return rejected ? 1 : 0;
 }

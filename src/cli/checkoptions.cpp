@@ -21,6 +21,10 @@ bool TakeCheckOption(const std::vector<std::string> &args, std::size_t &i, TChec
         target = &options.StiffenerSpacing;
     else if (a == "--method")
         target = &options.Method;
+    else if (a == "--mu")
+        target = &options.MuKipFt;
+    else if (a == "--vu")
+        target = &options.Vu;
     else if (a == "--tension-field") {
         options.TensionField = true;
         return true;
@@ -72,6 +76,18 @@ std::string ApplyCheckOptions(const TCheckOptions &options, const TNumberFormat 
         if (!(error = ReadDesignNumber("The stiffener spacing a", *options.StiffenerSpacing, format, a)).empty())
             return error;
         inputs.StiffenerSpacing = a;
+    }
+    if (options.MuKipFt) {
+        double kipFt = 0;
+        if (!(error = ReadDesignNumber("Mu", *options.MuKipFt, format, kipFt)).empty())
+            return error;
+        inputs.Mu = kipFt * kInchesPerFoot;
+    }
+    if (options.Vu) {
+        double kips = 0;
+        if (!(error = ReadDesignNumber("Vu", *options.Vu, format, kips)).empty())
+            return error;
+        inputs.Vu = kips;
     }
     if (options.TensionField)
         inputs.TensionField = true;

@@ -20,8 +20,10 @@ struct TCheckOptions {
     std::optional<std::string> StiffenerSpacing;  ///< --stiffener-spacing IN
     std::optional<std::string> Method;            ///< --method lrfd|asd
     bool TensionField = false;                    ///< --tension-field
+    std::optional<std::string> MuKipFt;           ///< --mu KIPFT
+    std::optional<std::string> Vu;                ///< --vu KIPS
 
-    bool Any() const { return Fy || LbFeet || Cb || StiffenerSpacing || Method || TensionField; }
+    bool Any() const { return Fy || LbFeet || Cb || StiffenerSpacing || Method || TensionField || MuKipFt || Vu; }
 };
 
 /// Takes args[i] when it is one of the check's options (with its value, advancing i).
@@ -34,9 +36,9 @@ std::optional<TDesignMethod> ParseDesignMethod(std::string_view word);
 /// Reads a number option named `name`; the error names it.
 std::string ReadDesignNumber(const char *name, std::string_view text, const TNumberFormat &format, double &value);
 
-/// `base` with the given options applied (Lb taken in feet). Returns the first text that is
-/// not a number, as a message naming its input; the values themselves are judged by
-/// ValidateDesignInputs.
+/// `base` with the given options applied (Lb taken in feet, Mu in kip-ft). Returns the first
+/// text that is not a number, as a message naming its input; the values themselves are judged
+/// by ValidateDesignInputs and ValidateDemands.
 std::string ApplyCheckOptions(const TCheckOptions &options, const TNumberFormat &format, TDesignInputs &inputs);
 
 } // namespace sp

@@ -295,6 +295,8 @@ int RunSearchCli(const std::vector<std::string> &args, TOutput &out, std::FILE *
     }
     if (checkOptions.Method && !ParseDesignMethod(*checkOptions.Method))
         return PrintUsage(err, "--method must be lrfd or asd");
+    if (checkOptions.MuKipFt || checkOptions.Vu)
+        return PrintUsage(err, "--mu and --vu go with --check; the search takes --min-moment and --min-shear");
     if (const std::string tooLarge = GridSizeError(grid); !tooLarge.empty())
         return PrintUsage(err, tooLarge);
     std::string error = ApplyCheckOptions(checkOptions, kPoint, requirements.Design);

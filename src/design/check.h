@@ -30,7 +30,8 @@ inline constexpr double kMaxStiffenerSpacing = 1000; ///< ... to this [in.]
 /// Which design strength a report prints: phi Mn (LRFD) or Mn / Omega (ASD).
 enum class TDesignMethod { Lrfd, Asd };
 
-/// The check's inputs. Defaults: Fy 50 ksi, Lb 0, Cb 1.0, no stiffeners, no tension field.
+/// The check's inputs. Defaults: Fy 50 ksi, Lb 0, Cb 1.0, no stiffeners, no tension field,
+/// no demands (the demands are compared with the strengths, never change them).
 struct TDesignInputs {
     double Fy = 50;                               ///< yield stress [ksi]
     double Lb = 0;                                ///< unbraced length [in.]
@@ -38,6 +39,8 @@ struct TDesignInputs {
     std::optional<double> StiffenerSpacing;       ///< clear spacing a of transverse stiffeners [in.]
     bool TensionField = false;                    ///< tension field action wanted
     TDesignMethod Method = TDesignMethod::Lrfd;   ///< which strength the report prints
+    std::optional<double> Mu;  ///< required flexural strength (Ma under ASD); none: not given [kip-in]
+    std::optional<double> Vu;  ///< required shear strength (Va under ASD); none: not given [kips]
 
     friend bool operator==(const TDesignInputs &, const TDesignInputs &) = default;
 };

@@ -1,5 +1,7 @@
 #include "design/checkreport.h"
 
+#include "design/demands.h"
+
 namespace sp {
 
 namespace {
@@ -55,6 +57,18 @@ std::vector<std::string> BuildDesignCheckLines(const TDesignCheck &c, const TDes
          + (in.StiffenerSpacing ? number(*in.StiffenerSpacing, 2) : std::string("none")));
     text(std::string("Tension field action = ") + (in.TensionField ? "chosen" : "not chosen"));
     text(std::string("Method = ") + DesignMethodName(in.Method));
+    // The demands, named as the method names them (Mu or Ma), only when given.
+    const char demandSuffix = asd ? 'a' : 'u';
+    const std::string momentDemand = std::string("M") + demandSuffix, shearDemand = std::string("V") + demandSuffix;
+    const TDemandCheck demands = CheckDemands(c, in);
+    if (demands.mu)
+        text(momentDemand + " (kip-ft) = " + number(*demands.mu / kInchesPerFoot, 2));
+    if (demands.vu)
+        text(shearDemand + " (kips) = " + number(*demands.vu, 2));
+    auto ratio = [&](const std::string &name, const std::optional<double> &value) {
+        if (value)
+            text(name + " = " + number(*value, 2) + (DemandMet(*value) ? "  OK" : "  NOT OK"));
+    };
     text("");
     text("Classification:");
     text(rule33);
@@ -84,6 +98,7 @@ std::vector<std::string> BuildDesignCheckLines(const TDesignCheck &c, const TDes
     }
     text("Mn = " + kipft(c.Mn));
     text((asd ? "Mn/Omega_b = " : "phi_b Mn = ") + kipft(DesignMoment(c, in.Method)));
+    ratio(momentDemand + (asd ? "/(Mn/Omega_b)" : "/phi_b Mn"), demands.moment_ratio);
     text("");
     text("Shear (kips):");
     text(rule33);
@@ -93,6 +108,7 @@ std::vector<std::string> BuildDesignCheckLines(const TDesignCheck &c, const TDes
         text("Cv2 = " + number(*c.Cv2, 3));
     text("Vn = " + number(c.Vn, 1) + (c.tension_field ? " (tension field action)" : ""));
     text((asd ? "Vn/Omega_v = " : "phi_v Vn = ") + number(DesignShear(c, in.Method), 1));
+    ratio(shearDemand + (asd ? "/(Vn/Omega_v)" : "/phi_v Vn"), demands.shear_ratio);
     text("");
     text("Proportion Limits:");
     text(rule33);

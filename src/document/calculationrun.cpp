@@ -7,6 +7,11 @@
 
 namespace sp {
 
+void SetDesignCheck(TRunInputs &inputs, const TDesignTexts &texts)
+{
+    inputs.DesignCheckUnread = ReadDesignTexts(texts, inputs.DesignCheck.emplace());
+}
+
 TNumberFormat NumberFormatOf(const QLocale &locale)
 {
     return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
@@ -28,13 +33,20 @@ TRunOutput RunCalculation(const TRunInputs &inputs, const QLocale &locale, QDate
     const TSection &S = *out.Calculation.Section;
     out.ReportLines = ReportPaneLines(BuildReportLines(S, header, out.NumberFormat));
     if (inputs.DesignCheck) {
-        TDesignCheckOutcome outcome = RunDesignCheck(S, *inputs.DesignCheck, out.NumberFormat);
-        out.Check = std::move(outcome.Check);
-        out.CheckError = std::move(outcome.Error);
+        out.CheckError = inputs.DesignCheckUnread;
+        if (out.CheckError.empty()) {
+            TDesignCheckOutcome outcome = RunDesignCheck(S, *inputs.DesignCheck, out.NumberFormat);
+            out.Check = std::move(outcome.Check);
+            out.CheckError = std::move(outcome.Error);
+        }
+        if (out.CheckError.empty())
+            out.CheckError = ValidateDemands(*inputs.DesignCheck, out.NumberFormat);
         std::vector<std::string> block;
-        if (out.Check) {
+        if (out.CheckError.empty()) {
+            out.Demands = CheckDemands(*out.Check, *inputs.DesignCheck);
             block = BuildDesignCheckLines(*out.Check, *inputs.DesignCheck, out.NumberFormat);
         } else {
+            out.Check.reset();  // a demand refused: no check, as for any other input
             block = BuildDesignCheckErrorLines(out.CheckError);
         }
         out.ReportLines.insert(out.ReportLines.end(), block.begin(), block.end());

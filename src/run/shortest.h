@@ -37,6 +37,11 @@ namespace sp {
 /// or "nan".
 std::string ShortestText(double value);
 
+/// The shortest text of a number that, times `scale`, is `value` again, so that a value kept
+/// in one unit and written in another reads back unchanged (a length kept in inches and
+/// written in ft: scale 12); ShortestText(value / scale) when no text of up to 17 digits does.
+std::string ScaledShortestText(double value, double scale);
+
 /// Room that WriteShortest needs at its `out`: the text is at most 24 characters, and the
 /// digits are laid down 32 at a time.
 inline constexpr int kMaxShortestLength = 40;
