@@ -1,5 +1,7 @@
 #include "cli/checkoptions.h"
 
+#include "cli/cli.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -29,9 +31,10 @@ bool TakeCheckOption(const std::vector<std::string> &args, std::size_t &i, TChec
     } else {
         return false;
     }
-    missingValue = i + 1 >= args.size();
-    if (!missingValue)
-        *target = args[++i];
+    const std::optional<std::string> value = TakeOptionValue(args, i);
+    missingValue = !value;
+    if (value)
+        *target = value;
     return true;
 }
 

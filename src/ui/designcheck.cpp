@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -75,20 +76,6 @@ QString Number(double value, int decimals, const TNumberFormat &format)
     return QString::fromStdString(FormatNumber(value, decimals, format));
 }
 
-// A plate as a person writes it: the report's decimals without the trailing zeros.
-QString PlateText(double value, const TNumberFormat &format)
-{
-    QString text = Number(value, kPlateDecimals, format);
-    const QString separator = QString::fromStdString(format.DecimalSeparator);
-    if (text.contains(separator)) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(separator))
-            text.chop(separator.size());
-    }
-    return text;
-}
-
 // Labels keep the width of their widest text, so that the columns never move as texts change.
 // `bold`: measured in bold, which the governing limit state and the strengths are shown in.
 void ReserveWidth(QLabel *label, const QStringList &texts, bool bold = false)
@@ -106,6 +93,15 @@ void ReserveWidth(QLabel *label, const QStringList &texts, bool bold = false)
     label->setFont(font);
     label->setText(text);
     label->setMinimumWidth(width);
+}
+
+// A text's decimal numbers ("0.40 E/Fy") with the user's decimal separator, as every
+// number the window shows.
+QString WithDecimalSeparator(const QString &text, const TNumberFormat &format)
+{
+    static const QRegularExpression decimalPoint(QStringLiteral("(?<=\\d)\\.(?=\\d)"));
+    QString out = text;
+    return out.replace(decimalPoint, QString::fromStdString(format.DecimalSeparator));
 }
 
 // Without a section, a / h cannot be judged: a web of unbounded height passes that rule, and
@@ -195,7 +191,7 @@ QString DemandName(char quantity, TDesignMethod method)
 
 // An axis from 0 to a round number at or beyond `reach`, in about `intervals` round steps
 // (1, 2, 2.5 or 5 times a power of ten), its labels with the decimals the step needs.
-void SetRoundAxis(TChartAxis &axis, double reach, int intervals)
+void SetRoundAxis(TChartAxis &axis, double reach, int intervals, const TNumberFormat &format)
 {
     if (!(reach > 0) || !std::isfinite(reach))
         reach = 1;
@@ -210,9 +206,10 @@ void SetRoundAxis(TChartAxis &axis, double reach, int intervals)
     }
     const int steps = int(std::ceil(reach / step - 1e-9));
     axis.Max = steps * step;
-    axis.TickCount = steps + 1;
     const int decimals = std::max(0, int(std::ceil(-std::log10(step) - 1e-9)) + (step / power == 2.5 ? 1 : 0));
-    axis.LabelFormat = QStringLiteral("%.%1f").arg(decimals);
+    axis.Labels.clear();
+    for (int k = 0; k <= steps; ++k)
+        axis.Labels << Number(k * step, decimals, format);
 }
 
 void SetVerticalLine(TChartLine &line, double x, double top, const QString &label)
@@ -710,7 +707,7 @@ void TDesignCheckWindow::Recompute(bool byUser)
     const bool shear = ValidateDesignInputs(S, shown, format).empty();
     if (!shear)
         shown.TensionField = false;
-    const bool computable = ValidateDesignInputs(S, shown, format).empty();
+    bool computable = ValidateDesignInputs(S, shown, format).empty();
     ShowMethodCaptions(shown.Method);
 
     // The demands, checked after the inputs: their own message shows only when those hold.
@@ -741,11 +738,18 @@ void TDesignCheckWindow::Recompute(bool byUser)
     ShowSectionLine();
     if (!m_section || !computable) {
         ClearResults();
-    } else {
-        m_check = CheckDesign(*m_section, shown);
+    } else if (TDesignCheckOutcome outcome = RunDesignCheck(*m_section, shown, format); outcome.Check) {
+        m_check = std::move(outcome.Check);
         ShowCheck(*m_check, shown, shear);
+    } else {
+        // Good inputs, but this section cannot be rated (the neutral axis in the compression
+        // flange, a strength that is not a number): the message says why.
+        ClearResults();
+        computable = false;
+        if (error.isEmpty())
+            error = QString::fromStdString(outcome.Error);
     }
-    const bool current = m_section && !m_stale;
+    const bool current = m_section && !m_stale && computable;
     ShowLive(current && fyGood, current && flexureGood, current && shearGood && shear);
     if (m_chart)
         m_chart->Show(m_chartData);
@@ -788,9 +792,11 @@ void TDesignCheckWindow::ShowSectionLine()
     }
     const TNumberFormat format = NumberFormatOf(QLocale::system());
     const TSection &S = *m_section;
+    // The plates as people write them: the report's decimals without the trailing zeros.
+    auto plate = [&](double value) { return QString::fromStdString(FormatNumberTrimmed(value, kPlateDecimals, format)); };
     auto pair = [&](const char *width, double b, const char *thickness, double t) {
         return QStringLiteral("%1 %2 × %3 %4")
-            .arg(QString::fromLatin1(width), PlateText(b, format), QString::fromLatin1(thickness), PlateText(t, format));
+            .arg(QString::fromLatin1(width), plate(b), QString::fromLatin1(thickness), plate(t));
     };
     m_sectionLine->setText(QStringLiteral("Section: %1, %2, %3 in.; %4 lb/ft")
                                .arg(pair("bfc", S.bfc, "tfc", S.tfc), pair("hw", S.hw, "tw", S.tw),
@@ -888,7 +894,7 @@ void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &i
 
     m_strengths[0].Strength->setText(kipFt(DesignMoment(c, inputs.Method)) + QStringLiteral(" kip-ft"));
     ShowChart(c, inputs);
-    m_limits[0].Rule->setText(QStringLiteral("0.1 ≤ I<sub>yc</sub>/I<sub>y</sub> ≤ 0.9"));
+    m_limits[0].Rule->setText(WithDecimalSeparator(QStringLiteral("0.1 ≤ I<sub>yc</sub>/I<sub>y</sub> ≤ 0.9"), format));
     m_limits[0].Value->setText(ratio(c.Iyc_over_Iy));
     auto verdict = [&](TLimitRow &row, const std::optional<bool> &ok, const QString &why) {
         row.Verdict->setText(!ok ? QStringLiteral("does not apply") : *ok ? QStringLiteral("met") : QStringLiteral("not met"));
@@ -928,6 +934,8 @@ void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &i
     m_limits[2].Rule->setText(QStringLiteral("A<sub>w</sub>/A<sub>fc</sub> ≤ 10"));
     m_limits[2].Value->setText(ratio(S.Aw / S.Afc));
     verdict(m_limits[2], c.web_to_flange_ok, QStringLiteral("Only without stiffeners"));
+    for (TLimitRow *row : {&m_limits[1], &m_limits[2]})
+        row->Rule->setText(WithDecimalSeparator(row->Rule->text(), format));
     ShowVerdict(c);
 }
 
@@ -976,7 +984,7 @@ void TDesignCheckWindow::ShowChart(const TDesignCheck &c, const TDesignInputs &i
     const TNumberFormat format = NumberFormatOf(QLocale::system());
     // The curve runs to the end of the axis, whose round end lies beyond Lr and Lb.
     SetRoundAxis(m_chartData.X, std::max(kChartLrFactor * c.Lr, kChartLbFactor * inputs.Lb) / kInchesPerFoot,
-                 kChartIntervals);
+                 kChartIntervals, format);
     const double LbMax = m_chartData.X.Max * kInchesPerFoot;
     QList<QPointF> points;
     double top = 0;
@@ -985,7 +993,7 @@ void TDesignCheckWindow::ShowChart(const TDesignCheck &c, const TDesignInputs &i
         top = std::max(top, strength / kInchesPerFoot);
     }
     m_chartData.Curve.Points = points;
-    SetRoundAxis(m_chartData.Y, top * kChartHeadroom, kChartIntervals);
+    SetRoundAxis(m_chartData.Y, top * kChartHeadroom, kChartIntervals, format);
     const double yTop = m_chartData.Y.Max;
     auto feet = [&](double inches) { return Number(inches / kInchesPerFoot, kFeetDecimals, format); };
     SetVerticalLine(m_chartData.Lp, c.Lp / kInchesPerFoot, yTop, QStringLiteral("L<sub>p</sub> = %1 ft").arg(feet(c.Lp)));
@@ -1037,8 +1045,9 @@ void TDesignCheckWindow::ClearChart()
     m_chartData.Lr = {{}, QStringLiteral("L<sub>r</sub>")};
     m_chartData.Lb = {{}, QStringLiteral("L<sub>b</sub>")};
     m_chartData.LbPoint.clear();
+    const TNumberFormat format = NumberFormatOf(QLocale::system());
     for (TChartAxis *axis : {&m_chartData.X, &m_chartData.Y})
-        SetRoundAxis(*axis, 1, kChartIntervals);
+        SetRoundAxis(*axis, 1, kChartIntervals, format);
 }
 
 } // namespace sp
