@@ -14,11 +14,7 @@ std::string ValueText(double value, const TNumberFormat &format)
 {
     if (value == 0)
         return "0";
-    std::string text = ShortestText(value);
-    const auto dot = text.find('.');
-    if (dot != std::string::npos)
-        text.replace(dot, 1, format.DecimalSeparator);
-    return text;
+    return WithDecimalSeparator(ShortestText(value), format);
 }
 
 std::string CheckDimension(const char *name, double value, bool underflow, const TNumberFormat &format)

@@ -291,17 +291,21 @@ std::string FormatNumber(double value, int decimals, const TNumberFormat &format
     return out;
 }
 
+std::string WithDecimalSeparator(std::string text, const TNumberFormat &format)
+{
+    const auto dot = text.find('.');
+    if (dot != std::string::npos)
+        text.replace(dot, 1, format.DecimalSeparator);
+    return text;
+}
+
 std::string MessageNumber(double value, const TNumberFormat &format)
 {
     if (value == 0)
         return "0";
     char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 10).ptr;
-    std::string text(buffer, end);
-    const auto dot = text.find('.');
-    if (dot != std::string::npos)
-        text.replace(dot, 1, format.DecimalSeparator);
-    return text;
+    return WithDecimalSeparator(std::string(buffer, end), format);
 }
 
 std::string FormatNumberTrimmed(double value, int decimals, const TNumberFormat &format)

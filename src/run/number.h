@@ -32,6 +32,10 @@ TParseResult ParseFloat(std::string_view text, const TNumberFormat &format);
 /// A value that rounds to zero never carries a minus sign.
 std::string FormatNumber(double value, int decimals, const TNumberFormat &format);
 
+/// A number text written with a point (shortest or to_chars forms) with `format`'s decimal
+/// separator in its place.
+std::string WithDecimalSeparator(std::string text, const TNumberFormat &format);
+
 /// A value as messages show it: at most ten significant digits (so that a value typed in one
 /// unit comes back as typed after a trip through another, e.g. ft through in.), trailing
 /// zeros dropped, an exponent only where ten digits cannot show it; `format`'s decimal

@@ -98,7 +98,7 @@ void ReserveWidth(QLabel *label, const QStringList &texts, bool bold = false)
 
 // A text's decimal numbers ("0.40 E/Fy") with the user's decimal separator, as every
 // number the window shows.
-QString WithDecimalSeparator(const QString &text, const TNumberFormat &format)
+QString LocalizedRule(const QString &text, const TNumberFormat &format)
 {
     static const QRegularExpression decimalPoint(QStringLiteral("(?<=\\d)\\.(?=\\d)"));
     QString out = text;
@@ -905,7 +905,7 @@ void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &i
 
     m_strengths[0].Strength->setText(kipFt(DesignMoment(c, inputs.Method)) + QStringLiteral(" kip-ft"));
     ShowChart(c, inputs);
-    m_limits[0].Rule->setText(WithDecimalSeparator(QStringLiteral("0.1 ≤ I<sub>yc</sub>/I<sub>y</sub> ≤ 0.9"), format));
+    m_limits[0].Rule->setText(LocalizedRule(QStringLiteral("0.1 ≤ I<sub>yc</sub>/I<sub>y</sub> ≤ 0.9"), format));
     m_limits[0].Value->setText(ratio(c.Iyc_over_Iy));
     auto verdict = [&](TLimitRow &row, const std::optional<bool> &ok, const QString &why) {
         row.Verdict->setText(!ok ? QStringLiteral("does not apply") : *ok ? QStringLiteral("met") : QStringLiteral("not met"));
@@ -946,7 +946,7 @@ void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &i
     m_limits[2].Value->setText(ratio(S.Aw / S.Afc));
     verdict(m_limits[2], c.web_to_flange_ok, QStringLiteral("Only without stiffeners"));
     for (TLimitRow *row : {&m_limits[1], &m_limits[2]})
-        row->Rule->setText(WithDecimalSeparator(row->Rule->text(), format));
+        row->Rule->setText(LocalizedRule(row->Rule->text(), format));
     ShowVerdict(c);
 }
 

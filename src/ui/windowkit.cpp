@@ -188,11 +188,7 @@ void PlaceToolWindow(QWidget *window, const QWidget *main, const QList<QRect> &f
 
 QString FieldText(double value, double scale, const TNumberFormat &format)
 {
-    std::string text = ScaledShortestText(value, scale);
-    const auto dot = text.find('.');
-    if (dot != std::string::npos)
-        text.replace(dot, 1, format.DecimalSeparator);
-    return QString::fromStdString(text);
+    return QString::fromStdString(WithDecimalSeparator(ScaledShortestText(value, scale), format));
 }
 
 std::optional<double> ReadField(const QLineEdit *edit, const QString &name, bool optional,
