@@ -93,6 +93,7 @@ std::string_view CsvWord(bool value) { return value ? "true" : "false"; }
 std::string_view CsvWord(TPNALocation location) { return PNALocationName(location); }
 std::string_view CsvWord(const char *word) { return word; }
 std::string_view CsvWord(const std::optional<bool> &value) { return value ? CsvWord(*value) : std::string_view(); }
+std::string_view CsvWord(const std::optional<const char *> &value) { return value ? *value : std::string_view(); }
 std::string_view CsvWord(const std::optional<double> &) { return {}; }  // only when empty
 
 // The check's inputs of one row: the options, with the row's own values over them.

@@ -99,8 +99,7 @@ std::vector<std::string> BuildDesignCheckLines(const TDesignCheck &c, const TDes
     text("Iyc/Iy = " + number(c.Iyc_over_Iy, 3) + ": "
          + (c.iyc_ratio_ok ? Met(*c.iyc_ratio_ok) : std::string("does not apply (doubly symmetric)")));
     text("Web slenderness: " + Met(c.web_slenderness_ok));
-    text("Web to flange area: "
-         + (c.web_to_flange_ok ? Met(*c.web_to_flange_ok) : std::string("does not apply (stiffened)")));
+    text("Web to flange area: " + Met(c.web_to_flange_ok));
     return lines;
 }
 

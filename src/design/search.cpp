@@ -149,7 +149,7 @@ bool MeetsRequirements(const TSection &S, const TDesignCheck &check, const TSear
            && (!r.MinShear || DesignShear(check, method) >= *r.MinShear)
            && (!r.CompactFlange || check.flange_class == TElementClass::Compact)
            && check.iyc_ratio_ok.value_or(true) && check.web_slenderness_ok
-           && check.web_to_flange_ok.value_or(true);
+           && check.web_to_flange_ok;
 }
 
 // The order of the answer: weight, depth, then the grid indices.

@@ -654,7 +654,8 @@ TEST(CliCheck, BatchAddsCheckColumnsAndRowOverrides)
     std::getline(lines, second);
     EXPECT_FALSE(std::getline(lines, extra)) << extra;
     EXPECT_NE(header.find(",lamda_web,check_section,check_flange_class,"), std::string::npos);
-    EXPECT_TRUE(header.ends_with(",check_web_slenderness_ok,check_web_to_flange_ok"));
+    EXPECT_NE(header.find(",check_web_slenderness_ok,check_web_to_flange_ok,check_fy,"), std::string::npos);
+    EXPECT_TRUE(header.ends_with(",check_Vn_G21,check_tfa_equation"));
     const auto column = [&](const std::string &row, const std::string &name) {
         const std::vector<std::string> names = CsvCells(header), cells = CsvCells(row);
         const auto at = std::find(names.begin(), names.end(), name) - names.begin();

@@ -58,7 +58,7 @@ TEST(DesignCheckReport, AsdAndStiffenedTensionField)
     EXPECT_TRUE(has("Mn/Omega_b = " + FormatNumber(check.Mn_over_omega / 12, 1, TNumberFormat{",", "."})));
     EXPECT_TRUE(has("Vn/Omega_v = " + FormatNumber(check.Vn_over_omega, 1, TNumberFormat{",", "."})));
     EXPECT_TRUE(has("Cv2 = " + FormatNumber(*check.Cv2, 3, TNumberFormat{",", "."})));
-    EXPECT_TRUE(has("Web to flange area: does not apply (stiffened)"));
+    EXPECT_TRUE(has("Web to flange area: met"));  // aw <= 10 holds for every girder
     EXPECT_TRUE(has("Iyc/Iy = 0,500: does not apply (doubly symmetric)"));
     EXPECT_FALSE(has("phi_b Mn = " + FormatNumber(check.phiMn / 12, 1, TNumberFormat{",", "."})));
 }

@@ -250,8 +250,7 @@ TEST_F(DesignCheckTest, SlenderWebGirderIsRatedByF5)
     Type("stiffenerEdit", QStringLiteral("90"));
     EXPECT_TRUE(Text("rulesLabel").contains(QStringLiteral("<b>F5</b>")));
     EXPECT_EQ(Text("webClass"), QStringLiteral("slender"));
-    EXPECT_EQ(Text("webToFlangeVerdict"), QStringLiteral("does not apply"));
-    EXPECT_EQ(Find<QLabel>("webToFlangeVerdict")->toolTip(), QStringLiteral("Only without stiffeners"));
+    EXPECT_EQ(Text("webToFlangeVerdict"), QStringLiteral("met"));  // aw <= 10 holds stiffened or not
     EXPECT_EQ(Text("iycRatioVerdict"), QStringLiteral("does not apply"));
     EXPECT_EQ(Text("webSlendernessValue"), QStringLiteral("192.00"));  // 60 / 0.3125
     const sp::TDesignCheck c = sp::CheckDesign(slender, window.Inputs());
