@@ -9,6 +9,7 @@
 #include "run/utf8.h"
 #include "run/shortest.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -96,12 +97,27 @@ std::string_view CsvWord(const std::optional<bool> &value) { return value ? CsvW
 std::string_view CsvWord(const std::optional<const char *> &value) { return value ? *value : std::string_view(); }
 std::string_view CsvWord(const std::optional<double> &) { return {}; }  // only when empty
 
+// With the check, per-row overrides of its options (Lb in feet, as --lb).
+constexpr const char *kOverrideColumns[] = {"fy", "lb", "cb", "stiffener_spacing", "compression_flange"};
+constexpr std::size_t kOverrides = std::size(kOverrideColumns);
+
+// ", fy, lb, ...": the override columns for a message.
+std::string OverrideColumnList()
+{
+    std::string list;
+    for (const char *column : kOverrideColumns)
+        list += std::string(", ") + column;
+    return list;
+}
+
 // The check's inputs of one row: the options, with the row's own values over them.
-std::string RowDesignInputs(const std::vector<std::string_view> &fields, const int (&overrideIndex)[4],
+std::string RowDesignInputs(const std::vector<std::string_view> &fields, const int (&overrideIndex)[kOverrides],
                             const TNumberFormat &format, const TSection &S, TDesignInputs &inputs)
 {
     TCheckOptions row;
-    std::optional<std::string> *targets[] = {&row.Fy, &row.LbFeet, &row.Cb, &row.StiffenerSpacing};
+    std::optional<std::string> *targets[] = {&row.Fy, &row.LbFeet, &row.Cb, &row.StiffenerSpacing,
+                                             &row.CompressionFlange};
+    static_assert(std::size(targets) == kOverrides);
     for (std::size_t c = 0; c < std::size(targets); ++c) {
         if (overrideIndex[c] >= 0 && !fields[overrideIndex[c]].empty())  // an empty cell keeps the option
             *targets[c] = std::string(fields[overrideIndex[c]]);
@@ -176,9 +192,8 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
     // Header: the six columns in any order, optionally "depth".
     TPlateValues<int> index;
     int depthIndex = -1;
-    // With the check, per-row overrides of its options (Lb in feet, as --lb).
-    const char *const overrideColumns[] = {"fy", "lb", "cb", "stiffener_spacing"};
-    int overrideIndex[] = {-1, -1, -1, -1};
+    int overrideIndex[kOverrides];
+    std::fill(std::begin(overrideIndex), std::end(overrideIndex), -1);
     std::size_t columnCount = 0;
     for (;;) {
         const TLineReader::TStatus status = reader.Next(line);
@@ -210,8 +225,8 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
             depthIndex = static_cast<int>(k);
             known = true;
         }
-        for (std::size_t c = 0; check && c < std::size(overrideColumns); ++c) {
-            if (fields[k] == overrideColumns[c] && overrideIndex[c] < 0) {
+        for (std::size_t c = 0; check && c < kOverrides; ++c) {
+            if (fields[k] == kOverrideColumns[c] && overrideIndex[c] < 0) {
                 overrideIndex[c] = static_cast<int>(k);
                 known = true;
             }
@@ -219,7 +234,7 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
         if (!known) {
             ReportLine(err, reader.LineNumber(),
                        "unknown or repeated column " + QuotedText(fields[k]) + " (expected " + PlateColumns()
-                           + " and optionally depth" + (check ? ", fy, lb, cb, stiffener_spacing" : "") + ")");
+                           + " and optionally depth" + (check ? OverrideColumnList() : std::string()) + ")");
             return 1;
         }
     }

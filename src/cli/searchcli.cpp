@@ -215,6 +215,8 @@ int RunSearchCli(const std::vector<std::string> &args, TOutput &out, std::FILE *
         if (TakeCheckOption(args, i, checkOptions, missingValue)) {
             if (missingValue)
                 return PrintUsage(err, "option " + a + " needs a value");
+            if (checkOptions.CompressionFlange)  // the search rates the top flange in compression
+                return PrintUsage(err, a + " does not go with --search");
             continue;
         }
         const NumberOption *number = nullptr;

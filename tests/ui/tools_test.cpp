@@ -126,7 +126,7 @@ TEST_F(ToolsTest, DesignCheckInReportAddsTheBlockAfterTheReport)
     Calculate();
     const QString withCheck = Pane();
     EXPECT_TRUE(withCheck.startsWith(plain + QStringLiteral("\n\n\nDesign Check\n")));
-    EXPECT_NE(withCheck.indexOf(QStringLiteral("\nLateral-torsional buckling Mn = 803.6  <-- governs\n")), -1);
+    EXPECT_NE(withCheck.indexOf(QStringLiteral("\nLateral-torsional buckling Mn = 803.6 (F4-2)  <-- governs\n")), -1);
     EXPECT_NE(withCheck.indexOf(QStringLiteral("\nphi_b Mn = 723.2\n")), -1);
 }
 
