@@ -46,6 +46,19 @@ void BM_BuildAndLayout(benchmark::State &state)
 }
 BENCHMARK(BM_BuildAndLayout)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
+// An export's or a print-out's layout: the heading, its title wrapped evenly, above the drawing.
+void BM_SheetLayout(benchmark::State &state)
+{
+    const sp::TSection S = *sp::CalculateSection(kExample, sp::TNumberFormat{}).Section;
+    const sp::TSectionDrawing drawing = sp::BuildSectionDrawing(S, false, sp::TNumberFormat{});
+    const QFont font = sp::FormFont(12);
+    // The canvas's first width, and its least, where the title wraps.
+    const QSizeF size(static_cast<double>(state.range(0)), 560);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sp::LayoutDrawingSheet(drawing, size, font).Drawing.Scale);
+}
+BENCHMARK(BM_SheetLayout)->Arg(480)->Arg(260)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
 // The drawing window itself: ShowSection, then the canvas repainted through its backing store.
 void BM_WindowShowSectionAndRepaint(benchmark::State &state)
 {

@@ -45,7 +45,7 @@ TSectionDrawing BuildSectionDrawing(const TSection &S, bool depthGiven, const TN
     using enum TDimensionSide;
     auto dimension = [&](const char *symbol, double value, TDrawingPoint from, TDrawingPoint to,
                          TDimensionSide side, bool typed) {
-        return TDrawingDimension{symbol, value, FormatNumber(value, 4, format), from, to, side, typed};
+        return TDrawingDimension{symbol, value, FormatNumberTrimmed(value, 4, format), from, to, side, typed};
     };
     const double twHeight = TwDimensionHeight(S);
     // Extension lines start at the tip of the plate whose face they mark.
@@ -73,7 +73,6 @@ TSectionDrawing BuildSectionDrawing(const TSection &S, bool depthGiven, const TN
         drawing.Title += dim.Text;
         separator = ", ";
     }
-    drawing.Title += " (in.)";
     return drawing;
 }
 
@@ -580,6 +579,87 @@ TDrawingLayout LayoutSectionDrawing(const TSectionDrawing &drawing, double width
     Shift(layout, (width - layout.Bounds.Width) / 2 - layout.Bounds.X,
           (height - layout.Bounds.Height) / 2 - layout.Bounds.Y);
     return layout;
+}
+
+// ---- Sheet -------------------------------------------------------------------------------
+
+namespace {
+
+// Pieces of a line of text joined with blanks, as many on a line as fit `room`; a piece
+// wider than the room gets a line of its own.
+std::vector<std::string> FillLines(std::span<const std::string_view> pieces, double room, const TTextMeasure &measure)
+{
+    std::vector<std::string> lines;
+    for (const std::string_view piece : pieces) {
+        if (!lines.empty() && measure(lines.back() + ' ' + std::string(piece)).Width <= room)
+            (lines.back() += ' ') += piece;
+        else
+            lines.emplace_back(piece);
+    }
+    return lines;
+}
+
+// The title's lines: broken after its colon and the commas between the plates, in as few
+// lines as fit `room`, of widths as even as they can be. A decimal comma is never followed
+// by a blank, so no number is broken.
+std::vector<std::string> WrapTitle(std::string_view title, double room, const TTextMeasure &measure)
+{
+    std::vector<std::string_view> pieces;
+    double widest = 0;
+    while (!title.empty()) {
+        std::size_t end = std::min(title.find(", "), title.find(": "));
+        end = end == std::string_view::npos ? title.size() : end + 1;
+        pieces.push_back(title.substr(0, end));
+        widest = std::max(widest, measure(pieces.back()).Width);
+        title.remove_prefix(std::min(end + 1, title.size()));
+    }
+    std::vector<std::string> lines = FillLines(pieces, room, measure);
+    // The narrowest room that keeps the count: filling less greedily evens the lines.
+    double low = widest;
+    double high = room;
+    if (lines.size() < 2 || low >= high)
+        return lines;
+    // To a hundredth of a line's height: finer changes no break.
+    const double precision = measure("0").Height / 100;
+    for (int step = 0; step < 64 && high - low > precision; ++step) {
+        const double middle = (low + high) / 2;
+        (FillLines(pieces, middle, measure).size() <= lines.size() ? high : low) = middle;
+    }
+    return FillLines(pieces, high, measure);
+}
+
+} // namespace
+
+TDrawingSheet LayoutDrawingSheet(const TSectionDrawing &drawing, double width, double height,
+                                 const TTextMeasure &measure, const TTextMeasure &measureBold)
+{
+    const double textHeight = measure("0").Height;
+    const TMetrics m(textHeight);
+    TDrawingSheet sheet;
+    double headingHeight = 0;
+    auto addLine = [&](std::string text, bool bold) {
+        const TTextSize size = (bold ? measureBold : measure)(text);
+        sheet.Heading.push_back({std::move(text), bold, {(width - size.Width) / 2, headingHeight, size.Width, size.Height}});
+        headingHeight += size.Height;
+    };
+    for (std::string &line : WrapTitle(drawing.Title, width - 2 * m.Margin, measureBold))
+        addLine(std::move(line), true);
+    addLine(kDrawingUnitsLine, false);
+
+    // A line below the heading, and the drawing's own margin.
+    const double gap = textHeight;
+    sheet.Drawing = LayoutSectionDrawing(drawing, width, std::max(height - m.Margin - headingHeight - gap, 0.0), measure);
+    const TDrawingRect &drawn = sheet.Drawing.Bounds;
+    // Heading and drawing as one block, centred down the area.
+    const double top = std::max(m.Margin, (height - headingHeight - gap - drawn.Height) / 2);
+    for (THeadingLine &line : sheet.Heading)
+        Shift(line.Box, 0, top);
+    Shift(sheet.Drawing, 0, top + headingHeight + gap - drawn.Y);
+
+    sheet.Bounds = sheet.Drawing.Bounds;
+    for (const THeadingLine &line : sheet.Heading)
+        sheet.Bounds = Union(sheet.Bounds, line.Box);
+    return sheet;
 }
 
 // ---- Colours -----------------------------------------------------------------------------

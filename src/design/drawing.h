@@ -21,6 +21,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sp {
 
@@ -53,7 +54,7 @@ enum class TDimensionSide : std::uint8_t { Above, Below, Left, Right, Across };
 struct TDrawingDimension {
     const char *Symbol;   ///< "bfc", "tfc", "hw", "tw", "bft", "tft", "d"
     double Value = 0;     ///< [in.]
-    std::string Text;     ///< the value as the report prints it (4 decimals)
+    std::string Text;     ///< the value rounded as the report prints it (4 decimals), trailing zeros dropped
     TDrawingPoint From;   ///< measured segment on the girder, left or bottom end [in.]
     TDrawingPoint To;     ///< right or top end [in.]
     TDimensionSide Side = TDimensionSide::Above;
@@ -80,8 +81,11 @@ struct TSectionDrawing {
     std::array<TDrawingAxis, 3> Axes;
     double Width = 0;    ///< the wider flange [in.]
     double Depth = 0;    ///< overall depth d [in.]
-    std::string Title;   ///< names the six typed sizes, e.g. "Welded I-section: bfc 14.7000, ..."
+    std::string Title;   ///< names the six typed sizes, e.g. "Welded I-section: bfc 14.7, tfc 1.03, ..."
 };
+
+/// The line under the title wherever the drawing goes on a page or into a file.
+inline constexpr char kDrawingUnitsLine[] = "Dimensions in inches";
 
 /// The drawing of a computed section. `depthGiven`: the web was typed as the overall depth d
 /// (the title names d instead of hw). Texts use `format`'s separators.
@@ -147,6 +151,26 @@ struct TDrawingLayout {
 TDrawingLayout LayoutSectionDrawing(const TSectionDrawing &drawing, double width, double height,
                                     const TTextMeasure &measure);
 
+/// A line of the heading above the drawing, drawn centred in Box.
+struct THeadingLine {
+    std::string Text;
+    bool Bold = false;   ///< the title's lines; the units line is plain
+    TDrawingRect Box;
+};
+
+/// The drawing on a page or picture of its own: its heading, then the drawing.
+struct TDrawingSheet {
+    std::vector<THeadingLine> Heading;   ///< the title, wrapped after its commas, then the units line
+    TDrawingLayout Drawing;
+    TDrawingRect Bounds;                 ///< everything drawn
+};
+
+/// Lays out the title (measured bold by `measureBold`, wrapped to the width) and
+/// kDrawingUnitsLine, with the drawing fitted below them, and centres the whole in the
+/// width x height area. `measure` measures the plain texts, as LayoutSectionDrawing's.
+TDrawingSheet LayoutDrawingSheet(const TSectionDrawing &drawing, double width, double height,
+                                 const TTextMeasure &measure, const TTextMeasure &measureBold);
+
 /// Colours shared by the renderers, 0xRRGGBB.
 struct TDrawingColours {
     std::uint32_t PlateFill;
@@ -168,7 +192,8 @@ std::span<const double> AxisDashes(TAxisKind kind);
 
 /// A standalone SVG document of the drawing: the plates as untransformed <rect class="plate">
 /// in section units (y flipped by arithmetic: the top face at 0), dimension texts as
-/// <text class="dimension">, the axes as elements with the axes' ids, and a <title>. Numbers
+/// <text class="dimension">, the axes as elements with the axes' ids, the heading above as
+/// <text class="title"> lines and a <text class="units">, and the title as <title>. Numbers
 /// are written as the shortest text that reads back to the same double.
 std::string SectionDrawingSvg(const TSectionDrawing &drawing);
 

@@ -43,6 +43,13 @@ TTextSize EstimatedSize(std::string_view text)
     return {EstimatedWidthEm(text) * kFontPixels, 1.2 * kFontPixels};
 }
 
+// Bold letters run about a tenth wider.
+TTextSize EstimatedBoldSize(std::string_view text)
+{
+    const TTextSize plain = EstimatedSize(text);
+    return {1.1 * plain.Width, plain.Height};
+}
+
 void AppendEscaped(std::string &out, std::string_view text)
 {
     for (const char c : text) {
@@ -149,11 +156,19 @@ public:
     {
         if (text.HasLeader)
             Line(text.Leader);
-        const TDrawingRect &box = text.Box;
+        CentredText(text.Box, content, cssClass, symbol);
+    }
+
+    /// A text centred in `box`; `symbol` names a dimension's, `bold` is a heading's weight.
+    void CentredText(const TDrawingRect &box, std::string_view content, const char *cssClass,
+                     const char *symbol = nullptr, bool bold = false)
+    {
         FOut += "<text stroke=\"none\"";
         Attribute("class", cssClass);
         if (symbol)
             Attribute("data-symbol", symbol);
+        if (bold)
+            FOut += " font-weight=\"bold\"";
         Attribute("x", U(box.X + box.Width / 2));
         // The baseline that centres the digits' height in the box.
         Attribute("y", V(box.Y + box.Height / 2 + 0.35 * kFontPixels));
@@ -172,16 +187,17 @@ private:
 
 std::string SectionDrawingSvg(const TSectionDrawing &drawing)
 {
-    const TDrawingLayout layout = LayoutSectionDrawing(drawing, kFitPixels, kFitPixels, EstimatedSize);
+    const TDrawingSheet sheet = LayoutDrawingSheet(drawing, kFitPixels, kFitPixels, EstimatedSize, EstimatedBoldSize);
+    const TDrawingLayout &layout = sheet.Drawing;
     const TDrawingColours &colours = DrawingColours(false);
     TSvgWriter svg(drawing, layout);
     const double line = svg.Length(layout.LineWidth);
 
     const double margin = svg.Length(kFontPixels / 2);
-    const double left = svg.U(layout.Bounds.X) - margin;
-    const double top = svg.V(layout.Bounds.Y) - margin;
-    const double width = svg.Length(layout.Bounds.Width) + 2 * margin;
-    const double height = svg.Length(layout.Bounds.Height) + 2 * margin;
+    const double left = svg.U(sheet.Bounds.X) - margin;
+    const double top = svg.V(sheet.Bounds.Y) - margin;
+    const double width = svg.Length(sheet.Bounds.Width) + 2 * margin;
+    const double height = svg.Length(sheet.Bounds.Height) + 2 * margin;
 
     svg.Text("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
              "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"");
@@ -205,6 +221,15 @@ std::string SectionDrawingSvg(const TSectionDrawing &drawing)
     svg.Attribute("width", width);
     svg.Attribute("height", height);
     svg.Text("/>\n");
+
+    svg.Text("<g id=\"heading\"");
+    svg.Attribute("fill", Hex(colours.Dimension));
+    svg.Attribute("font-family", kFontFamily);
+    svg.Attribute("font-size", svg.Length(kFontPixels));
+    svg.Text(" text-anchor=\"middle\">\n");
+    for (const THeadingLine &heading : sheet.Heading)
+        svg.CentredText(heading.Box, heading.Text, heading.Bold ? "title" : "units", nullptr, heading.Bold);
+    svg.Text("</g>\n");
 
     // The plates straight from the section: untransformed, one scale.
     svg.Text("<g id=\"plates\"");

@@ -42,26 +42,34 @@ void DrawText(QPainter &painter, const TLayoutText &text, const std::string &con
     painter.drawText(Rect(text.Box), Qt::AlignCenter | Qt::TextDontClip, QString::fromStdString(content));
 }
 
-} // namespace
+// Texts measured as `font` draws them on `device` (the screen when null).
+class TQtMeasure {
+public:
+    TQtMeasure(const QFont &font, const QPaintDevice *device)
+        : FMetrics(device ? QFontMetricsF(font, device) : QFontMetricsF(font))
+    {
+    }
 
-TDrawingLayout LayoutSectionDrawing(const TSectionDrawing &drawing, const QSizeF &size, const QFont &font,
-                                    const QPaintDevice *device)
-{
-    const QFontMetricsF metrics = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
-    return LayoutSectionDrawing(drawing, size.width(), size.height(), [&metrics](std::string_view text) {
+    TTextSize operator()(std::string_view text) const
+    {
         const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-        return TTextSize{metrics.horizontalAdvance(s), metrics.height()};
-    });
+        return {FMetrics.horizontalAdvance(s), FMetrics.height()};
+    }
+
+private:
+    QFontMetricsF FMetrics;
+};
+
+QFont Bold(QFont font)
+{
+    font.setBold(true);
+    return font;
 }
 
-void PaintSectionDrawing(QPainter &painter, const QRectF &rect, const TSectionDrawing &drawing, bool greyed)
+// Paints a layout placed in the painter's coordinates.
+void PaintLayout(QPainter &painter, const TDrawingLayout &layout, const TSectionDrawing &drawing, bool greyed)
 {
-    const TDrawingLayout layout = LayoutSectionDrawing(drawing, rect.size(), painter.font(), painter.device());
     const TDrawingColours &colours = DrawingColours(greyed);
-
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(rect.topLeft());
     QPen pen(Colour(colours.Dimension), layout.LineWidth, Qt::SolidLine, Qt::FlatCap);
 
     // A plate drawn at the one-unit least is all outline.
@@ -107,6 +115,47 @@ void PaintSectionDrawing(QPainter &painter, const QRectF &rect, const TSectionDr
             painter.drawEllipse(Point(axis.Mark), layout.MarkRadius, layout.MarkRadius);
         DrawText(painter, axis.Label, source.Label);
     }
+}
+
+} // namespace
+
+TDrawingLayout LayoutSectionDrawing(const TSectionDrawing &drawing, const QSizeF &size, const QFont &font,
+                                    const QPaintDevice *device)
+{
+    return LayoutSectionDrawing(drawing, size.width(), size.height(), TQtMeasure(font, device));
+}
+
+TDrawingSheet LayoutDrawingSheet(const TSectionDrawing &drawing, const QSizeF &size, const QFont &font,
+                                 const QPaintDevice *device)
+{
+    return LayoutDrawingSheet(drawing, size.width(), size.height(), TQtMeasure(font, device),
+                              TQtMeasure(Bold(font), device));
+}
+
+void PaintSectionDrawing(QPainter &painter, const QRectF &rect, const TSectionDrawing &drawing, bool greyed)
+{
+    const TDrawingLayout layout = LayoutSectionDrawing(drawing, rect.size(), painter.font(), painter.device());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(rect.topLeft());
+    PaintLayout(painter, layout, drawing, greyed);
+    painter.restore();
+}
+
+void PaintDrawingSheet(QPainter &painter, const QRectF &rect, const TSectionDrawing &drawing)
+{
+    const QFont font = painter.font();
+    const TDrawingSheet sheet = LayoutDrawingSheet(drawing, rect.size(), font, painter.device());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(rect.topLeft());
+    painter.setPen(Colour(DrawingColours(false).Dimension));
+    for (const THeadingLine &line : sheet.Heading) {
+        painter.setFont(line.Bold ? Bold(font) : font);
+        painter.drawText(Rect(line.Box), Qt::AlignCenter | Qt::TextDontClip, QString::fromStdString(line.Text));
+    }
+    painter.setFont(font);
+    PaintLayout(painter, sheet.Drawing, drawing, false);
     painter.restore();
 }
 
@@ -126,7 +175,7 @@ QByteArray DrawingPngBytes(const TSectionDrawing &drawing, const TDrawingExportO
     {
         QPainter painter(&image);
         painter.setFont(options.Font);
-        PaintSectionDrawing(painter, QRectF(QPointF(0, 0), options.Size), drawing, false);
+        PaintDrawingSheet(painter, QRectF(QPointF(0, 0), options.Size), drawing);
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -136,6 +185,64 @@ QByteArray DrawingPngBytes(const TSectionDrawing &drawing, const TDrawingExportO
     return bytes;
 }
 
+QPageSize::PageSizeId PaperOfLocale(QStringView localeName)
+{
+    // The territories whose C library locales set Letter paper.
+    static constexpr std::u16string_view kLetter[] = {u"BO", u"CA", u"CL", u"CO", u"CR", u"GT", u"MX",
+                                                      u"NI", u"PA", u"PH", u"PR", u"SV", u"US", u"VE"};
+    // language_TERRITORY.codeset@modifier
+    const QStringView name = localeName.left(localeName.indexOf(u'@')).left(localeName.indexOf(u'.'));
+    const qsizetype underscore = name.indexOf(u'_');
+    if (underscore < 0)
+        return QPageSize::A4;
+    const QStringView territory = name.mid(underscore + 1);
+    for (const std::u16string_view letter : kLetter)
+        if (territory.compare(QStringView(letter.data(), static_cast<qsizetype>(letter.size())), Qt::CaseInsensitive) == 0)
+            return QPageSize::Letter;
+    return QPageSize::A4;
+}
+
+QString PaperLocaleName(const QString &lcAll, const QString &lcPaper, const QString &lang)
+{
+    for (const QString *name : {&lcAll, &lcPaper})
+        if (!name->isEmpty())
+            return *name;
+    return lang;
+}
+
+namespace {
+
+QFont PdfFont(const TDrawingExportOptions &options)
+{
+    QFont font = options.Font;
+    font.setPointSizeF(kPdfTextPoints);
+    return font;
+}
+
+} // namespace
+
+QPageLayout DrawingPdfPage(const TSectionDrawing &drawing, const TDrawingExportOptions &options)
+{
+    const QMarginsF margins(kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints);
+    const QFont font = PdfFont(options);
+    // At one unit a point, as the writer draws.
+    QImage probe(1, 1, QImage::Format_RGB32);
+    probe.setDotsPerMeterX(qRound(72 / 0.0254));
+    probe.setDotsPerMeterY(qRound(72 / 0.0254));
+    QPageLayout best;
+    double bestScale = -1;
+    for (const QPageLayout::Orientation orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        const QPageLayout page(QPageSize(options.Paper), orientation, margins, QPageLayout::Point);
+        const double scale = LayoutDrawingSheet(drawing, page.paintRect(QPageLayout::Point).size(), font, &probe).Drawing.Scale;
+        // Portrait unless turning the page draws the girder clearly larger.
+        if (scale > bestScale * 1.05) {
+            best = page;
+            bestScale = scale;
+        }
+    }
+    return best;
+}
+
 QByteArray DrawingPdfBytes(const TSectionDrawing &drawing, const TDrawingExportOptions &options)
 {
     QByteArray bytes;
@@ -143,19 +250,17 @@ QByteArray DrawingPdfBytes(const TSectionDrawing &drawing, const TDrawingExportO
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        // One unit a logical pixel, so that the texts keep their size against the girder.
-        constexpr int kLogicalDpi = 96;
-        writer.setResolution(kLogicalDpi);
-        const QSizeF points = options.Size * 72.0 / kLogicalDpi;
-        writer.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
+        // One unit a point: the fonts' point sizes are their sizes on the page.
+        writer.setResolution(72);
+        const QPageLayout page = DrawingPdfPage(drawing, options);
+        writer.setPageLayout(page);
         writer.setTitle(QString::fromStdString(drawing.Title));
         QPainter painter;
         if (!painter.begin(&writer))
             return {};
-        const QRectF page(QPointF(0, 0), options.Size);
-        painter.fillRect(page, Qt::white);
-        painter.setFont(options.Font);
-        PaintSectionDrawing(painter, page, drawing, false);
+        painter.setFont(PdfFont(options));
+        // The painter starts at the margins' corner.
+        PaintDrawingSheet(painter, QRectF(QPointF(0, 0), page.paintRect(QPageLayout::Point).size()), drawing);
         painter.end();
     }
     return bytes;

@@ -291,4 +291,20 @@ std::string FormatNumber(double value, int decimals, const TNumberFormat &format
     return out;
 }
 
+std::string FormatNumberTrimmed(double value, int decimals, const TNumberFormat &format)
+{
+    std::string text = FormatNumber(value, decimals, format);
+    // The scientific form drops its zeros already; NAN and INF have no decimals.
+    if (decimals <= 0 || !std::isfinite(value) || text.find('E') != std::string::npos)
+        return text;
+    const std::size_t fraction = text.size() - static_cast<std::size_t>(decimals);
+    std::size_t end = text.find_last_not_of('0');
+    if (end + 1 > fraction) {
+        text.resize(end + 1);
+        return text;
+    }
+    text.resize(fraction - format.DecimalSeparator.size());
+    return text;
+}
+
 } // namespace sp

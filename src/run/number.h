@@ -32,4 +32,9 @@ TParseResult ParseFloat(std::string_view text, const TNumberFormat &format);
 /// A value that rounds to zero never carries a minus sign.
 std::string FormatNumber(double value, int decimals, const TNumberFormat &format);
 
+/// FormatNumber's text without the zeros that end its decimals, and without the decimal
+/// separator when none is left: at 4 decimals 14 -> "14", 1.25 -> "1.25", 0.33333 -> "0.3333".
+/// For sizes that read best as typed (the drawing's dimensions).
+std::string FormatNumberTrimmed(double value, int decimals, const TNumberFormat &format);
+
 } // namespace sp

@@ -4,7 +4,6 @@
 #include "ui/formfont.h"
 #include "ui/windowkit.h"
 
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -166,16 +165,8 @@ void TSectionDrawingWindow::Print(QPrinter &printer)
     const double perPixel = printer.resolution() / 96.0;
     painter.scale(perPixel, perPixel);
     const QRectF page(QPointF(0, 0), QSizeF(printer.pageLayout().paintRectPixels(printer.resolution()).size()) / perPixel);
-
-    const QFont titleFont = FormFont(kTextFontPixels, true);
-    painter.setFont(titleFont);
-    const QString title = QString::fromStdString(drawing->Title);
-    const QRectF titleRect = painter.boundingRect(page, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, title);
-    painter.drawText(titleRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, title);
-
     painter.setFont(FCanvas->font());
-    const double below = titleRect.bottom() + QFontMetricsF(titleFont).height();
-    PaintSectionDrawing(painter, QRectF(page.left(), below, page.width(), page.bottom() - below), *drawing, false);
+    PaintDrawingSheet(painter, page, *drawing);
 }
 
 TFileResult TSectionDrawingWindow::Export(const QString &path) const
@@ -183,7 +174,14 @@ TFileResult TSectionDrawingWindow::Export(const QString &path) const
     const std::optional<TSectionDrawing> &drawing = FCanvas->Drawing();
     if (!drawing)
         return {false, tr("There is no drawing to export yet.")};
-    return ExportSectionDrawing(path, *drawing, {QSizeF(FCanvas->size()), FCanvas->font()});
+    return ExportSectionDrawing(path, *drawing, DrawingExportOptions(QSizeF(FCanvas->size())));
+}
+
+TDrawingExportOptions DrawingExportOptions(const QSizeF &size)
+{
+    const QString locale = PaperLocaleName(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_PAPER"),
+                                           qEnvironmentVariable("LANG"));
+    return {size, FormFont(kDrawingFontPixels), PaperOfLocale(locale)};
 }
 
 void TSectionDrawingWindow::PlaceBeside(const QWidget *window)

@@ -6,6 +6,7 @@
 
 #include "design/drawing.h"
 #include "document/atomicfile.h"
+#include "document/drawingpaint.h"
 
 #include <QWidget>
 
@@ -84,5 +85,9 @@ private:
     QPushButton *FExport;
     QPushButton *FPrint;
 };
+
+/// The exports' options: the picture at `size` in the window's drawing font, the PDF on the
+/// paper of the user's locale.
+TDrawingExportOptions DrawingExportOptions(const QSizeF &size = TDrawingExportOptions{}.Size);
 
 } // namespace sp

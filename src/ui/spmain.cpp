@@ -775,11 +775,9 @@ void TMainGUI::ExportDrawing1Click(QObject *)
     if (FSectionDrawingWindow && FSectionDrawingWindow->isVisible()) {
         written = FSectionDrawingWindow->Export(*path);
     } else {
-        TDrawingExportOptions options;
-        options.Font = FormFont(12);
         written = ExportSectionDrawing(
             *path, BuildSectionDrawing(*typed.Section, ui->cbWeb->isChecked(), NumberFormatOf(QLocale::system())),
-            options);
+            DrawingExportOptions());
     }
     if (!written.Ok)
         FDialogs->ShowError(written.Error);

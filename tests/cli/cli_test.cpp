@@ -922,7 +922,26 @@ TEST(CliDrawing, SvgOfTheExampleGirder)
     const std::string rect = r.out.substr(web, r.out.find("/>", web) - web);
     EXPECT_NE(rect.find("width=\"0.645\""), std::string::npos) << rect;
     EXPECT_NE(rect.find("height=\"14.7\""), std::string::npos) << rect;
-    EXPECT_NE(r.out.find(">14.7000</text>"), std::string::npos);
-    EXPECT_NE(r.out.find(">0.6450</text>"), std::string::npos);
+    // Dimensions without the zeros that end their decimals, a heading above the drawing.
+    EXPECT_NE(r.out.find(">14.7</text>"), std::string::npos);
+    EXPECT_NE(r.out.find(">0.645</text>"), std::string::npos);
+    EXPECT_NE(r.out.find(">12</text>"), std::string::npos);
+    const std::string title = "Welded I-section: bfc 14.7, tfc 1.03, hw 14.7, tw 0.645, bft 12, tft 0.75";
+    EXPECT_NE(r.out.find("<title>" + title + "</title>"), std::string::npos);
+    EXPECT_NE(r.out.find("class=\"title\""), std::string::npos);
+    EXPECT_NE(r.out.find(">" + title + "</text>"), std::string::npos);
+    EXPECT_NE(r.out.find("class=\"units\""), std::string::npos);
+    EXPECT_NE(r.out.find(">Dimensions in inches</text>"), std::string::npos);
+    EXPECT_EQ(r.out.find("0000<"), std::string::npos);
     EXPECT_TRUE(r.out.ends_with("</svg>\n"));
+
+    // Decimal commas where the locale writes them; the section's own numbers stay as SVG reads them.
+    const CliRun de = Cli({"--format", "svg", "--locale", "de_DE", "--bfc", "14,7", "--tfc", "1,03", "--hw", "14,7",
+                           "--tw", "0,645", "--bft", "12", "--tft", "0,75"});
+    ASSERT_EQ(de.status, 0) << de.err;
+    EXPECT_NE(de.out.find(">14,7</text>"), std::string::npos);
+    EXPECT_NE(de.out.find(">0,645</text>"), std::string::npos);
+    EXPECT_NE(de.out.find(">Welded I-section: bfc 14,7, tfc 1,03, hw 14,7, tw 0,645, bft 12, tft 0,75</text>"),
+              std::string::npos);
+    EXPECT_NE(de.out.find("width=\"0.645\""), std::string::npos);
 }

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -80,17 +82,18 @@ TEST_F(ExampleDrawing, PlatesStackToScale)
 
 TEST_F(ExampleDrawing, DimensionsMeasureTheirPlates)
 {
-    // Texts as the report's Dimensions block prints them (tests/run/data/example_design_by.txt).
+    // Rounded as the report's Dimensions block prints them (tests/run/data/example_design_by.txt),
+    // without the zeros that end the decimals.
     struct TExpected {
         const char *symbol;
         const char *text;
         TDimensionSide side;
     };
     const TExpected expected[] = {
-        {"bfc", "14.7000", TDimensionSide::Above}, {"tfc", "1.0300", TDimensionSide::Right},
-        {"hw", "14.7000", TDimensionSide::Right},  {"tw", "0.6450", TDimensionSide::Across},
-        {"bft", "12.0000", TDimensionSide::Below}, {"tft", "0.7500", TDimensionSide::Right},
-        {"d", "16.4800", TDimensionSide::Left}};
+        {"bfc", "14.7", TDimensionSide::Above}, {"tfc", "1.03", TDimensionSide::Right},
+        {"hw", "14.7", TDimensionSide::Right},  {"tw", "0.645", TDimensionSide::Across},
+        {"bft", "12", TDimensionSide::Below},   {"tft", "0.75", TDimensionSide::Right},
+        {"d", "16.48", TDimensionSide::Left}};
     ASSERT_EQ(std::size(expected), drawing.Dimensions.size());
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(expected[i].symbol);
@@ -108,8 +111,7 @@ TEST_F(ExampleDrawing, DimensionsMeasureTheirPlates)
     const TDrawingDimension &tw = Dimension(drawing, "tw");
     EXPECT_GT(tw.From.Y, S.tft);
     EXPECT_LT(tw.From.Y, S.tft + S.hw);
-    EXPECT_EQ(drawing.Title,
-              "Welded I-section: bfc 14.7000, tfc 1.0300, hw 14.7000, tw 0.6450, bft 12.0000, tft 0.7500 (in.)");
+    EXPECT_EQ(drawing.Title, "Welded I-section: bfc 14.7, tfc 1.03, hw 14.7, tw 0.645, bft 12, tft 0.75");
 }
 
 TEST_F(ExampleDrawing, AxesAtTheComputedHeights)
@@ -139,9 +141,25 @@ TEST(SectionDrawing, DepthOptionNamesTheTypedDepth)
     const TSectionDrawing drawing = BuildSectionDrawing(S, true, TNumberFormat{",", "."});
     EXPECT_FALSE(Dimension(drawing, "hw").Typed);
     EXPECT_TRUE(Dimension(drawing, "d").Typed);
-    EXPECT_EQ(Dimension(drawing, "bfc").Text, "14,7000");
-    EXPECT_EQ(drawing.Title,
-              "Welded I-section: bfc 14,7000, tfc 1,0300, tw 0,6450, bft 12,0000, tft 0,7500, d 16,4800 (in.)");
+    EXPECT_EQ(Dimension(drawing, "bfc").Text, "14,7");
+    EXPECT_EQ(drawing.Title, "Welded I-section: bfc 14,7, tfc 1,03, tw 0,645, bft 12, tft 0,75, d 16,48");
+}
+
+TEST(SectionDrawing, DimensionsDropTheZerosThatEndTheirDecimals)
+{
+    // Rounded at four decimals as the report prints plates, then trimmed.
+    const TSection S = Compute({14, 1.25, 48, 0.5625, 14.33333, 2.00005});
+    const TSectionDrawing drawing = BuildSectionDrawing(S, false, kPoint);
+    const struct {
+        const char *symbol;
+        const char *text;
+    } expected[] = {{"bfc", "14"}, {"tfc", "1.25"}, {"hw", "48"}, {"tw", "0.5625"},
+                    {"bft", "14.3333"}, {"tft", "2"}};  // 2.00005 is just below the half as a double
+    for (const auto &e : expected) {
+        SCOPED_TRACE(e.symbol);
+        EXPECT_EQ(Dimension(drawing, e.symbol).Text, e.text);
+    }
+    EXPECT_EQ(drawing.Title, "Welded I-section: bfc 14, tfc 1.25, hw 48, tw 0.5625, bft 14.3333, tft 2");
 }
 
 TEST(SectionDrawing, PlasticAxisInAHeavyTensionFlange)
@@ -335,6 +353,103 @@ TEST(SectionDrawingLayout, ThinFlangesChainTextsMoveOutwardsWithLeaders)
     EXPECT_EQ(tfc.ExtensionCount + hw.ExtensionCount + tft.ExtensionCount, 4);
 }
 
+// ---- Sheet -------------------------------------------------------------------------------
+
+// Bold characters of the fixed-metric font: 8 units wide.
+TTextSize FixedBoldMeasure(std::string_view text)
+{
+    return {8.0 * static_cast<double>(text.size()), 13};
+}
+
+// The title lines of a sheet joined as one text, and the lines' count.
+std::string JoinedTitle(const TDrawingSheet &sheet)
+{
+    std::string title;
+    for (const THeadingLine &line : sheet.Heading)
+        if (line.Bold)
+            title += (title.empty() ? "" : " ") + line.Text;
+    return title;
+}
+
+TEST(SectionDrawingSheet, HeadingAboveTheDrawingCentredAndWithinTheArea)
+{
+    for (const TShapeCase &shape : kShapes) {
+        const TSectionDrawing drawing = BuildSectionDrawing(Compute(shape.dims), false, kPoint);
+        for (const TArea &area : kAreas) {
+            SCOPED_TRACE(std::string(shape.name) + " in " + std::to_string(area.width) + " x "
+                         + std::to_string(area.height));
+            const TDrawingSheet sheet = LayoutDrawingSheet(drawing, area.width, area.height, FixedMeasure,
+                                                           FixedBoldMeasure);
+            ASSERT_GE(sheet.Heading.size(), 2u);
+            // The title in bold, all of it, then the units line in plain text.
+            EXPECT_EQ(JoinedTitle(sheet), drawing.Title);
+            EXPECT_EQ(sheet.Heading.back().Text, "Dimensions in inches");
+            EXPECT_FALSE(sheet.Heading.back().Bold);
+            double y = 0;
+            for (const THeadingLine &line : sheet.Heading) {
+                SCOPED_TRACE(line.Text);
+                const double width = (line.Bold ? 8.0 : 7.0) * static_cast<double>(line.Text.size());
+                EXPECT_DOUBLE_EQ(line.Box.Width, width);
+                EXPECT_NEAR(line.Box.X + line.Box.Width / 2, area.width / 2, kDevice);
+                // Within the width less the margins: each line holds what fits.
+                EXPECT_LE(line.Box.Width, area.width - 13);
+                EXPECT_GE(line.Box.Y, y - kDevice);  // one below the other
+                y = line.Box.Bottom();
+            }
+            // The drawing below the heading, everything within the area.
+            EXPECT_GE(sheet.Drawing.Bounds.Y, y - kDevice);
+            const TDrawingRect &b = sheet.Bounds;
+            EXPECT_GE(b.X, -kDevice);
+            EXPECT_GE(b.Y, -kDevice);
+            EXPECT_LE(b.Right(), area.width + kDevice);
+            EXPECT_LE(b.Bottom(), area.height + kDevice);
+            for (const TDrawingRect &plate : sheet.Drawing.Plates) {
+                EXPECT_GE(plate.Y, y);
+                EXPECT_LE(plate.Bottom(), area.height);
+            }
+        }
+    }
+}
+
+TEST(SectionDrawingSheet, TitleWrapsEvenlyBetweenThePlatesNeverInsideANumber)
+{
+    // Decimal commas: a break after "14," would split the number 14,7.
+    const TSectionDrawing drawing = BuildSectionDrawing(Compute(kExample), false, TNumberFormat{",", "."});
+    ASSERT_EQ(drawing.Title, "Welded I-section: bfc 14,7, tfc 1,03, hw 14,7, tw 0,645, bft 12, tft 0,75");
+    struct TCase {
+        double width;
+        std::vector<std::string> lines;
+    };
+    // 73 characters, 584 units in bold; the lines hold the width less half a line each side.
+    const TCase cases[] = {
+        {1000, {drawing.Title}},
+        // Two lines fit from 46 characters on; the break that evens them is earlier.
+        {420, {"Welded I-section: bfc 14,7, tfc 1,03,", "hw 14,7, tw 0,645, bft 12, tft 0,75"}},
+        {200, {"Welded I-section:", "bfc 14,7, tfc 1,03,", "hw 14,7, tw 0,645,", "bft 12, tft 0,75"}},
+        // Narrower than a piece: one a line.
+        {60, {"Welded I-section:", "bfc 14,7,", "tfc 1,03,", "hw 14,7,", "tw 0,645,", "bft 12,", "tft 0,75"}},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.width);
+        const TDrawingSheet sheet = LayoutDrawingSheet(drawing, c.width, 600, FixedMeasure, FixedBoldMeasure);
+        std::vector<std::string> lines;
+        for (const THeadingLine &line : sheet.Heading)
+            if (line.Bold)
+                lines.push_back(line.Text);
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(JoinedTitle(sheet), drawing.Title);
+    }
+}
+
+TEST(SectionDrawingSheet, TooSmallAnAreaStillGivesTheHeadingAndADrawing)
+{
+    const TSectionDrawing drawing = BuildSectionDrawing(Compute(kExample), false, kPoint);
+    const TDrawingSheet sheet = LayoutDrawingSheet(drawing, 40, 40, FixedMeasure, FixedBoldMeasure);
+    EXPECT_EQ(JoinedTitle(sheet), drawing.Title);
+    EXPECT_GT(sheet.Drawing.Scale, 0);
+    EXPECT_TRUE(std::isfinite(sheet.Bounds.Width) && std::isfinite(sheet.Bounds.Height));
+}
+
 // ---- SVG ---------------------------------------------------------------------------------
 
 // A small reader for the writer's own output: one element per line, attributes in quotes.
@@ -424,9 +539,38 @@ TEST_F(ExampleDrawing, SvgReadsBack)
     for (const TElement &e : elements)
         if (e.Name == "text" && e.Attributes.count("class") && e.Attributes.at("class") == "dimension")
             texts.push_back(e.Attributes.at("data-symbol") + " " + e.Text);
-    const std::vector<std::string> expected{"bfc 14.7000", "tfc 1.0300", "hw 14.7000", "tw 0.6450",
-                                            "bft 12.0000", "tft 0.7500", "d 16.4800"};
+    const std::vector<std::string> expected{"bfc 14.7", "tfc 1.03", "hw 14.7", "tw 0.645",
+                                            "bft 12", "tft 0.75", "d 16.48"};
     EXPECT_EQ(texts, expected);
+
+    // The heading: the title in bold, then the units line, above the top face (y = 0) and
+    // within the view box.
+    std::string title;
+    std::vector<const TElement *> heading;
+    for (const TElement &e : elements) {
+        const auto found = e.Attributes.find("class");
+        if (e.Name != "text" || found == e.Attributes.end() || (found->second != "title" && found->second != "units"))
+            continue;
+        heading.push_back(&e);
+        if (found->second == "title") {
+            EXPECT_EQ(e.Attributes.at("font-weight"), "bold");
+            title += (title.empty() ? "" : " ") + e.Text;
+        }
+    }
+    EXPECT_EQ(title, drawing.Title);
+    ASSERT_FALSE(heading.empty());
+    EXPECT_EQ(heading.back()->Attributes.at("class"), "units");
+    EXPECT_EQ(heading.back()->Text, "Dimensions in inches");
+    std::istringstream viewBox(elements[0].Attributes.at("viewBox"));
+    double boxLeft = 0, boxTop = 0, boxWidth = 0, boxHeight = 0;
+    viewBox >> boxLeft >> boxTop >> boxWidth >> boxHeight;
+    const double fontSize = ById(elements, "heading")->Number("font-size");
+    for (const TElement *e : heading) {
+        SCOPED_TRACE(e->Text);
+        EXPECT_LT(e->Number("y"), 0);
+        EXPECT_GT(e->Number("y") - fontSize, boxTop);
+        EXPECT_NEAR(e->Number("x"), boxLeft + boxWidth / 2, 1e-9 * boxWidth);  // centred
+    }
 }
 
 TEST(SectionDrawingSvg, TextsAreEscaped)
@@ -435,7 +579,7 @@ TEST(SectionDrawingSvg, TextsAreEscaped)
     const TSectionDrawing drawing = BuildSectionDrawing(Compute({1200, 1, 30, 0.5, 1200, 1}), false,
                                                         TNumberFormat{".", "&"});
     const std::string svg = SectionDrawingSvg(drawing);
-    EXPECT_NE(svg.find(">1&amp;200.0000</text>"), std::string::npos);
+    EXPECT_NE(svg.find(">1&amp;200</text>"), std::string::npos);
     EXPECT_EQ(svg.find("1&200"), std::string::npos);
 }
 

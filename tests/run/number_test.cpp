@@ -206,3 +206,47 @@ TEST(ParseFloat, ShortDecimalsReadExactlyAsTheGeneralRoute)
     EXPECT_EQ(ParseFloat("1234567890123456.7", kUS).Value, 1234567890123456.8);
 }
 
+
+TEST(FormatNumberTrimmed, DropsTheZerosThatEndTheDecimals)
+{
+    // Rounded as FormatNumber rounds at four decimals, then trimmed.
+    const struct {
+        double value;
+        const char *text;
+    } cases[] = {
+        {14, "14"},
+        {14.7, "14.7"},
+        {1.25, "1.25"},
+        {0.5625, "0.5625"},
+        {0.33333, "0.3333"},
+        {1.00005, "1.0001"},   // the double lies just above the half
+        {2.00005, "2"},        // just below it: 2.0000, then trimmed
+        {0.99999, "1"},        // the carry leaves no decimals
+        {100, "100"},          // zeros of the integer part stay
+        {1200.5, "1,200.5"},
+        {12000, "12,000"},
+        {0, "0"},
+        {-0.00001, "0"},       // rounds to zero: no sign
+        {-0.5, "-0.5"},
+        {0.00004, "0"},
+        {12345678901.0, "1.23456789E+10"},  // the scientific form as FormatNumber writes it
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(sp::FormatNumberTrimmed(c.value, 4, kUS), c.text);
+    }
+}
+
+TEST(FormatNumberTrimmed, KeepsTheGivenSeparatorsAndNonFiniteTexts)
+{
+    EXPECT_EQ(sp::FormatNumberTrimmed(1234.5, 4, kDE), "1.234,5");
+    EXPECT_EQ(sp::FormatNumberTrimmed(1234, 4, kDE), "1.234");
+    // A separator of more than one byte goes whole.
+    const TNumberFormat arabic{"\u066B", "\u066C"};
+    EXPECT_EQ(sp::FormatNumberTrimmed(1234, 4, arabic), "1\u066C234");
+    EXPECT_EQ(sp::FormatNumberTrimmed(0.75, 4, arabic), "0\u066B75");
+    // No decimals asked: FormatNumber's text as it is.
+    EXPECT_EQ(sp::FormatNumberTrimmed(1200, 0, kUS), "1,200");
+    EXPECT_EQ(sp::FormatNumberTrimmed(NAN, 4, kUS), "NAN");
+    EXPECT_EQ(sp::FormatNumberTrimmed(-HUGE_VAL, 4, kUS), "-INF");
+}

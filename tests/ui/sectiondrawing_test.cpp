@@ -90,8 +90,7 @@ TEST_F(SectionDrawingTest, BadFieldKeepsTheLastDrawingGreyedWithANote)
     EXPECT_EQ(window.Note(), QStringLiteral("tw is not a valid number yet"));
     EXPECT_EQ(window.findChild<QLabel *>("noteLabel")->text(), window.Note());
     ASSERT_TRUE(window.Drawing().has_value());
-    EXPECT_EQ(window.Drawing()->Title,
-              "Welded I-section: bfc 14.7000, tfc 1.0300, hw 14.7000, tw 0.6450, bft 12.0000, tft 0.7500 (in.)");
+    EXPECT_EQ(window.Drawing()->Title, "Welded I-section: bfc 14.7, tfc 1.03, hw 14.7, tw 0.645, bft 12, tft 0.75");
     // The same picture in greys: as much drawn, nothing coloured.
     const test::TPixelCount greyed = test::CountPixels(Shot());
     EXPECT_EQ(greyed.Coloured, 0);
@@ -101,8 +100,7 @@ TEST_F(SectionDrawingTest, BadFieldKeepsTheLastDrawingGreyedWithANote)
     window.ShowSection(kDeep, true);
     EXPECT_FALSE(window.IsGreyed());
     EXPECT_EQ(window.Note(), QString());
-    EXPECT_EQ(window.Drawing()->Title,
-              "Welded I-section: bfc 16.0000, tfc 1.5000, tw 0.3125, bft 16.0000, tft 1.5000, d 63.0000 (in.)");
+    EXPECT_EQ(window.Drawing()->Title, "Welded I-section: bfc 16, tfc 1.5, tw 0.3125, bft 16, tft 1.5, d 63");
     EXPECT_GT(test::CountPixels(Shot()).Coloured, 1000);
 }
 
@@ -220,9 +218,75 @@ TEST_F(SectionDrawingTest, PrintPutsTheTitleAndDimensionsOnThePage)
     process.start(pdftotext, {QStringLiteral("-raw"), path, QStringLiteral("-")});
     ASSERT_TRUE(process.waitForFinished(30000));
     const QString text = QString::fromUtf8(process.readAllStandardOutput());
-    EXPECT_TRUE(text.contains(QStringLiteral("Welded I-section: bfc 14.7000"))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Welded I-section: bfc 14.7, tfc 1.03, hw 14.7, tw 0.645, bft 12, tft 0.75\n"
+                                               "Dimensions in inches\n")))
+        << text.toStdString();
     for (const TDrawingDimension &dim : window.Drawing()->Dimensions)
         EXPECT_TRUE(text.contains(QString::fromStdString(dim.Text))) << dim.Symbol;
+}
+
+// Sets environment variables for one test and puts the old values back.
+class TScopedEnvironment {
+public:
+    void Set(const char *name, const char *value)
+    {
+        FSaved.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+        if (value)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
+
+    ~TScopedEnvironment()
+    {
+        for (auto it = FSaved.rbegin(); it != FSaved.rend(); ++it) {
+            if (it->WasSet)
+                qputenv(it->Name, it->Value);
+            else
+                qunsetenv(it->Name);
+        }
+    }
+
+private:
+    struct TSaved {
+        const char *Name;
+        bool WasSet;
+        QByteArray Value;
+    };
+    std::vector<TSaved> FSaved;
+};
+
+TEST(SectionDrawingExport, OptionsTakeThePaperOfTheUsersLocale)
+{
+    struct TCase {
+        const char *lcAll, *lcPaper, *lang;
+        QPageSize::PageSizeId paper;
+    };
+    const TCase cases[] = {
+        {nullptr, nullptr, "en_US.UTF-8", QPageSize::Letter},
+        {nullptr, nullptr, "de_DE.UTF-8", QPageSize::A4},
+        {nullptr, "en_CA.UTF-8", "de_DE.UTF-8", QPageSize::Letter},  // the paper's own category
+        {"", "de_DE.UTF-8", "en_US.UTF-8", QPageSize::A4},          // an empty LC_ALL does not count
+        {"de_DE.UTF-8", "en_US.UTF-8", "en_US.UTF-8", QPageSize::A4},
+        {nullptr, nullptr, nullptr, QPageSize::A4},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(std::string(c.lcAll ? c.lcAll : "-") + " " + (c.lcPaper ? c.lcPaper : "-") + " "
+                     + (c.lang ? c.lang : "-"));
+        TScopedEnvironment environment;
+        environment.Set("LC_ALL", c.lcAll);
+        environment.Set("LC_PAPER", c.lcPaper);
+        environment.Set("LANG", c.lang);
+        const TDrawingExportOptions options = DrawingExportOptions(QSizeF(300, 400));
+        EXPECT_EQ(options.Paper, c.paper);
+        EXPECT_EQ(options.Size, QSizeF(300, 400));
+    }
+    // Without a size: the canvas's first size, the window's drawing font.
+    const TDrawingExportOptions options = DrawingExportOptions();
+    EXPECT_EQ(options.Size, QSizeF(480, 560));
+    TSectionDrawingCanvas canvas;
+    EXPECT_EQ(options.Size, QSizeF(canvas.sizeHint()));
+    EXPECT_EQ(options.Font, canvas.font());
 }
 
 } // namespace
