@@ -45,17 +45,16 @@ double FeetOfInches(double inches)
 {
     // The value nearest inches / 12 need not be the one typed: of it and its neighbours, the
     // shortest text that gives the same inches.
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
     const double nearest = inches / kInchesPerFoot;
+    const double below = std::nextafter(nearest, -kInfinity), above = std::nextafter(nearest, kInfinity);
     double best = nearest;
     std::size_t bestLength = std::numeric_limits<std::size_t>::max();
-    double candidate = nearest;
-    for (int k = 0; k < 2; ++k)
-        candidate = std::nextafter(candidate, -std::numeric_limits<double>::infinity());
-    for (int k = 0; k < 5; ++k, candidate = std::nextafter(candidate, std::numeric_limits<double>::infinity())) {
+    for (double candidate : {nearest, below, above, std::nextafter(below, -kInfinity), std::nextafter(above, kInfinity)}) {
         if (candidate * kInchesPerFoot != inches)
             continue;
         const std::size_t length = ShortestText(candidate).size();
-        if (length < bestLength || (length == bestLength && std::abs(candidate - nearest) < std::abs(best - nearest))) {
+        if (length < bestLength) {  // the nearest first: it keeps a tie
             best = candidate;
             bestLength = length;
         }

@@ -46,6 +46,9 @@ const QString kCb = QStringLiteral("Cb");
 const QString kStiffenerSpacing = QStringLiteral("StiffenerSpacing");
 const QString kTensionField = QStringLiteral("TensionField");
 const QString kMethod = QStringLiteral("Method");
+// Written only for the bottom flange: a file without it has the top flange in compression.
+const QString kCompressionFlange = QStringLiteral("CompressionFlange");
+const QString kBottom = QStringLiteral("Bottom");
 
 const QString kIdentity = QStringLiteral("vorl");
 const QString kMissingText = QStringLiteral("0");
@@ -104,6 +107,9 @@ void ReadDesign(const TIniFile &ini, TDesignInputs &design)
     design.Method = ini.ReadString(kDesign, kMethod, QString()).compare(QLatin1String("ASD"), Qt::CaseInsensitive) == 0
                         ? TDesignMethod::Asd
                         : TDesignMethod::Lrfd;
+    const QString flange = ini.ReadString(kDesign, kCompressionFlange, QString());
+    design.CompressionFlange = flange.compare(kBottom, Qt::CaseInsensitive) == 0 ? TCompressionFlange::Bottom
+                                                                                 : TCompressionFlange::Top;
 }
 
 // Written once the inputs differ from the defaults (a document that never used the check
@@ -113,12 +119,16 @@ void WriteDesign(TIniFile &ini, const TDesignInputs &design)
     if (design == TDesignInputs() && !ini.HasSection(kDesign))
         return;
     ini.WriteString(kDesign, kFy, DesignNumber(design.Fy));
-    ini.WriteString(kDesign, kLb, DesignNumber(design.Lb / kInchesPerFoot));
+    ini.WriteString(kDesign, kLb, DesignNumber(FeetOfInches(design.Lb)));
     ini.WriteString(kDesign, kCb, DesignNumber(design.Cb));
     ini.WriteString(kDesign, kStiffenerSpacing,
                     design.StiffenerSpacing ? DesignNumber(*design.StiffenerSpacing) : QString());
     ini.WriteBool(kDesign, kTensionField, design.TensionField);
     ini.WriteString(kDesign, kMethod, QString::fromLatin1(DesignMethodName(design.Method)));
+    if (design.CompressionFlange == TCompressionFlange::Bottom)
+        ini.WriteString(kDesign, kCompressionFlange, kBottom);
+    else
+        ini.DeleteKey(kDesign, kCompressionFlange);
 }
 
 TInputFileReadResult ReadFromIni(const TIniFile &ini)

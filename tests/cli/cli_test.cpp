@@ -658,6 +658,20 @@ TEST(CliCheck, BottomFlangeInCompression)
     EXPECT_NE(report.out.find("\nCompression flange = bottom (negative moment)\n"), std::string::npos);
 }
 
+// A saved girder's [Design] section chooses the flange; the option goes over it.
+TEST(CliCheck, InputFileChoosesTheFlangeInCompression)
+{
+    QTemporaryDir dir;
+    const std::string girder =
+        WriteTemp(dir, "support.input", kGirder + QByteArray("[Design]\r\nLb=20\r\nCompressionFlange=Bottom\r\n"));
+    const CliRun fromFile = Cli({"--check", "--format", "json", girder});
+    ASSERT_EQ(fromFile.status, 0) << fromFile.err;
+    EXPECT_EQ(JsonValue(fromFile.out, "compression_flange"), "\"bottom\"");
+    EXPECT_EQ(JsonValue(fromFile.out, "lb"), "20");
+    const CliRun overridden = Cli({"--check", "--format", "json", "--compression-flange", "top", girder});
+    EXPECT_EQ(JsonValue(overridden.out, "compression_flange"), "\"top\"");
+}
+
 // The review's girders: aw by hc exceeds 10, stiffened or not.
 TEST(CliCheck, WebToFlangeLimitUsesHcForEveryGirder)
 {

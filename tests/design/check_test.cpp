@@ -518,6 +518,7 @@ TEST(FeetOfInches, GivesTheFeetAsTyped)
     EXPECT_NE(FeetOfInches(inches) * kInchesPerFoot, 11.7 * kInchesPerFoot);
     EXPECT_EQ(FeetOfInches(inches), inches / kInchesPerFoot);
     EXPECT_EQ(FeetOfInches(100), 100 / kInchesPerFoot);
+    EXPECT_EQ(ShortestText(FeetOfInches(0)), "0");  // not -0, a neighbour of 0 below it
 }
 
 // The names of the JSON object, in order: the check's results, then its inputs and the

@@ -573,6 +573,47 @@ TEST(InputFile, DesignCheckInputsHaveTheirOwnSectionOnceTheyDifferFromTheDefault
     EXPECT_EQ(ReadInputFileBytes(again).Data, reset);
 }
 
+// The bottom flange in compression is written as one more key, and only then: a document
+// with the top flange in compression keeps the bytes it always had.
+TEST(InputFile, BottomFlangeInCompressionIsWrittenOnlyWhenChosen)
+{
+    TInputFileData data = GirderG1();
+    data.Design.Lb = 11.7 * 12;
+    const QByteArray top = WriteInputFileBytes(QByteArray(), data);
+    EXPECT_TRUE(top.endsWith("[Design]\r\nFy=50\r\nLb=11.7\r\nCb=1\r\nStiffenerSpacing=\r\nTensionField=0\r\n"
+                             "Method=LRFD\r\n"));
+
+    TInputFileData bottom = data;
+    bottom.Design.CompressionFlange = TCompressionFlange::Bottom;
+    const QByteArray bytes = WriteInputFileBytes(top, bottom);
+    EXPECT_EQ(bytes, top + "CompressionFlange=Bottom\r\n");
+    EXPECT_EQ(ReadInputFileBytes(bytes).Data, bottom);
+    EXPECT_EQ(WriteInputFileBytes(bytes, bottom), bytes);
+
+    // Only the choice differs from the defaults: the section is written for it.
+    TInputFileData onlyBottom = GirderG1();
+    onlyBottom.Design.CompressionFlange = TCompressionFlange::Bottom;
+    const QByteArray own = WriteInputFileBytes(QByteArray(), onlyBottom);
+    EXPECT_TRUE(own.endsWith("Method=LRFD\r\nCompressionFlange=Bottom\r\n"));
+    EXPECT_EQ(ReadInputFileBytes(own).Data, onlyBottom);
+
+    // Back to the top flange: the key goes, and the file is the one the top flange wrote.
+    EXPECT_EQ(WriteInputFileBytes(bytes, data), top);
+}
+
+TEST(InputFile, LbIsWrittenInFeetAsTyped)
+{
+    for (const auto &[feet, text] : {std::pair{11.7, "Lb=11.7\r\n"}, std::pair{0.1, "Lb=0.1\r\n"},
+                                     std::pair{0.35, "Lb=0.35\r\n"}, std::pair{20.5, "Lb=20.5\r\n"}}) {
+        SCOPED_TRACE(text);
+        TInputFileData data = GirderG1();
+        data.Design.Lb = feet * kInchesPerFoot;
+        const QByteArray bytes = WriteInputFileBytes(QByteArray(), data);
+        EXPECT_TRUE(bytes.contains(text)) << bytes.constData();
+        EXPECT_EQ(ReadInputFileBytes(bytes).Data.Design.Lb, data.Design.Lb);
+    }
+}
+
 TEST(InputFile, DesignValuesMissingOrUnreadableReadAsTheDefaults)
 {
     const struct {
@@ -587,6 +628,10 @@ TEST(InputFile, DesignValuesMissingOrUnreadableReadAsTheDefaults)
          TDesignInputs{36, 0, 1.0, std::nullopt, false, TDesignMethod::Asd}},
         {"stiffeners only", "[Design]\r\nStiffenerSpacing=42.5\r\n",
          TDesignInputs{50, 0, 1.0, 42.5, false, TDesignMethod::Lrfd}},
+        {"bottom flange, any case", "[Design]\r\ncompressionflange= bottom \r\n",
+         TDesignInputs{50, 0, 1.0, std::nullopt, false, TDesignMethod::Lrfd, TCompressionFlange::Bottom}},
+        {"top flange written out", "[Design]\r\nCompressionFlange=Top\r\n", TDesignInputs()},
+        {"an unknown flange", "[Design]\r\nCompressionFlange=sideways\r\n", TDesignInputs()},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
