@@ -8,6 +8,7 @@
 #include "ui/windowkit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -231,9 +232,19 @@ QWidget *TDesignCheckWindow::BuildInputs()
                            QStringLiteral("Clear spacing of transverse stiffeners [in.]; empty: none"));
     m_design.StiffenerSpacing->setPlaceholderText(QStringLiteral("none"));
 
-    m_design.TensionField = new QCheckBox(QStringLiteral("&Tension field action"), box);
+    m_design.TensionField = new QCheckBox(QStringLiteral("&Tension field action (interior panel)"), box);
     m_design.TensionField->setObjectName(QStringLiteral("tensionFieldCheck"));
+    m_design.TensionField->setToolTip(QStringLiteral("Shear strength of an interior web panel with tension field "
+                                                     "action (stiffeners needed); an end panel takes it without"));
     connect(m_design.TensionField, &QCheckBox::clicked, this, [this] { Recompute(true); });
+
+    m_design.CompressionFlange = new QComboBox(box);
+    m_design.CompressionFlange->setObjectName(QStringLiteral("compressionFlangeCombo"));
+    m_design.CompressionFlange->setToolTip(
+        QStringLiteral("The flange the moment compresses: the top one under positive moment, the bottom one "
+                       "over a support of a continuous girder or in a cantilever"));
+    AddCompressionFlangeItems(m_design.CompressionFlange);
+    connect(m_design.CompressionFlange, &QComboBox::activated, this, [this] { Recompute(true); });
 
     m_design.Lrfd = new QRadioButton(QStringLiteral("&LRFD"), box);
     m_design.Lrfd->setObjectName(QStringLiteral("lrfdRadio"));
@@ -264,6 +275,10 @@ QWidget *TDesignCheckWindow::BuildInputs()
     grid->addWidget(m_design.TensionField, 1, at[1], 1, 3);
     grid->addWidget(NewLabel(box, {}, QStringLiteral("Method")), 1, at[2], right);
     grid->addLayout(methods, 1, at[2] + 1, 1, 2);
+    QLabel *flangeCaption = NewLabel(box, {}, QStringLiteral("Co&mpression flange"));
+    flangeCaption->setBuddy(m_design.CompressionFlange);
+    grid->addWidget(flangeCaption, 2, at[0], right);
+    grid->addWidget(m_design.CompressionFlange, 2, at[0] + 1, 1, at[1] - at[0] + 2, Qt::AlignLeft);
     grid->setColumnMinimumWidth(at[1] - 1, 16);
     grid->setColumnMinimumWidth(at[2] - 1, 16);
     grid->setColumnStretch(at[2] + 3, 1);
@@ -309,24 +324,27 @@ QWidget *TDesignCheckWindow::BuildLimitStates()
     auto *box = Group(QStringLiteral("Flexure: nominal strength by limit state"), grid);
     grid->addWidget(Heading(box, QStringLiteral("limit state")), 0, 1);
     grid->addWidget(Heading(box, QStringLiteral("M<sub>n</sub> (kip-ft)")), 0, 2, Qt::AlignRight);
+    grid->addWidget(Heading(box, QStringLiteral("equation")), 0, 3);
     for (std::size_t k = 0; k < m_states.size(); ++k) {
         const QString prefix = QString::fromLatin1(LimitStateName(TLimitState(k)));
         TStateRow &row = m_states[k];
         row.Marker = NewLabel(box, prefix + QStringLiteral("Marker"));
         row.Name = NewLabel(box, prefix + QStringLiteral("Name"), QString::fromUtf8(kStates[k].Text));
         row.Mn = NewLabel(box, prefix + QStringLiteral("Mn"));
+        row.Equation = NewLabel(box, prefix + QStringLiteral("Equation"));
         row.Note = NewLabel(box, prefix + QStringLiteral("Note"));
         const int r = int(k) + 1;
         grid->addWidget(row.Marker, r, 0);
         grid->addWidget(row.Name, r, 1);
         grid->addWidget(row.Mn, r, 2, Qt::AlignRight);
-        grid->addWidget(row.Note, r, 3);
+        grid->addWidget(row.Equation, r, 3);
+        grid->addWidget(row.Note, r, 4);
     }
     m_flexureDetails = RichLabel(box, QStringLiteral("flexureDetails"));
     m_flexureDetails->setWordWrap(true);
-    grid->addWidget(m_flexureDetails, int(m_states.size()) + 1, 0, 1, 4);
+    grid->addWidget(m_flexureDetails, int(m_states.size()) + 1, 0, 1, 5);
     grid->setColumnMinimumWidth(0, fontMetrics().horizontalAdvance(QStringLiteral("► ")));
-    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(4, 1);
     return box;
 }
 
@@ -499,7 +517,6 @@ void TDesignCheckWindow::ShowMethodCaptions(TDesignMethod method)
 void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &inputs)
 {
     const TNumberFormat format = NumberFormatOf(QLocale::system());
-    const TSection &S = *m_section;
     auto ratio = [&](double value) { return Number(value, kRatioDecimals, format); };
     auto kipFt = [&](double kipIn) { return Number(kipIn / kInchesPerFoot, kMomentDecimals, format); };
     auto feet = [&](double inches) { return Number(inches / kInchesPerFoot, kFeetDecimals, format); };
@@ -527,19 +544,24 @@ void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &i
         const bool governs = TLimitState(k) == c.governs;
         QFont font = row.Name->font();
         font.setBold(governs);
-        for (QLabel *label : {row.Marker, row.Name, row.Mn, row.Note})
+        for (QLabel *label : {row.Marker, row.Name, row.Mn, row.Equation, row.Note})
             label->setFont(font);
         row.Marker->setText(governs ? QStringLiteral("►") : QString());
         row.Mn->setText(Mn ? kipFt(*Mn) : kNone);
+        row.Equation->setText(c.equations[k] ? QString::fromLatin1(c.equations[k]) : QString());
         row.Note->setText(governs ? QStringLiteral("governs")
                                   : Mn ? QString() : QString::fromUtf8(kStates[k].NotApplied));
     }
+    const bool lrfd = inputs.Method == TDesignMethod::Lrfd;
     QStringList details{
         QStringLiteral("M<sub>n</sub> = %1 kip-ft").arg(kipFt(c.Mn)),
         QStringLiteral("M<sub>p</sub> = %1 kip-ft").arg(kipFt(c.Mp)),
+        QStringLiteral("M<sub>yc</sub> = %1 kip-ft").arg(kipFt(c.Myc)),
+        QStringLiteral("M<sub>yt</sub> = %1 kip-ft").arg(kipFt(c.Myt)),
         QStringLiteral("L<sub>p</sub> = %1 ft").arg(feet(c.Lp)),
         QStringLiteral("L<sub>r</sub> = %1 ft").arg(feet(c.Lr)),
         QStringLiteral("F<sub>L</sub> = %1 ksi").arg(Number(c.FL, kStressDecimals, format)),
+        QStringLiteral("a<sub>w</sub> = %1").arg(ratio(c.aw)),
     };
     const std::array<std::pair<const char *, const std::optional<double> *>, 4> factors{
         {{"R<sub>pc</sub>", &c.Rpc}, {"R<sub>pt</sub>", &c.Rpt}, {"R<sub>pg</sub>", &c.Rpg}, {"r<sub>t</sub>", &c.rt}}};
@@ -548,18 +570,28 @@ void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &i
             details << QStringLiteral("%1 = %2").arg(QString::fromLatin1(name), factor(**value))
                            + (value == &c.rt ? QStringLiteral(" in.") : QString());
     }
+    details << (lrfd ? QStringLiteral("φ<sub>b</sub> = %1").arg(Number(kPhiB, 2, format))
+                     : QStringLiteral("Ω<sub>b</sub> = %1").arg(Number(kOmegaB, 2, format)));
     m_flexureDetails->setText(details.join(QStringLiteral(", ")));
 
     m_strengths[0].Strength->setText(kipFt(DesignMoment(c, inputs.Method)) + QStringLiteral(" kip-ft"));
     m_strengths[1].Strength->setText(Number(DesignShear(c, inputs.Method), kForceDecimals, format)
                                      + QStringLiteral(" kips"));
-    QStringList shear{QStringLiteral("k<sub>v</sub> = %1").arg(Number(c.kv, kRatioDecimals, format)),
-                      QStringLiteral("C<sub>v1</sub> = %1").arg(factor(c.Cv1))};
-    if (c.Cv2)
-        shear << QStringLiteral("C<sub>v2</sub> = %1").arg(factor(*c.Cv2));
-    shear << QStringLiteral("V<sub>n</sub> = %1 kips %2")
-                 .arg(Number(c.Vn, kForceDecimals, format),
-                      c.tension_field ? QStringLiteral("with tension field") : QStringLiteral("without tension field"));
+    QStringList shear{QStringLiteral("h/t<sub>w</sub> = %1").arg(ratio(c.h_over_tw))};
+    if (c.a_over_h)
+        shear << QStringLiteral("a/h = %1").arg(ratio(*c.a_over_h));
+    shear << QStringLiteral("k<sub>v</sub> = %1").arg(Number(c.kv, kRatioDecimals, format))
+          << QStringLiteral("C<sub>v1</sub> = %1").arg(factor(c.Cv1));
+    if (c.Cv2) {
+        shear << QStringLiteral("V<sub>n</sub> = %1 kips without tension field (G2-1)")
+                     .arg(Number(c.Vn_G21, kForceDecimals, format))
+              << QStringLiteral("C<sub>v2</sub> = %1").arg(factor(*c.Cv2));
+    }
+    shear << (c.tfa_equation ? QStringLiteral("V<sub>n</sub> = %1 kips with tension field, interior panel (%2)")
+                                   .arg(Number(c.Vn, kForceDecimals, format), QString::fromLatin1(*c.tfa_equation))
+                             : QStringLiteral("V<sub>n</sub> = %1 kips (G2-1)").arg(Number(c.Vn, kForceDecimals, format)));
+    shear << (lrfd ? QStringLiteral("φ<sub>v</sub> = %1").arg(Number(kPhiV, 2, format))
+                   : QStringLiteral("Ω<sub>v</sub> = %1").arg(Number(kOmegaV, 2, format)));
     m_shearDetails->setText(shear.join(QStringLiteral(", ")));
 
     // Proportion limits: the rule that applies to this section and stiffening.
@@ -571,16 +603,24 @@ void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &i
     m_limits[0].Rule->setText(QStringLiteral("0.1 ≤ I<sub>yc</sub>/I<sub>y</sub> ≤ 0.9"));
     m_limits[0].Value->setText(ratio(c.Iyc_over_Iy));
     verdict(m_limits[0], c.iyc_ratio_ok, QStringLiteral("Only for singly symmetric sections"));
-    const std::optional<double> &a = inputs.StiffenerSpacing;
-    m_limits[1].Rule->setText(
-        !a                  ? QStringLiteral("h/t<sub>w</sub> ≤ 260 and ≤ 0.40 E/F<sub>y</sub>")
-        : *a / S.hw <= 1.5 ? QStringLiteral("h/t<sub>w</sub> ≤ 12.0 √(E/F<sub>y</sub>), a/h ≤ 1.5")
-                            : QStringLiteral("h/t<sub>w</sub> ≤ 0.40 E/F<sub>y</sub>, a/h > 1.5"));
-    m_limits[1].Value->setText(ratio(S.hw / S.tw));
-    verdict(m_limits[1], c.web_slenderness_ok, {});
-    m_limits[2].Rule->setText(QStringLiteral("A<sub>w</sub>/A<sub>fc</sub> ≤ 10"));
-    m_limits[2].Value->setText(ratio(S.Aw / S.Afc));
-    verdict(m_limits[2], c.web_to_flange_ok, QStringLiteral("Only without stiffeners"));
+    // h/tw: 260 without stiffeners; F13-3 or F13-4 for a slender web only.
+    const bool stiffened = c.a_over_h.has_value();
+    const bool slender = c.web_class == TElementClass::Slender;
+    const QString slenderRule = !stiffened || *c.a_over_h > 1.5 ? QStringLiteral("0.40 E/F<sub>y</sub>")
+                                                                : QStringLiteral("12.0 √(E/F<sub>y</sub>)");
+    QString webRule = QStringLiteral("h/t<sub>w</sub> ≤ ");
+    if (!stiffened)
+        webRule += slender ? QStringLiteral("260 and ≤ ") + slenderRule : QStringLiteral("260");
+    else
+        webRule += slenderRule + (*c.a_over_h > 1.5 ? QStringLiteral(", a/h > 1.5") : QStringLiteral(", a/h ≤ 1.5"));
+    m_limits[1].Rule->setText(webRule);
+    m_limits[1].Value->setText(ratio(c.h_over_tw));
+    const bool webRuleApplies = !stiffened || slender;
+    verdict(m_limits[1], webRuleApplies ? std::optional<bool>(c.web_slenderness_ok) : std::nullopt,
+            QStringLiteral("With stiffeners, only for a slender web"));
+    m_limits[2].Rule->setText(QStringLiteral("a<sub>w</sub> = h<sub>c</sub>t<sub>w</sub>/(b<sub>fc</sub>t<sub>fc</sub>) ≤ 10"));
+    m_limits[2].Value->setText(ratio(c.aw));
+    verdict(m_limits[2], c.web_to_flange_ok, {});
 
     ShowChart(c, inputs);
 }
@@ -644,10 +684,11 @@ void TDesignCheckWindow::ClearResults()
     for (TStateRow &row : m_states) {
         QFont font = row.Name->font();
         font.setBold(false);
-        for (QLabel *label : {row.Marker, row.Name, row.Mn, row.Note})
+        for (QLabel *label : {row.Marker, row.Name, row.Mn, row.Equation, row.Note})
             label->setFont(font);
         row.Marker->clear();
         row.Mn->setText(kNone);
+        row.Equation->clear();
         row.Note->clear();
     }
     m_flexureDetails->clear();

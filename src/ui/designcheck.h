@@ -1,8 +1,9 @@
 // The Design Check window: the girder design check of the current section, beside the main
-// window. The user types Fy, Lb (ft), Cb, the stiffener spacing, tension field and the method,
-// and optional demands; the window checks the inputs as they are typed and shows the
-// classification, the flexural limit states, the design strengths, the proportion limits
-// and a chart of the design flexural strength against the unbraced length.
+// window. The user types Fy, Lb (ft), Cb, the stiffener spacing, tension field, the method and
+// the flange in compression, and optional demands; the window checks the inputs as they are
+// typed and shows the classification, the flexural limit states with their equations and the
+// values a hand calculation shows, the design strengths, the proportion limits and a chart of
+// the design flexural strength against the unbraced length.
 //
 // The main window creates it when it is first opened; the window then loads the chart module
 // (ui/strengthchart.h), so a session that never opens it never loads Qt Charts.
@@ -65,6 +66,7 @@ private:
         QLabel *Marker = nullptr;
         QLabel *Name = nullptr;
         QLabel *Mn = nullptr;
+        QLabel *Equation = nullptr;
         QLabel *Note = nullptr;
     };
     struct TElementRow {

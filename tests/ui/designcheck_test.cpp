@@ -12,6 +12,7 @@
 #include "ui/strengthchart.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -256,6 +257,128 @@ TEST_F(DesignCheckTest, SlenderWebGirderIsRatedByF5)
     const sp::TDesignCheck c = sp::CheckDesign(slender, window.Inputs());
     EXPECT_EQ(Text("flexureStrength"), Num(c.phiMn / kInchesPerFoot, 1) + " kip-ft");
     EXPECT_EQ(Text("webSlendernessVerdict"), c.web_slenderness_ok ? QStringLiteral("met") : QStringLiteral("not met"));
+}
+
+// Over a support the bottom flange is in compression: the results and the chart are those of
+// the section rated upside down.
+TEST_F(DesignCheckTest, BottomFlangeInCompressionRatesTheSectionUpsideDown)
+{
+    auto *flange = Find<QComboBox>("compressionFlangeCombo");
+    ASSERT_EQ(flange->count(), 2);
+    EXPECT_EQ(flange->itemText(0), QStringLiteral("Top, positive moment"));
+    EXPECT_EQ(flange->itemText(1), QStringLiteral("Bottom, negative moment"));
+    EXPECT_EQ(flange->currentIndex(), 0);
+    Type("lbEdit", QStringLiteral("20"));
+    const QList<QPointF> topCurve = Points("strengthCurve");
+
+    QSignalSpy changed(&window, &TDesignCheckWindow::inputsChanged);
+    flange->setFocus();
+    QTest::keyClick(flange, Qt::Key_Down);  // the user's choice: emits activated
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(window.Inputs().CompressionFlange, sp::TCompressionFlange::Bottom);
+
+    const sp::TDesignCheck c = Check();
+    const sp::TSection upsideDown = Girder({"12", "0.75", "14.7", "0.645", "14.7", "1.03"});
+    EXPECT_EQ(c.Mn, sp::CheckDesign(upsideDown, [] {
+                        TDesignInputs in;
+                        in.Lb = 240;
+                        return in;
+                    }()).Mn);
+    EXPECT_EQ(Text("flexureStrength"), Num(c.phiMn / kInchesPerFoot, 1) + " kip-ft");
+    EXPECT_EQ(Text("flangeLambda"), QStringLiteral("8.00"));  // 12 / (2 x 0.75)
+    EXPECT_EQ(Text("tfyEquation"), QString());
+    EXPECT_EQ(Text("tfyNote"), QStringLiteral("does not apply (Sxt ≥ Sxc)"));
+    EXPECT_EQ(Text("iycRatioValue"), QStringLiteral("0.28"));
+    const QList<QPointF> curve = Points("strengthCurve");
+    ASSERT_FALSE(curve.isEmpty());
+    EXPECT_NEAR(curve.first().y(), sp::CheckDesign(upsideDown, TDesignInputs()).phiMn / kInchesPerFoot, kChartTol);
+    EXPECT_NE(curve, topCurve);
+
+    flange->setCurrentIndex(0);  // not the user's: no recompute, no signal
+    EXPECT_EQ(changed.count(), 1);
+    window.SetInputs([] {
+        TDesignInputs in;
+        in.CompressionFlange = sp::TCompressionFlange::Bottom;
+        return in;
+    }());
+    EXPECT_EQ(flange->currentIndex(), 1);
+    EXPECT_EQ(window.Inputs().CompressionFlange, sp::TCompressionFlange::Bottom);
+    EXPECT_EQ(changed.count(), 1);
+}
+
+// Beside each limit state its equation, and beside the results what a hand calculation shows.
+TEST_F(DesignCheckTest, EquationsAndIntermediatesBesideTheResults)
+{
+    Type("lbEdit", QStringLiteral("20"));
+    const struct {
+        const char *label;
+        const char *text;
+    } equations[] = {{"yieldingEquation", "F4-1"}, {"ltbEquation", "F4-2"}, {"flbEquation", ""},
+                     {"tfyEquation", "F4-15"}};
+    for (const auto &e : equations)
+        EXPECT_EQ(Text(e.label), QString::fromLatin1(e.text)) << e.label;
+    EXPECT_TRUE(Find<QLabel>("ltbEquation")->font().bold()) << "the governing row";
+    const sp::TDesignCheck c = Check();
+    const QString flexure = Text("flexureDetails");
+    for (const QString &part : {QStringLiteral("M<sub>yc</sub> = %1 kip-ft").arg(Num(c.Myc / kInchesPerFoot, 1)),
+                                QStringLiteral("L<sub>p</sub> = 9.00 ft"), QStringLiteral("L<sub>r</sub> = 43.01 ft"),
+                                QStringLiteral("F<sub>L</sub> = 35.0 ksi"), QStringLiteral("R<sub>pc</sub> = 0.917"),
+                                QStringLiteral("a<sub>w</sub> = %1").arg(Num(c.aw, 2)),
+                                QStringLiteral("φ<sub>b</sub> = 0.90")})
+        EXPECT_TRUE(flexure.contains(part)) << part.toStdString() << " in " << flexure.toStdString();
+    EXPECT_TRUE(Text("shearDetails").contains(QStringLiteral("V<sub>n</sub> = 318.9 kips (G2-1)")));
+    EXPECT_TRUE(Text("shearDetails").contains(QStringLiteral("φ<sub>v</sub> = 0.90")));
+    EXPECT_TRUE(Text("shearDetails").startsWith(QStringLiteral("h/t<sub>w</sub> = 22.79")));
+
+    Find<QRadioButton>("asdRadio")->click();
+    EXPECT_TRUE(Text("flexureDetails").contains(QStringLiteral("Ω<sub>b</sub> = 1.67")));
+    EXPECT_TRUE(Text("shearDetails").contains(QStringLiteral("Ω<sub>v</sub> = 1.67")));
+}
+
+// Tension field action is offered and reported for an interior panel, with the G2.1 value an
+// end panel takes beside it. The welded girder's shear anchor: a = 90 in., G2-7.
+TEST_F(DesignCheckTest, TensionFieldIsForAnInteriorPanel)
+{
+    EXPECT_EQ(Find<QCheckBox>("tensionFieldCheck")->text(), QStringLiteral("&Tension field action (interior panel)"));
+    const sp::TSection girder = Girder({"16", "1.5", "33", "0.3125", "16", "1.5"});
+    window.SetSection(&girder);
+    Type("stiffenerEdit", QStringLiteral("90"));
+    QTest::mouseClick(Find<QCheckBox>("tensionFieldCheck"), Qt::LeftButton);
+    ASSERT_EQ(Text("messageLabel"), QString());
+    const sp::TDesignCheck c = sp::CheckDesign(girder, window.Inputs());
+    const QString shear = Text("shearDetails");
+    EXPECT_TRUE(shear.contains(QStringLiteral("a/h = 2.73")));
+    EXPECT_TRUE(shear.contains(QStringLiteral("V<sub>n</sub> = %1 kips without tension field (G2-1)")
+                                   .arg(Num(c.Vn_G21, 1))))
+        << shear.toStdString();
+    EXPECT_TRUE(shear.contains(QStringLiteral("V<sub>n</sub> = 206.4 kips with tension field, interior panel (G2-7)")))
+        << shear.toStdString();
+    EXPECT_NEAR(c.phiVn, 186, 0.5);  // the anchor
+    EXPECT_EQ(Text("shearStrength"), Num(c.phiVn, 1) + " kips");
+}
+
+// The proportion limits as they apply: aw by hc for every girder; with stiffeners, F13-3 and
+// F13-4 only for a slender web.
+TEST_F(DesignCheckTest, ProportionLimitsAsTheyApply)
+{
+    Type("stiffenerEdit", QStringLiteral("30"));
+    EXPECT_EQ(Text("webSlendernessVerdict"), QStringLiteral("does not apply"));
+    EXPECT_EQ(Find<QLabel>("webSlendernessVerdict")->toolTip(), QStringLiteral("With stiffeners, only for a slender web"));
+    EXPECT_EQ(Text("webToFlangeValue"), Num(Check().aw, 2));
+    EXPECT_EQ(Text("webToFlangeVerdict"), QStringLiteral("met"));
+
+    const sp::TSection reviewed = Girder({"12", "0.5", "116", "0.5", "18", "1"});  // aw 11.1
+    window.SetSection(&reviewed);
+    EXPECT_EQ(Text("webToFlangeValue"), QStringLiteral("11.10"));
+    EXPECT_EQ(Text("webToFlangeVerdict"), QStringLiteral("not met"));
+    EXPECT_TRUE(IsRed(Find<QLabel>("webToFlangeVerdict")));
+    EXPECT_EQ(Text("webSlendernessRule"), QStringLiteral("h/t<sub>w</sub> ≤ 12.0 √(E/F<sub>y</sub>), a/h ≤ 1.5"));
+    Type("stiffenerEdit", QStringLiteral("300"));
+    EXPECT_EQ(Text("webSlendernessRule"), QStringLiteral("h/t<sub>w</sub> ≤ 0.40 E/F<sub>y</sub>, a/h > 1.5"));
+    EXPECT_EQ(Text("webToFlangeVerdict"), QStringLiteral("not met"));
+    Type("stiffenerEdit", QString());
+    EXPECT_EQ(Text("webSlendernessRule"), QStringLiteral("h/t<sub>w</sub> ≤ 260 and ≤ 0.40 E/F<sub>y</sub>"));
+    EXPECT_EQ(Text("webSlendernessVerdict"), QStringLiteral("met"));  // 232 = 0.40 E / Fy
 }
 
 TEST_F(DesignCheckTest, WithoutASectionEveryResultIsCleared)

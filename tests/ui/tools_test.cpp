@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QComboBox>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -149,6 +150,31 @@ TEST_F(ToolsTest, CheckInputsTravelWithTheDocument)
     Action("FileOpen")->trigger();
     EXPECT_EQ(form->DesignCheckWindow()->Inputs().Lb, 240.0);
     EXPECT_EQ(Find<QLineEdit>(form->DesignCheckWindow(), "lbEdit")->text(), QStringLiteral("20"));
+}
+
+// The flange in compression travels with the document too, as one more key only when it is
+// the bottom one.
+TEST_F(ToolsTest, TheFlangeInCompressionTravelsWithTheDocument)
+{
+    QTemporaryDir dir;
+    TypeExampleSection();
+    Action("DesignCheck1")->trigger();
+    auto *flange = Find<QComboBox>(form->DesignCheckWindow(), "compressionFlangeCombo");
+    flange->setFocus();
+    QTest::keyClick(flange, Qt::Key_Down);
+    ASSERT_EQ(form->DesignCheckWindow()->Inputs().CompressionFlange, sp::TCompressionFlange::Bottom);
+    dialogs.saveChoices = {dir.filePath(QStringLiteral("support.txt"))};
+    Action("FileSaveAs")->trigger();
+    QFile input(dir.filePath(QStringLiteral("support.input")));
+    ASSERT_TRUE(input.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(input.readAll().endsWith("Method=LRFD\r\nCompressionFlange=Bottom\r\n"));
+
+    Action("FileNew")->trigger();
+    EXPECT_EQ(flange->currentIndex(), 0);
+    dialogs.openChoices = {input.fileName()};
+    Action("FileOpen")->trigger();
+    EXPECT_EQ(flange->currentIndex(), 1);
+    EXPECT_EQ(form->DesignCheckWindow()->Inputs().CompressionFlange, sp::TCompressionFlange::Bottom);
 }
 
 TEST_F(ToolsTest, DrawingFollowsTheFieldsAsTheyAreTyped)
