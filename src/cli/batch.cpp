@@ -4,6 +4,7 @@
 #include "cli/checkoptions.h"
 #include "cli/linereader.h"
 #include "cli/messages.h"
+#include "design/demands.h"
 #include "run/calculation.h"
 #include "run/quoted.h"
 #include "run/utf8.h"
@@ -98,7 +99,7 @@ std::string_view CsvWord(const std::optional<const char *> &value) { return valu
 std::string_view CsvWord(const std::optional<double> &) { return {}; }  // only when empty
 
 // With the check, per-row overrides of its options (Lb in feet, as --lb).
-constexpr const char *kOverrideColumns[] = {"fy", "lb", "cb", "stiffener_spacing", "compression_flange"};
+constexpr const char *kOverrideColumns[] = {"fy", "lb", "cb", "stiffener_spacing", "mu", "vu", "compression_flange"};
 constexpr std::size_t kOverrides = std::size(kOverrideColumns);
 
 // ", fy, lb, ...": the override columns for a message.
@@ -115,8 +116,8 @@ std::string RowDesignInputs(const std::vector<std::string_view> &fields, const i
                             const TNumberFormat &format, const TSection &S, TDesignInputs &inputs)
 {
     TCheckOptions row;
-    std::optional<std::string> *targets[] = {&row.Fy, &row.LbFeet, &row.Cb, &row.StiffenerSpacing,
-                                             &row.CompressionFlange};
+    std::optional<std::string> *targets[] = {&row.Fy,      &row.LbFeet, &row.Cb, &row.StiffenerSpacing,
+                                             &row.MuKipFt, &row.Vu,     &row.CompressionFlange};
     static_assert(std::size(targets) == kOverrides);
     for (std::size_t c = 0; c < std::size(targets); ++c) {
         if (overrideIndex[c] >= 0 && !fields[overrideIndex[c]].empty())  // an empty cell keeps the option
@@ -125,6 +126,8 @@ std::string RowDesignInputs(const std::vector<std::string_view> &fields, const i
     std::string error = ApplyCheckOptions(row, format, inputs);
     if (error.empty())
         error = ValidateDesignInputs(S, inputs, format);
+    if (error.empty())
+        error = ValidateDemands(inputs, format);
     return error;
 }
 
@@ -133,7 +136,8 @@ std::string RowDesignInputs(const std::vector<std::string_view> &fields, const i
 // one); the two words among them break the runs. Kept out of RunBatch so that the field
 // loop is unrolled into this small function with its state in registers: inlined into the
 // large reading loop, GCC leaves the loop out of line and the row costs 7% more.
-[[gnu::noinline]] char *WriteRow(char *p, long long lineNumber, const TSection &S, const std::optional<TDesignCheck> &check)
+[[gnu::noinline]] char *WriteRow(char *p, long long lineNumber, const TSection &S,
+                                 const std::optional<TDesignCheck> &check, const TDemandCheck &demands)
 {
     p = std::to_chars(p, p + 24, lineNumber).ptr;
     std::array<double, 64> run;
@@ -164,8 +168,10 @@ std::string RowDesignInputs(const std::vector<std::string_view> &fields, const i
         p += word.size();
     };
     ForEachField(S, writeValue);
-    if (check)
+    if (check) {
         ForEachCheckField(*check, writeValue);
+        ForEachDemandField(demands, writeValue);
+    }
     writeRun();
     *p++ = '\n';
     return p;
@@ -252,10 +258,12 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
         head += name;
     });
     if (check) {
-        ForEachCheckField(TDesignCheck{}, [&](const char *name, const auto &) {
+        const auto column = [&](const char *name, const auto &) {
             head += ",check_";
             head += name;
-        });
+        };
+        ForEachCheckField(TDesignCheck{}, column);
+        ForEachDemandField(TDemandCheck{}, column);
     }
     head += '\n';
     output.Write(head);
@@ -300,6 +308,7 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
             continue;
         }
         std::optional<TDesignCheck> rowCheck;
+        TDemandCheck rowDemands;
         if (check) {
             TDesignInputs inputs = *check;
             const std::string error = RowDesignInputs(fields, overrideIndex, pointFormat, *result.Section, inputs);
@@ -308,8 +317,9 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
                 continue;
             }
             rowCheck = CheckDesign(*result.Section, inputs);
+            rowDemands = CheckDemands(*rowCheck, inputs);
         }
-        output.RowEnd(WriteRow(output.RowStart(), reader.LineNumber(), *result.Section, rowCheck));
+        output.RowEnd(WriteRow(output.RowStart(), reader.LineNumber(), *result.Section, rowCheck, rowDemands));
     }
     return rejected ? 1 : 0;
 }

@@ -14,7 +14,8 @@ namespace sp {
 
 /// Reads CSV from `in`, writes CSV to `out`, reports bad rows on `err` as "line N: MESSAGE".
 /// With `check`, each row also gets the design check (columns check_*), its inputs taken
-/// from `check` and the row's optional columns fy, lb (feet), cb and stiffener_spacing.
+/// from `check` and the row's optional columns fy, lb (feet), cb, stiffener_spacing, mu
+/// (kip-ft) and vu (kips); the demands and their ratios end the check's columns.
 /// A line longer than TLineReader::kMaxLine is a bad row; a header that long ends the run.
 /// A UTF-8 byte order mark before the header is passed over. Returns 0 when every row was
 /// written, 1 when a row was rejected (the good ones are written still) or the header is

@@ -24,6 +24,10 @@ bool TakeCheckOption(const std::vector<std::string> &args, std::size_t &i, TChec
         target = &options.Method;
     else if (a == "--compression-flange")
         target = &options.CompressionFlange;
+    else if (a == "--mu")
+        target = &options.MuKipFt;
+    else if (a == "--vu")
+        target = &options.Vu;
     else if (a == "--tension-field") {
         options.TensionField = true;
         return true;
@@ -89,6 +93,18 @@ std::string ApplyCheckOptions(const TCheckOptions &options, const TNumberFormat 
         if (!(error = ReadDesignNumber("The stiffener spacing a", *options.StiffenerSpacing, format, a)).empty())
             return error;
         inputs.StiffenerSpacing = a;
+    }
+    if (options.MuKipFt) {
+        double kipFt = 0;
+        if (!(error = ReadDesignNumber("Mu", *options.MuKipFt, format, kipFt)).empty())
+            return error;
+        inputs.Mu = kipFt * kInchesPerFoot;
+    }
+    if (options.Vu) {
+        double kips = 0;
+        if (!(error = ReadDesignNumber("Vu", *options.Vu, format, kips)).empty())
+            return error;
+        inputs.Vu = kips;
     }
     if (options.TensionField)
         inputs.TensionField = true;

@@ -4,6 +4,7 @@
 #include "cli/checkoptions.h"
 #include "cli/messages.h"
 #include "cli/searchcli.h"
+#include "design/demands.h"
 #include "design/drawing.h"
 #include "document/calculationrun.h"
 #include "document/inputfile.h"
@@ -47,12 +48,15 @@ const char *const kCliUsage =
     "  --stiffener-spacing IN  clear spacing of transverse stiffeners (default none)\n"
     "  --tension-field      tension field action, for an interior panel (needs stiffeners, a/h <= 3)\n"
     "  --method lrfd|asd    which design strength the report prints (default lrfd)\n"
+    "  --mu KIPFT           required flexural strength (Ma with --method asd), shown as a ratio\n"
+    "  --vu KIPS            required shear strength (Va with --method asd), shown as a ratio\n"
     "  --compression-flange top|bottom  the flange in compression (default top; bottom: negative moment)\n"
     "\n"
     "Batch: CSV with the header bfc,tfc,hw,tw,bft,tft (optional column depth, 0/1), point as\n"
     "decimal separator; writes a CSV row of every section property per good row and reports\n"
     "bad rows on stderr as 'line N: MESSAGE'. With --check, columns check_* follow, and the optional\n"
-    "columns fy, lb, cb, stiffener_spacing and compression_flange override the options row by row.\n"
+    "columns fy, lb, cb, stiffener_spacing, mu, vu and compression_flange override the options row\n"
+    "by row.\n"
     "Exit status: 0 done, 1 an input or a batch row was rejected or the output failed, 2 wrong usage.\n";
 
 int PrintVersion(TOutput &out)
@@ -171,17 +175,41 @@ template <class ForEach> void AppendJsonMembers(std::string &text, const char *i
     });
 }
 
-std::string Json(const TSection &S, const std::optional<TDesignCheck> &check)
+std::string Json(const TSection &S, const std::optional<TDesignCheck> &check,
+                 const std::optional<TDemandCheck> &demands)
 {
     std::string text = "{";
     AppendJsonMembers(text, "  ", [&](auto &&f) { ForEachField(S, f); });
     if (check) {
         text += ",\n  \"check\": {";
-        AppendJsonMembers(text, "    ", [&](auto &&f) { ForEachCheckField(*check, f); });
+        AppendJsonMembers(text, "    ", [&](auto &&f) {
+            ForEachCheckField(*check, f);
+            ForEachDemandField(demands.value_or(TDemandCheck()), f);
+        });
         text += "\n  }";
     }
     text += "\n}\n";
     return text;
+}
+
+// The file's design keys that the given options replace.
+std::vector<TDesignKey> OptionKeys(const TCheckOptions &options)
+{
+    std::vector<TDesignKey> keys;
+    const std::pair<bool, TDesignKey> given[] = {{options.Fy.has_value(), TDesignKey::Fy},
+                                                 {options.LbFeet.has_value(), TDesignKey::Lb},
+                                                 {options.Cb.has_value(), TDesignKey::Cb},
+                                                 {options.StiffenerSpacing.has_value(), TDesignKey::StiffenerSpacing},
+                                                 {options.TensionField, TDesignKey::TensionField},
+                                                 {options.Method.has_value(), TDesignKey::Method},
+                                                 {options.MuKipFt.has_value(), TDesignKey::Mu},
+                                                 {options.Vu.has_value(), TDesignKey::Vu},
+                                                 {options.CompressionFlange.has_value(), TDesignKey::CompressionFlange}};
+    for (const auto &[isGiven, key] : given) {
+        if (isGiven)
+            keys.push_back(key);
+    }
+    return keys;
 }
 
 // Message texts carry carriage returns for the window's dialogs; a terminal wants newlines.
@@ -261,8 +289,8 @@ int Run(const std::vector<std::string> &args, std::istream &in, TOutput &out, st
     const bool allDimensions = std::all_of(o.plates.Items.begin(), o.plates.Items.end(),
                                            [](const auto &text) { return text.has_value(); });
     if (o.checkOptions.Any() && !o.check)
-        return Usage(err, "--fy, --lb, --cb, --stiffener-spacing, --tension-field, --method and --compression-flange "
-                          "go with --check");
+        return Usage(err, "--fy, --lb, --cb, --stiffener-spacing, --tension-field, --method, --mu, --vu and "
+                          "--compression-flange go with --check");
     if (o.checkOptions.Method && !ParseDesignMethod(*o.checkOptions.Method))
         return Usage(err, "--method must be lrfd or asd");
     if (o.checkOptions.CompressionFlange && !ParseCompressionFlange(*o.checkOptions.CompressionFlange))
@@ -322,8 +350,21 @@ int Run(const std::vector<std::string> &args, std::istream &in, TOutput &out, st
         inputs.Plates.UseBeamDepth = d.UseBeamDepth;
         inputs.DesignBy = d.DesignBy.toStdString();
         inputs.Comments = d.Comments.join(QLatin1Char('\n')).toStdString();
-        if (o.check)
-            inputs.DesignCheck = d.Design;  // the file's check inputs, the options over them
+        if (o.check) {
+            // The file's check inputs, the options over them: a value an option replaces is
+            // not read, any other that does not read is refused.
+            TDesignTexts texts = d.Design;
+            for (const TDesignKey key : OptionKeys(o.checkOptions))
+                texts[key] = QString::fromLatin1(DesignKeyInfo(key).DefaultText);
+            const std::string error =
+                ReadDesignTexts(texts, inputs.DesignCheck.emplace(), [&](const TDesignKeyInfo &info) {
+                    return *o.inputFile + ": [Design] " + info.FileKey;
+                });
+            if (!error.empty()) {
+                PrintMessage(err, error);
+                return 1;
+            }
+        }
     } else {
         if (!allDimensions)
             return Usage(err, "give all six of --bfc --tfc --hw --tw --bft --tft, or an input file");
@@ -356,7 +397,7 @@ int Run(const std::vector<std::string> &args, std::istream &in, TOutput &out, st
         return 1;
     }
     if (o.format == "json") {
-        out.Write(Json(*run.Calculation.Section, run.Check));
+        out.Write(Json(*run.Calculation.Section, run.Check, run.Demands));
     } else if (o.format == "svg") {
         out.Write(SectionDrawingSvg(
             BuildSectionDrawing(*run.Calculation.Section, inputs.Plates.UseBeamDepth, run.NumberFormat)));

@@ -215,8 +215,6 @@ int RunSearchCli(const std::vector<std::string> &args, TOutput &out, std::FILE *
         if (TakeCheckOption(args, i, checkOptions, missingValue)) {
             if (missingValue)
                 return PrintUsage(err, "option " + a + " needs a value");
-            if (checkOptions.CompressionFlange)  // the search rates the top flange in compression
-                return PrintUsage(err, a + " does not go with --search");
             continue;
         }
         const NumberOption *number = nullptr;
@@ -282,6 +280,11 @@ int RunSearchCli(const std::vector<std::string> &args, TOutput &out, std::FILE *
     }
     if (checkOptions.Method && !ParseDesignMethod(*checkOptions.Method))
         return PrintUsage(err, "--method must be lrfd or asd");
+    if (checkOptions.MuKipFt || checkOptions.Vu)
+        return PrintUsage(err, "--mu and --vu go with --check; the search takes --min-moment and --min-shear");
+    if (checkOptions.CompressionFlange)
+        return PrintUsage(err, "--compression-flange does not go with --search: the search rates the top flange in "
+                               "compression");
     std::string error = ApplyCheckOptions(checkOptions, kPoint, requirements.Design);
     if (error.empty())
         error = ValidateSearchRequirements(grid, requirements);

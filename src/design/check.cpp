@@ -1,7 +1,5 @@
 #include "design/check.h"
 
-#include "run/shortest.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -39,27 +37,6 @@ const char *DesignMethodWord(TDesignMethod method)
 const char *CompressionFlangeWord(TCompressionFlange flange)
 {
     return flange == TCompressionFlange::Bottom ? "bottom" : "top";
-}
-
-double FeetOfInches(double inches)
-{
-    // The value nearest inches / 12 need not be the one typed: of it and its neighbours, the
-    // shortest text that gives the same inches.
-    constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    const double nearest = inches / kInchesPerFoot;
-    const double below = std::nextafter(nearest, -kInfinity), above = std::nextafter(nearest, kInfinity);
-    double best = nearest;
-    std::size_t bestLength = std::numeric_limits<std::size_t>::max();
-    for (double candidate : {nearest, below, above, std::nextafter(below, -kInfinity), std::nextafter(above, kInfinity)}) {
-        if (candidate * kInchesPerFoot != inches)
-            continue;
-        const std::size_t length = ShortestText(candidate).size();
-        if (length < bestLength) {  // the nearest first: it keeps a tie
-            best = candidate;
-            bestLength = length;
-        }
-    }
-    return best;
 }
 
 const char *LimitStateName(TLimitState state)

@@ -5,6 +5,7 @@
 
 #include "engine/section.h"
 #include "run/number.h"
+#include "run/shortest.h"
 
 #include <array>
 #include <optional>
@@ -34,7 +35,8 @@ const char *DesignMethodWord(TDesignMethod method);
 const char *CompressionFlangeWord(TCompressionFlange flange);
 
 /// The check's inputs. Defaults: Fy 50 ksi, Lb 0, Cb 1.0, no stiffeners, no tension field,
-/// the top flange in compression.
+/// no demands (the demands are compared with the strengths, never change them), the top
+/// flange in compression.
 struct TDesignInputs {
     double Fy = 50;                               ///< yield stress [ksi]
     double Lb = 0;                                ///< unbraced length [in.]
@@ -42,6 +44,8 @@ struct TDesignInputs {
     std::optional<double> StiffenerSpacing;       ///< clear spacing a of transverse stiffeners [in.]
     bool TensionField = false;                    ///< tension field action wanted
     TDesignMethod Method = TDesignMethod::Lrfd;   ///< which strength the report prints
+    std::optional<double> Mu;  ///< required flexural strength (Ma under ASD); none: not given [kip-in]
+    std::optional<double> Vu;  ///< required shear strength (Va under ASD); none: not given [kips]
     /// The flange in compression. Bottom rates the section with its two flanges exchanged.
     TCompressionFlange CompressionFlange = TCompressionFlange::Top;
 
@@ -58,10 +62,6 @@ const char *FlexureRulesName(TFlexureRules rules);
 const char *ElementClassName(TElementClass c);
 /// "yielding", "ltb", "flb", "tfy".
 const char *LimitStateName(TLimitState state);
-
-/// The shortest foot value whose inches (times 12, rounded) are `inches`; inches / 12 when
-/// none is. So Lb typed as 11.7 ft comes back as 11.7, not 11.699999999999998 [ft].
-double FeetOfInches(double inches);
 
 /// Every result of the check. Moments in kip-in, forces in kips, stresses in ksi, lengths
 /// in in. An empty optional is a quantity that does not apply to this section (null in JSON).
@@ -191,7 +191,7 @@ template <class F> void ForEachCheckField(const TDesignCheck &c, F &&f)
     f("Vn", c.Vn); f("phiVn", c.phiVn); f("Vn_over_omega", c.Vn_over_omega);
     f("Iyc_over_Iy", c.Iyc_over_Iy); f("iyc_ratio_ok", c.iyc_ratio_ok);
     f("web_slenderness_ok", c.web_slenderness_ok); f("web_to_flange_ok", c.web_to_flange_ok);
-    f("fy", c.inputs.Fy); f("lb", FeetOfInches(c.inputs.Lb)); f("cb", c.inputs.Cb);
+    f("fy", c.inputs.Fy); f("lb", ScaledShortest(c.inputs.Lb, kInchesPerFoot)); f("cb", c.inputs.Cb);
     f("stiffener_spacing", c.inputs.StiffenerSpacing); f("tension_field_requested", c.inputs.TensionField);
     f("method", DesignMethodWord(c.inputs.Method));
     f("compression_flange", CompressionFlangeWord(c.inputs.CompressionFlange));

@@ -1,5 +1,7 @@
 #include "design/checkreport.h"
 
+#include "design/demands.h"
+
 #include <utility>
 
 namespace sp {
@@ -63,6 +65,18 @@ std::vector<std::string> BuildDesignCheckLines(const TDesignCheck &c, const TDes
     text(std::string("Tension field action = ") + (in.TensionField ? "chosen (interior panel)" : "not chosen"));
     text(std::string("Method = ") + DesignMethodName(in.Method));
     text(std::string("Compression flange = ") + CompressionFlangeWords(in.CompressionFlange));
+    // The demands, named as the method names them (Mu or Ma), only when given.
+    const char demandSuffix = asd ? 'a' : 'u';
+    const std::string momentDemand = std::string("M") + demandSuffix, shearDemand = std::string("V") + demandSuffix;
+    const TDemandCheck demands = CheckDemands(c, in);
+    if (demands.mu)
+        text(momentDemand + " (kip-ft) = " + number(*demands.mu / kInchesPerFoot, 2));
+    if (demands.vu)
+        text(shearDemand + " (kips) = " + number(*demands.vu, 2));
+    auto ratio = [&](const std::string &name, const std::optional<double> &value) {
+        if (value)
+            text(name + " = " + number(*value, 2) + (DemandMet(*value) ? "  OK" : "  NOT OK"));
+    };
     text("");
     text("Classification:");
     text(rule33);
@@ -101,6 +115,7 @@ std::vector<std::string> BuildDesignCheckLines(const TDesignCheck &c, const TDes
     text("Mn = " + kipft(c.Mn));
     text(asd ? "Omega_b = " + number(kOmegaB, 2) : "phi_b = " + number(kPhiB, 2));
     text((asd ? "Mn/Omega_b = " : "phi_b Mn = ") + kipft(DesignMoment(c, in.Method)));
+    ratio(momentDemand + (asd ? "/(Mn/Omega_b)" : "/phi_b Mn"), demands.moment_ratio);
     text("");
     text("Shear (kips):");
     text(rule33);
@@ -118,6 +133,7 @@ std::vector<std::string> BuildDesignCheckLines(const TDesignCheck &c, const TDes
                            : std::string(" (G2-1)")));
     text(asd ? "Omega_v = " + number(kOmegaV, 2) : "phi_v = " + number(kPhiV, 2));
     text((asd ? "Vn/Omega_v = " : "phi_v Vn = ") + number(DesignShear(c, in.Method), 1));
+    ratio(shearDemand + (asd ? "/(Vn/Omega_v)" : "/phi_v Vn"), demands.shear_ratio);
     text("");
     text("Proportion Limits:");
     text(rule33);

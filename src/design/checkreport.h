@@ -12,8 +12,9 @@ namespace sp {
 /// "LRFD" or "ASD".
 const char *DesignMethodName(TDesignMethod method);
 
-/// The block's lines: the inputs, the classification, each limit state's Mn [kip-ft] with the
-/// one that governs, the design strengths by inputs.Method, and the proportion limits.
+/// The block's lines: the inputs (the demands when given), the classification, each limit
+/// state's Mn [kip-ft] with the one that governs, the design strengths by inputs.Method (each
+/// followed by its demand's ratio, two decimals, when given), and the proportion limits.
 std::vector<std::string> BuildDesignCheckLines(const TDesignCheck &check, const TDesignInputs &inputs,
                                                const TNumberFormat &format);
 

@@ -7,6 +7,11 @@
 
 namespace sp {
 
+void SetDesignCheck(TRunInputs &inputs, const TDesignTexts &texts)
+{
+    inputs.DesignCheckUnread = ReadDesignTexts(texts, inputs.DesignCheck.emplace());
+}
+
 TNumberFormat NumberFormatOf(const QLocale &locale)
 {
     return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
@@ -28,10 +33,15 @@ TRunOutput RunCalculation(const TRunInputs &inputs, const QLocale &locale, QDate
     const TSection &S = *out.Calculation.Section;
     out.ReportLines = ReportPaneLines(BuildReportLines(S, header, out.NumberFormat));
     if (inputs.DesignCheck) {
-        out.CheckError = ValidateDesignInputs(S, *inputs.DesignCheck, out.NumberFormat);
+        out.CheckError = inputs.DesignCheckUnread;
+        if (out.CheckError.empty())
+            out.CheckError = ValidateDesignInputs(S, *inputs.DesignCheck, out.NumberFormat);
+        if (out.CheckError.empty())
+            out.CheckError = ValidateDemands(*inputs.DesignCheck, out.NumberFormat);
         std::vector<std::string> block;
         if (out.CheckError.empty()) {
             out.Check = CheckDesign(S, *inputs.DesignCheck);
+            out.Demands = CheckDemands(*out.Check, *inputs.DesignCheck);
             block = BuildDesignCheckLines(*out.Check, *inputs.DesignCheck, out.NumberFormat);
         } else {
             block = BuildDesignCheckErrorLines(out.CheckError);

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "design/check.h"
+#include "design/demands.h"
+#include "document/designtexts.h"
 #include "run/calculation.h"
 
 #include <QByteArray>
@@ -25,6 +27,9 @@ struct TRunInputs {
     bool AddDesignBy = true;  ///< the option "Add Design and Checked by to Output Header"
     /// The design check, made and its block added after the report when given.
     std::optional<TDesignInputs> DesignCheck;
+    /// Why the design check's inputs could not be read (a text that is no value): with
+    /// DesignCheck given, the block says the check cannot be made, and why.
+    std::string DesignCheckUnread;
 };
 
 struct TRunOutput {
@@ -32,6 +37,7 @@ struct TRunOutput {
     TCalcResult Calculation;               ///< the section, or the noted error
     std::string Warning;                   ///< the warning dialog's text when the run failed
     std::optional<TDesignCheck> Check;     ///< the design check, when asked for and possible
+    std::optional<TDemandCheck> Demands;   ///< the demands against it, with Check
     std::string CheckError;                ///< why the asked-for check could not be made
     std::vector<std::string> ReportLines;  ///< the report as the pane shows it, line by line
     std::string ReportText;                ///< those lines joined by '\n', as the pane holds them
@@ -41,6 +47,9 @@ struct TRunOutput {
     QByteArray PlainBytes() const;
     QByteArray RichBytes() const;
 };
+
+/// Asks `inputs` for the design check of `texts`: their values, or why a text is none.
+void SetDesignCheck(TRunInputs &inputs, const TDesignTexts &texts);
 
 /// The number separators of a locale (the thousands separator may be empty).
 TNumberFormat NumberFormatOf(const QLocale &locale);

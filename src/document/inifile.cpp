@@ -73,27 +73,6 @@ QString NameKey(QStringView name)
     return key;
 }
 
-std::optional<qint64> ParseWholeNumber(QStringView text)
-{
-    text = Trimmed(text);
-    bool negative = false;
-    if (!text.isEmpty() && (text.front() == u'+' || text.front() == u'-')) {
-        negative = text.front() == u'-';
-        text = text.sliced(1);
-    }
-    if (text.isEmpty())
-        return std::nullopt;
-    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
-    qint64 magnitude = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        const int digit = c.unicode() - u'0';
-        magnitude = magnitude > (kMax - digit) / 10 ? kMax : magnitude * 10 + digit;
-    }
-    return negative ? -magnitude : magnitude;
-}
-
 // A line as the profile functions see it. A section line starts with "[" (after blanks)
 // and has a "]": the name lies between the "[" and the last "]". Any other line with an
 // equals sign is a key: the name before the first one, the value after it. Every other
@@ -140,6 +119,27 @@ struct TSection {
 };
 
 } // namespace
+
+std::optional<qint64> ParseIniWholeNumber(QStringView text)
+{
+    text = Trimmed(text);
+    bool negative = false;
+    if (!text.isEmpty() && (text.front() == u'+' || text.front() == u'-')) {
+        negative = text.front() == u'-';
+        text = text.sliced(1);
+    }
+    if (text.isEmpty())
+        return std::nullopt;
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+    qint64 magnitude = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        const int digit = c.unicode() - u'0';
+        magnitude = magnitude > (kMax - digit) / 10 ? kMax : magnitude * 10 + digit;
+    }
+    return negative ? -magnitude : magnitude;
+}
 
 struct TIniFile::TImpl {
     // [0] holds the lines before the first section line: keys there are in no section.
@@ -348,7 +348,7 @@ qint64 TIniFile::ReadInteger(const QString &section, const QString &key, qint64 
 {
     if (!HasKey(section, key))
         return defaultValue;
-    return ParseWholeNumber(ReadString(section, key, QString())).value_or(defaultValue);
+    return ParseIniWholeNumber(ReadString(section, key, QString())).value_or(defaultValue);
 }
 
 void TIniFile::WriteInteger(const QString &section, const QString &key, qint64 value)

@@ -12,8 +12,13 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace sp {
+
+/// A whole decimal number as ReadInteger reads one (blanks around it, an optional sign,
+/// digits; beyond the range of qint64 it saturates); nothing for any other text.
+std::optional<qint64> ParseIniWholeNumber(QStringView text);
 
 class TIniFile {
 public:

@@ -2,10 +2,8 @@
 
 #include "document/inifile.h"
 #include "document/textencoding.h"
-#include "design/checkreport.h"
 #include "run/calculation.h"
 #include "run/number.h"
-#include "run/shortest.h"
 #include "run/report.h"
 
 #include <QFileInfo>
@@ -40,15 +38,6 @@ const QString kComments = QStringLiteral("Comments");
 
 // The design check's inputs: a section of their own that older copies of the program skip.
 const QString kDesign = QStringLiteral("Design");
-const QString kFy = QStringLiteral("Fy");
-const QString kLb = QStringLiteral("Lb");
-const QString kCb = QStringLiteral("Cb");
-const QString kStiffenerSpacing = QStringLiteral("StiffenerSpacing");
-const QString kTensionField = QStringLiteral("TensionField");
-const QString kMethod = QStringLiteral("Method");
-// Written only for the bottom flange: a file without it has the top flange in compression.
-const QString kCompressionFlange = QStringLiteral("CompressionFlange");
-const QString kBottom = QStringLiteral("Bottom");
 
 const QString kIdentity = QStringLiteral("vorl");
 const QString kMissingText = QStringLiteral("0");
@@ -81,54 +70,43 @@ TFileReadResult ReadInputFileContent(const QString &path)
     return read;
 }
 
-// Numbers with a point, whatever the region: the file travels between machines.
-QString DesignNumber(double value) { return QString::fromStdString(ShortestText(value)); }
-
-std::optional<double> ReadDesignNumber(const TIniFile &ini, const QString &key)
+QString DesignKey(const TDesignKeyInfo &info)
 {
-    const TParseResult parsed = ParseFloat(ini.ReadString(kDesign, key, QString()).toStdString(), TNumberFormat{".", ""});
-    if (!parsed.Ok)
-        return std::nullopt;
-    return parsed.Value;
+    return QString::fromLatin1(info.FileKey);
 }
 
-// A missing or unreadable value keeps its default; the check judges the values read.
-void ReadDesign(const TIniFile &ini, TDesignInputs &design)
+// Each value's text as it stands: one that does not read is kept for the window to show and
+// for the next save to write back, and judged by whoever reads the values.
+TDesignTexts ReadDesign(const TIniFile &ini)
 {
-    design = TDesignInputs();
-    if (const auto fy = ReadDesignNumber(ini, kFy))
-        design.Fy = *fy;
-    if (const auto lb = ReadDesignNumber(ini, kLb))
-        design.Lb = *lb * kInchesPerFoot;
-    if (const auto cb = ReadDesignNumber(ini, kCb))
-        design.Cb = *cb;
-    design.StiffenerSpacing = ReadDesignNumber(ini, kStiffenerSpacing);
-    design.TensionField = ini.ReadBool(kDesign, kTensionField, false);
-    design.Method = ini.ReadString(kDesign, kMethod, QString()).compare(QLatin1String("ASD"), Qt::CaseInsensitive) == 0
-                        ? TDesignMethod::Asd
-                        : TDesignMethod::Lrfd;
-    const QString flange = ini.ReadString(kDesign, kCompressionFlange, QString());
-    design.CompressionFlange = flange.compare(kBottom, Qt::CaseInsensitive) == 0 ? TCompressionFlange::Bottom
-                                                                                 : TCompressionFlange::Top;
+    TDesignTexts texts;
+    for (const TDesignKeyInfo &info : kDesignKeys) {
+        if (ini.HasKey(kDesign, DesignKey(info)))
+            texts[info.Key] = ini.ReadString(kDesign, DesignKey(info), QString());
+    }
+    return texts;
 }
 
 // Written once the inputs differ from the defaults (a document that never used the check
-// keeps the bytes it always had), and kept up to date once the section is there.
-void WriteDesign(TIniFile &ini, const TDesignInputs &design)
+// keeps the bytes it always had), and kept up to date once the section is there. The
+// demands are written once given; a file that had one gets it emptied when it is taken away.
+// The flange in compression is there only while it is the bottom one.
+void WriteDesign(TIniFile &ini, const TDesignTexts &texts)
 {
-    if (design == TDesignInputs() && !ini.HasSection(kDesign))
+    TDesignInputs inputs;
+    const bool defaults = ReadDesignTexts(texts, inputs).empty() && inputs == TDesignInputs();
+    if (defaults && !ini.HasSection(kDesign))
         return;
-    ini.WriteString(kDesign, kFy, DesignNumber(design.Fy));
-    ini.WriteString(kDesign, kLb, DesignNumber(FeetOfInches(design.Lb)));
-    ini.WriteString(kDesign, kCb, DesignNumber(design.Cb));
-    ini.WriteString(kDesign, kStiffenerSpacing,
-                    design.StiffenerSpacing ? DesignNumber(*design.StiffenerSpacing) : QString());
-    ini.WriteBool(kDesign, kTensionField, design.TensionField);
-    ini.WriteString(kDesign, kMethod, QString::fromLatin1(DesignMethodName(design.Method)));
-    if (design.CompressionFlange == TCompressionFlange::Bottom)
-        ini.WriteString(kDesign, kCompressionFlange, kBottom);
-    else
-        ini.DeleteKey(kDesign, kCompressionFlange);
+    for (const TDesignKeyInfo &info : kDesignKeys) {
+        const QString &text = texts[info.Key];
+        if (text.isEmpty() && info.Presence == TDesignKeyPresence::WhileGiven) {
+            ini.DeleteKey(kDesign, DesignKey(info));
+            continue;
+        }
+        if (text.isEmpty() && info.Presence == TDesignKeyPresence::OnceGiven && !ini.HasKey(kDesign, DesignKey(info)))
+            continue;
+        ini.WriteString(kDesign, DesignKey(info), text);
+    }
 }
 
 TInputFileReadResult ReadFromIni(const TIniFile &ini)
@@ -144,7 +122,7 @@ TInputFileReadResult ReadFromIni(const TIniFile &ini)
     data.UseCompressionFlange = ini.ReadBool(kTensionFlange, kUseCompressionFlange, false);
     data.DesignBy = ini.ReadString(kUser, kDesignBy, kMissingText);
 
-    ReadDesign(ini, data.Design);
+    data.Design = ReadDesign(ini);
 
     const qint64 count = std::min<qint64>(ini.ReadInteger(kUser, kComments, 0), kMaxCommentLines);
     for (qint64 i = 0; i < count; ++i)

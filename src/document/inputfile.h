@@ -4,7 +4,7 @@
 #pragma once
 
 #include "document/atomicfile.h"
-#include "design/check.h"
+#include "document/designtexts.h"
 #include "run/plates.h"
 
 #include <QByteArray>
@@ -22,7 +22,7 @@ struct TInputFileData {
     QString DesignBy;                   ///< designbyEdit
     QStringList Comments;               ///< UserCommentsMemo1, one entry per line (an
                                         ///< entry holding line breaks is written as lines)
-    TDesignInputs Design;               ///< the design check's inputs (section "Design")
+    TDesignTexts Design;                ///< the design check's inputs (section "Design"), as read
 
     friend bool operator==(const TInputFileData &, const TInputFileData &) = default;
 };
@@ -31,7 +31,8 @@ struct TInputFileReadResult {
     bool Ok = false;          ///< false: the file could not be read at all (see Error)
     QString Error;            ///< names the file and the reason
     bool IdentityOk = false;  ///< "Program"/"Name" is exactly "vorl"
-    TInputFileData Data;      ///< what the file holds; "0" texts and no options for missing keys
+    TInputFileData Data;      ///< what the file holds; "0" texts and no options for missing keys,
+                              ///< the default design texts for missing design keys
 };
 
 /// Larger files are neither read nor written: an input file is a few hundred bytes.

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 // The build sets SP_SHORTEST_FAST to 1 only where the fast path's needs hold (see
@@ -338,6 +339,25 @@ std::string ShortestText(double value)
     std::string out;
     AppendShortest(out, value);
     return out;
+}
+
+double ScaledShortest(double value, double scale)
+{
+    const double shown = value / scale;
+    for (int precision = 1; precision <= std::numeric_limits<double>::max_digits10; ++precision) {
+        char buffer[64];
+        char *end = std::to_chars(buffer, buffer + sizeof buffer, shown, std::chars_format::general, precision).ptr;
+        double rounded = 0;
+        std::from_chars(buffer, end, rounded);
+        if (rounded * scale == value)
+            return rounded;
+    }
+    return shown;
+}
+
+std::string ScaledShortestText(double value, double scale)
+{
+    return ShortestText(ScaledShortest(value, scale));
 }
 
 std::string_view ShortestPathName()

@@ -1,6 +1,7 @@
 #include "ui/designcheck.h"
 
 #include "design/check.h"
+#include "design/demands.h"
 #include "document/calculationrun.h"
 #include "run/number.h"
 #include "ui/designfields.h"
@@ -202,8 +203,21 @@ TDesignCheckWindow::TDesignCheckWindow(QWidget *parent, const QString &chartModu
     layout->addWidget(m_results);
     layout->addWidget(BuildChart(chartModulePath), 1);
 
+    // Every change of the user's goes through one place, which leaves the document's text
+    // of that control behind.
+    for (const TDesignKeyInfo &info : kDesignKeys) {
+        const TDesignKey key = info.Key;
+        if (info.Kind == TDesignValueKind::Number)
+            connect(NumberField(key), &QLineEdit::textEdited, this, [this, key] { UserChanged(key); });
+    }
+    connect(m_design.TensionField, &QCheckBox::clicked, this, [this] { UserChanged(TDesignKey::TensionField); });
+    for (QRadioButton *radio : {m_design.Lrfd, m_design.Asd})
+        connect(radio, &QRadioButton::clicked, this, [this] { UserChanged(TDesignKey::Method); });
+    connect(m_design.CompressionFlange, &QComboBox::activated, this,
+            [this] { UserChanged(TDesignKey::CompressionFlange); });
+
     resize(kDefaultWidth, kDefaultHeight);
-    SetInputs(m_inputs);  // the defaults
+    SetInputs(TDesignTexts());  // the defaults
 }
 
 TDesignCheckWindow::~TDesignCheckWindow() = default;
@@ -217,7 +231,6 @@ QWidget *TDesignCheckWindow::BuildInputs()
         field->setObjectName(QString::fromLatin1(name));
         field->setToolTip(tip);
         field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000.0000")));
-        connect(field, &QLineEdit::textEdited, this, [this] { Recompute(true); });
         return field;
     };
     auto caption = [&](const QString &text, QLineEdit *buddy) {
@@ -236,7 +249,6 @@ QWidget *TDesignCheckWindow::BuildInputs()
     m_design.TensionField->setObjectName(QStringLiteral("tensionFieldCheck"));
     m_design.TensionField->setToolTip(QStringLiteral("Shear strength of an interior web panel with tension field "
                                                      "action (stiffeners needed); an end panel takes it without"));
-    connect(m_design.TensionField, &QCheckBox::clicked, this, [this] { Recompute(true); });
 
     m_design.CompressionFlange = new QComboBox(box);
     m_design.CompressionFlange->setObjectName(QStringLiteral("compressionFlangeCombo"));
@@ -244,15 +256,12 @@ QWidget *TDesignCheckWindow::BuildInputs()
         QStringLiteral("The flange the moment compresses: the top one under positive moment, the bottom one "
                        "over a support of a continuous girder or in a cantilever"));
     AddCompressionFlangeItems(m_design.CompressionFlange);
-    connect(m_design.CompressionFlange, &QComboBox::activated, this, [this] { Recompute(true); });
 
     m_design.Lrfd = new QRadioButton(QStringLiteral("&LRFD"), box);
     m_design.Lrfd->setObjectName(QStringLiteral("lrfdRadio"));
     m_design.Asd = new QRadioButton(QStringLiteral("&ASD"), box);
     m_design.Asd->setObjectName(QStringLiteral("asdRadio"));
     m_design.Lrfd->setChecked(true);
-    for (QRadioButton *radio : {m_design.Lrfd, m_design.Asd})
-        connect(radio, &QRadioButton::clicked, this, [this] { Recompute(true); });
     auto *methods = new QHBoxLayout;
     methods->addWidget(m_design.Lrfd);
     methods->addWidget(m_design.Asd);
@@ -371,7 +380,6 @@ QWidget *TDesignCheckWindow::BuildStrengths()
         row.Demand->setPlaceholderText(QStringLiteral("none"));
         row.Demand->setMaximumWidth(row.Demand->fontMetrics().horizontalAdvance(QStringLiteral("00000.000")));
         row.DemandCaption->setBuddy(row.Demand);
-        connect(row.Demand, &QLineEdit::textEdited, this, [this] { Recompute(true); });
         row.Ratio = NewLabel(box, prefix + QStringLiteral("Ratio"));
         row.Ratio->setFont(bold);
         grid->addWidget(row.Caption, r, 0);
@@ -434,11 +442,122 @@ TDesignInputs TDesignCheckWindow::Inputs() const
     return m_inputs;
 }
 
-void TDesignCheckWindow::SetInputs(const TDesignInputs &inputs)
+QLineEdit *TDesignCheckWindow::NumberField(TDesignKey key) const
+{
+    switch (key) {
+    case TDesignKey::Fy: return m_design.Fy;
+    case TDesignKey::Lb: return m_design.Lb;
+    case TDesignKey::Cb: return m_design.Cb;
+    case TDesignKey::StiffenerSpacing: return m_design.StiffenerSpacing;
+    case TDesignKey::Mu: return m_strengths[0].Demand;
+    case TDesignKey::Vu: return m_strengths[1].Demand;
+    case TDesignKey::TensionField:
+    case TDesignKey::Method:
+    case TDesignKey::CompressionFlange: break;
+    }
+    return nullptr;
+}
+
+TCompressionFlange TDesignCheckWindow::ChosenFlange() const
+{
+    return m_design.CompressionFlange->currentIndex() == 1 ? TCompressionFlange::Bottom : TCompressionFlange::Top;
+}
+
+TDesignTexts TDesignCheckWindow::Texts() const
 {
     const TNumberFormat format = NumberFormatOf(QLocale::system());
-    ShowDesignFields(m_design, inputs, format);
+    TDesignTexts texts;
+    TDesignInputs choices;
+    choices.TensionField = m_design.TensionField->isChecked();
+    choices.Method = m_design.Asd->isChecked() ? TDesignMethod::Asd : TDesignMethod::Lrfd;
+    choices.CompressionFlange = ChosenFlange();
+    for (const TDesignKeyInfo &info : kDesignKeys) {
+        if (const std::optional<QString> &text = m_documentTexts[std::size_t(info.Key)]) {
+            texts[info.Key] = *text;
+        } else if (info.Kind != TDesignValueKind::Number) {
+            texts[info.Key] = DesignText(info.Key, choices);
+        } else {
+            // A number in the file's form; a text that is none goes as typed, so that the
+            // saved file says what the field says.
+            const QString typed = NumberField(info.Key)->text();
+            const TParseResult parsed = ParseFloat(typed.toStdString(), format);
+            texts[info.Key] = parsed.Ok && std::isfinite(parsed.Value) ? DesignNumberText(parsed.Value) : typed;
+        }
+    }
+    return texts;
+}
+
+void TDesignCheckWindow::SetInputs(const TDesignTexts &texts)
+{
+    const TNumberFormat format = NumberFormatOf(QLocale::system());
+    // What reads shows as a value in the region's form, the rest as it stands.
+    TDesignInputs shown;
+    std::array<bool, kDesignKeyCount> unread{};
+    for (const TDesignKeyInfo &info : kDesignKeys) {
+        m_documentTexts[std::size_t(info.Key)] = texts[info.Key];
+        unread[std::size_t(info.Key)] = !ReadDesignText(info.Key, texts[info.Key], info.Name, shown).empty();
+    }
+    m_design.TensionField->setTristate(false);
+    ShowDesignFields(m_design, shown, format);
+    m_strengths[0].Demand->setText(shown.Mu ? FieldText(*shown.Mu, kInchesPerFoot, format) : QString());
+    m_strengths[1].Demand->setText(shown.Vu ? FieldText(*shown.Vu, 1, format) : QString());
+    for (const TDesignKeyInfo &info : kDesignKeys) {
+        if (!unread[std::size_t(info.Key)])
+            continue;
+        switch (info.Kind) {
+        case TDesignValueKind::Number: NumberField(info.Key)->setText(texts[info.Key]); break;
+        case TDesignValueKind::Flag:
+            m_design.TensionField->setTristate(true);
+            m_design.TensionField->setCheckState(Qt::PartiallyChecked);
+            break;
+        case TDesignValueKind::Method:
+            for (QRadioButton *radio : {m_design.Lrfd, m_design.Asd}) {
+                radio->setAutoExclusive(false);  // else the checked one cannot be unchecked
+                radio->setChecked(false);
+                radio->setAutoExclusive(true);
+            }
+            break;
+        case TDesignValueKind::Flange: m_design.CompressionFlange->setCurrentIndex(-1); break;
+        }
+    }
     Recompute(false);
+}
+
+void TDesignCheckWindow::UserChanged(TDesignKey key)
+{
+    m_documentTexts[std::size_t(key)].reset();
+    if (key == TDesignKey::TensionField)
+        m_design.TensionField->setTristate(false);  // chosen now: on or off
+    Recompute(true);
+}
+
+void TDesignCheckWindow::ReadInputs(bool demands, const TNumberFormat &format, TDesignInputs &in, QString &error) const
+{
+    for (const TDesignKeyInfo &info : kDesignKeys) {
+        const bool demand = info.Key == TDesignKey::Mu || info.Key == TDesignKey::Vu;
+        if (demand != demands)
+            continue;
+        if (const std::optional<QString> &text = m_documentTexts[std::size_t(info.Key)]) {
+            const std::string problem =
+                ReadDesignText(info.Key, *text, info.Name + std::string(" in the input file"), in);
+            if (error.isEmpty())
+                error = QString::fromStdString(problem);
+            continue;
+        }
+        switch (info.Kind) {
+        case TDesignValueKind::Number: {
+            const QString name =
+                demand ? DemandName(info.Key == TDesignKey::Mu ? 'M' : 'V', in.Method) : QString::fromLatin1(info.Name);
+            SetDesignNumber(info.Key, ReadField(NumberField(info.Key), name, info.Optional, format, error), in);
+            break;
+        }
+        case TDesignValueKind::Flag: in.TensionField = m_design.TensionField->isChecked(); break;
+        case TDesignValueKind::Method:
+            in.Method = m_design.Asd->isChecked() ? TDesignMethod::Asd : TDesignMethod::Lrfd;
+            break;
+        case TDesignValueKind::Flange: in.CompressionFlange = ChosenFlange(); break;
+        }
+    }
 }
 
 void TDesignCheckWindow::SetSection(const TSection *section)
@@ -452,27 +571,34 @@ void TDesignCheckWindow::Recompute(bool byUser)
 {
     const TNumberFormat format = NumberFormatOf(QLocale::system());
     QString error;
-    const TDesignInputs in = ReadDesignFields(m_design, format, error);
+    TDesignInputs in;
+    ReadInputs(false, format, in, error);
     if (error.isEmpty())
         error = QString::fromStdString(
             ValidateDesignInputs(m_section ? *m_section : UnboundedWeb(), in, format));
 
     const bool valid = error.isEmpty();
-    const bool changed = valid && !(in == m_inputs);
     if (valid)
         m_inputs = in;
     ShowMethodCaptions(m_inputs.Method);
 
     // The demands, checked after the inputs: their own message shows only when those hold.
-    std::array<std::optional<double>, 2> demands;
-    for (std::size_t k = 0; k < demands.size(); ++k) {
-        const QString name = DemandName(k == 0 ? 'M' : 'V', m_inputs.Method);
-        demands[k] = ReadField(m_strengths[k].Demand, name, true, format, error);
-        if (demands[k] && !(*demands[k] >= 0 && std::isfinite(*demands[k]))) {
-            if (error.isEmpty())
-                error = name + QStringLiteral(" must be a finite number, zero or more");
-            demands[k].reset();
-        }
+    TDesignInputs demands = m_inputs;
+    QString demandError;
+    ReadInputs(true, format, demands, demandError);
+    if (demandError.isEmpty()) {
+        demandError =
+            QString::fromStdString(ValidateDemands(demands, format, DemandName('M', m_inputs.Method).toStdString(),
+                                                   DemandName('V', m_inputs.Method).toStdString()));
+    }
+    if (demandError.isEmpty()) {
+        m_inputs.Mu = demands.Mu;
+        m_inputs.Vu = demands.Vu;
+    } else {
+        m_inputs.Mu.reset();
+        m_inputs.Vu.reset();
+        if (error.isEmpty())
+            error = demandError;
     }
 
     m_note->setVisible(!m_section);
@@ -491,9 +617,12 @@ void TDesignCheckWindow::Recompute(bool byUser)
     m_chartData.Opacity = valid ? 1 : kGreyedOpacity;
     if (m_chart)
         m_chart->Show(m_chartData);
-    ShowRatios(demands[0], demands[1]);
+    ShowRatios();
     m_message->setText(error);
 
+    const TDesignTexts texts = Texts();
+    const bool changed = !(texts == m_texts);
+    m_texts = texts;
     if (byUser && changed)
         emit inputsChanged();
 }
@@ -625,23 +754,23 @@ void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &i
     ShowChart(c, inputs);
 }
 
-void TDesignCheckWindow::ShowRatios(const std::optional<double> &Mu, const std::optional<double> &Vu)
+void TDesignCheckWindow::ShowRatios()
 {
     const TNumberFormat format = NumberFormatOf(QLocale::system());
-    const std::array<std::optional<double>, 2> demands{Mu, Vu};
+    const std::optional<TDemandCheck> demands =
+        m_check ? std::optional<TDemandCheck>(CheckDemands(*m_check, m_inputs)) : std::nullopt;
+    const std::array<std::optional<double>, 2> ratios{demands ? demands->moment_ratio : std::nullopt,
+                                                      demands ? demands->shear_ratio : std::nullopt};
     for (std::size_t k = 0; k < m_strengths.size(); ++k) {
         QLabel *label = m_strengths[k].Ratio;
-        if (!m_check || !demands[k]) {
+        if (!ratios[k]) {
             label->clear();
             continue;
         }
-        const double strength = k == 0 ? DesignMoment(*m_check, m_inputs.Method) / kInchesPerFoot
-                                       : DesignShear(*m_check, m_inputs.Method);
-        const double ratio = *demands[k] / strength;
-        const bool ok = ratio <= 1;
-        label->setText(QStringLiteral("ratio %1 %2")
-                           .arg(Number(ratio, kRatioDecimals, format),
-                                ok ? QStringLiteral("OK") : QStringLiteral("NOT OK")));
+        const bool ok = DemandMet(*ratios[k]);
+        label->setText(
+            QStringLiteral("ratio %1 %2")
+                .arg(Number(*ratios[k], kRatioDecimals, format), ok ? QStringLiteral("OK") : QStringLiteral("NOT OK")));
         label->setToolTip(QStringLiteral("%1 / %2").arg(DemandName(k == 0 ? 'M' : 'V', m_inputs.Method),
                                                         k == 0 ? MomentSymbol(m_inputs.Method)
                                                                : ShearSymbol(m_inputs.Method)));

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "design/check.h"
+#include "document/designtexts.h"
 #include "engine/section.h"
 #include "ui/designfields.h"
 #include "ui/strengthchart.h"
@@ -44,21 +45,28 @@ public:
     /// The section to check, copied; null clears every result and shows a note. Recomputes.
     void SetSection(const TSection *section);
 
-    /// The last inputs that passed the check of the inputs (Lb in inches). Without a section
-    /// the rule on a / h for tension field action waits for one.
+    /// The last inputs that passed the check of the inputs (Lb in inches), with the demands
+    /// that are good as they stand. Without a section the rule on a / h for tension field
+    /// action waits for one.
     TDesignInputs Inputs() const;
 
-    /// Sets the controls to `inputs` (Lb in inches, shown in ft) and recomputes, without
-    /// emitting inputsChanged. Inputs that fail the check show their message, as typed ones do.
-    void SetInputs(const TDesignInputs &inputs);
+    /// The inputs and demands as the document saves them: a text of the document that the
+    /// user has not changed since as it came, every other control as it stands (a number
+    /// written with a point, a text that is none as typed).
+    TDesignTexts Texts() const;
+
+    /// Sets the controls to the document's `texts` and recomputes, without emitting
+    /// inputsChanged. Numbers show in the region's form; a text that does not read stays as
+    /// it is, with its message (a choice with neither state), until the user changes it.
+    /// Inputs that fail the check show their message, as typed ones do.
+    void SetInputs(const TDesignTexts &texts);
 
     /// Moves the window to the right of `main`'s frame, top edges level, kept within the
     /// available area of main's screen (shrunk to it when larger).
     void PlaceBeside(QWidget *main);
 
 signals:
-    /// The user changed an input and the inputs are valid and differ from the last valid ones.
-    /// The demands are not among the inputs and do not emit it.
+    /// The user changed an input or a demand: Texts() is no longer what it was.
     void inputsChanged();
 
 private:
@@ -95,11 +103,21 @@ private:
     QWidget *BuildLimits();
     QWidget *BuildChart(const QString &modulePath);
 
+    /// The control of a number input or demand.
+    QLineEdit *NumberField(TDesignKey key) const;
+    /// The flange the choice names: top unless the bottom one is chosen.
+    TCompressionFlange ChosenFlange() const;
+    /// The user changed the control of `key`: its text from the document is left behind.
+    void UserChanged(TDesignKey key);
+    /// The inputs (demands when `demands`, else the others) from the controls, or from the
+    /// document's texts where the user has not changed them; the first failure into `error`.
+    void ReadInputs(bool demands, const TNumberFormat &format, TDesignInputs &in, QString &error) const;
     /// Reads the controls, checks them, shows the results; emits inputsChanged when byUser
-    /// and the valid inputs changed.
+    /// and Texts() changed.
     void Recompute(bool byUser);
     void ShowCheck(const TDesignCheck &check, const TDesignInputs &inputs);
-    void ShowRatios(const std::optional<double> &Mu, const std::optional<double> &Vu);
+    /// Each demand over its design strength, for the check shown.
+    void ShowRatios();
     void ShowChart(const TDesignCheck &check, const TDesignInputs &inputs);
     void ClearChart();
     void ClearResults();
@@ -109,6 +127,9 @@ private:
     TDesignInputs m_inputs;
     std::optional<TDesignCheck> m_check;  ///< the check shown, for m_section and m_inputs
     bool m_resultsCurrent = false;  ///< the shown results belong to the controls' texts
+    /// The document's texts that the controls show and the user has not changed since.
+    std::array<std::optional<QString>, kDesignKeyCount> m_documentTexts;
+    TDesignTexts m_texts;  ///< Texts() when last recomputed
 
     TDesignFields m_design;
     QLabel *m_message = nullptr;

@@ -34,6 +34,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -453,13 +454,15 @@ TRunInputs TMainGUI::ReadRunInputs() const
     inputs.Comments = ui->UserCommentsMemo1->toPlainText().toStdString();
     inputs.AddDesignBy = ui->AddDesignandCheckbytoOutputHeader1->isChecked();
     if (FDesignCheckInReport->isChecked())
-        inputs.DesignCheck = FDesignInputs;
+        SetDesignCheck(inputs, FDesignTexts);
     return inputs;
 }
 
 void TMainGUI::UpdateButtonClick(QObject *)
 {
-    const TRunOutput run = RunCalculation(ReadRunInputs(), QLocale::system(), QDate::currentDate());
+    const TRunInputs inputs = ReadRunInputs();
+    const QDate today = QDate::currentDate();
+    const TRunOutput run = RunCalculation(inputs, QLocale::system(), today);
     if (!run.Ok()) {
         // The warning separates its lines with bare carriage returns.
         QMessageBox::critical(this, QStringLiteral("Error"), ScreenText(QString::fromStdString(run.Warning)),
@@ -471,7 +474,23 @@ void TMainGUI::UpdateButtonClick(QObject *)
     if (FDesignCheckWindow)
         FDesignCheckWindow->SetSection(&*FLastSection);
     ui->outputRE->setPlainText(QString::fromStdString(run.ReportText));  // replaces the previous report whole
+    FReportRun = inputs;
+    FReportDate = today;
     FDocument->Calculated();  // empties "Modified"; the flag stays, so the prompts still come
+}
+
+void TMainGUI::UpdateReportDesignCheck()
+{
+    if (!FReportRun || !FReportRun->DesignCheck)
+        return;
+    // The same run with the new inputs: the report above the block comes out as it was.
+    SetDesignCheck(*FReportRun, FDesignTexts);
+    const TRunOutput run = RunCalculation(*FReportRun, QLocale::system(), FReportDate);
+    QScrollBar *bars[] = {ui->outputRE->verticalScrollBar(), ui->outputRE->horizontalScrollBar()};
+    const int positions[] = {bars[0]->value(), bars[1]->value()};
+    ui->outputRE->setPlainText(QString::fromStdString(run.ReportText));
+    for (std::size_t k = 0; k < std::size(bars); ++k)
+        bars[k]->setValue(positions[k]);  // the reader stays where they were
 }
 
 void TMainGUI::FillQuickPanel(const TSection &S, const TNumberFormat &format)
@@ -536,7 +555,7 @@ TInputFileData TMainGUI::Inputs() const
     data.UseBeamDepth = ui->cbWeb->isChecked();
     data.UseCompressionFlange = ui->cbTensionFlange->isChecked();
     data.DesignBy = ui->designbyEdit->text();
-    data.Design = FDesignInputs;
+    data.Design = FDesignTexts;
     const QString comments = ui->UserCommentsMemo1->toPlainText();
     if (!comments.isEmpty())  // an empty memo holds no lines
         data.Comments = comments.split(QLatin1Char('\n'));
@@ -554,9 +573,9 @@ void TMainGUI::SetInputs(const TInputFileData &data)
         PlateField(plate)->setText(data.PlateTexts[plate]);
     ui->cbTensionFlange->setChecked(data.UseCompressionFlange);
     ui->designbyEdit->setText(data.DesignBy);
-    FDesignInputs = data.Design;
+    FDesignTexts = data.Design;
     if (FDesignCheckWindow)
-        FDesignCheckWindow->SetInputs(FDesignInputs);
+        FDesignCheckWindow->SetInputs(FDesignTexts);
     ui->UserCommentsMemo1->setPlainText(data.Comments.join(QLatin1Char('\n')));
 }
 
@@ -578,9 +597,10 @@ void TMainGUI::EmptyFields()
     // The report is gone, and with it the section the check rated; its inputs go back to
     // the defaults with the other fields.
     FLastSection.reset();
-    FDesignInputs = TDesignInputs();
+    FReportRun.reset();
+    FDesignTexts = TDesignTexts();
     if (FDesignCheckWindow) {
-        FDesignCheckWindow->SetInputs(FDesignInputs);
+        FDesignCheckWindow->SetInputs(FDesignTexts);
         FDesignCheckWindow->SetSection(nullptr);
     }
 }
@@ -650,11 +670,12 @@ void TMainGUI::DesignCheck1Click(QObject *)
     if (!FDesignCheckWindow) {
         // Created on first use: the charts cost nothing at start-up.
         FDesignCheckWindow = new TDesignCheckWindow(this);
-        FDesignCheckWindow->SetInputs(FDesignInputs);
+        FDesignCheckWindow->SetInputs(FDesignTexts);
         FDesignCheckWindow->SetSection(FLastSection ? &*FLastSection : nullptr);
         connect(FDesignCheckWindow, &TDesignCheckWindow::inputsChanged, this, [this] {
-            FDesignInputs = FDesignCheckWindow->Inputs();
+            FDesignTexts = FDesignCheckWindow->Texts();
             FDocument->MarkModified();
+            UpdateReportDesignCheck();
         });
         FDesignCheckWindow->show();
         FDesignCheckWindow->PlaceBeside(this);

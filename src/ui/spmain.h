@@ -8,9 +8,11 @@
 // controls, calls the run layer and writes its controls; it computes nothing itself.
 #pragma once
 
+#include "document/calculationrun.h"
 #include "document/document.h"
 #include "ui/windowkit.h"
 
+#include <QDate>
 #include <QMainWindow>
 
 #include <array>
@@ -156,6 +158,9 @@ private:
     void CreateToolsMenu();
     /// Redraws the Section Drawing window from the fields as typed (when it is open).
     void UpdateDrawing();
+    /// The check's inputs changed: the report's Design Check block, when it has one, is made
+    /// again for them, so that a saved report always rates the inputs saved beside it.
+    void UpdateReportDesignCheck();
     void PrintDrawing();
 
     std::unique_ptr<Ui::TMainGUI> ui;
@@ -166,7 +171,11 @@ private:
     std::unique_ptr<TDocument> FDocument;
     std::array<QLineEdit *, kPlateCount> FPlateFields{};
     QAction *FDesignCheckInReport = nullptr;  ///< Options > "Design Check in Report", off at start
-    TDesignInputs FDesignInputs;              ///< the document's check inputs
+    TDesignTexts FDesignTexts;                ///< the document's check inputs, as saved
+    /// The run whose report the pane shows, and its date: the Design Check block is rebuilt
+    /// from it when the check's inputs change.
+    std::optional<TRunInputs> FReportRun;
+    QDate FReportDate;
     std::optional<TSection> FLastSection;     ///< the section of the last Calculate
     TDesignCheckWindow *FDesignCheckWindow = nullptr;  ///< created when first opened
     TSectionDrawingWindow *FSectionDrawingWindow = nullptr;  ///< created when first opened

@@ -16,9 +16,6 @@
 #include <QUrl>
 #include <QWidget>
 
-#include <charconv>
-#include <limits>
-
 namespace sp {
 
 void OpenUrlInBrowser(const QUrl &url)
@@ -71,20 +68,7 @@ void PlaceBesideWindow(QWidget *window, const QWidget *main)
 
 QString FieldText(double value, double scale, const TNumberFormat &format)
 {
-    const double shown = value / scale;
-    double pick = shown;
-    for (int precision = 1; precision <= std::numeric_limits<double>::max_digits10; ++precision) {
-        char buffer[64];
-        char *end = std::to_chars(buffer, buffer + sizeof buffer, shown, std::chars_format::general,
-                                  precision).ptr;
-        double rounded = 0;
-        std::from_chars(buffer, end, rounded);
-        if (rounded * scale == value) {
-            pick = rounded;
-            break;
-        }
-    }
-    std::string text = ShortestText(pick);
+    std::string text = ScaledShortestText(value, scale);
     const auto dot = text.find('.');
     if (dot != std::string::npos)
         text.replace(dot, 1, format.DecimalSeparator);

@@ -670,6 +670,18 @@ TEST(CliCheck, InputFileChoosesTheFlangeInCompression)
     EXPECT_EQ(JsonValue(fromFile.out, "lb"), "20");
     const CliRun overridden = Cli({"--check", "--format", "json", "--compression-flange", "top", girder});
     EXPECT_EQ(JsonValue(overridden.out, "compression_flange"), "\"top\"");
+
+    // A flange the file names wrongly is refused, unless the option replaces it.
+    const std::string wrong =
+        WriteTemp(dir, "wrong.input", kGirder + QByteArray("[Design]\r\nCompressionFlange=left\r\n"));
+    const CliRun refused = Cli({"--check", wrong});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find(": [Design] CompressionFlange: 'left' is not Top or Bottom"), std::string::npos)
+        << refused.err;
+    const CliRun replaced = Cli({"--check", "--format", "json", "--compression-flange", "bottom", wrong});
+    EXPECT_EQ(replaced.status, 0) << replaced.err;
+    EXPECT_EQ(JsonValue(replaced.out, "compression_flange"), "\"bottom\"");
 }
 
 // The review's girders: aw by hc exceeds 10, stiffened or not.
@@ -778,7 +790,8 @@ TEST(CliCheck, BatchAddsCheckColumnsAndRowOverrides)
     EXPECT_FALSE(std::getline(lines, extra)) << extra;
     EXPECT_NE(header.find(",lamda_web,check_section,check_flange_class,"), std::string::npos);
     EXPECT_NE(header.find(",check_web_slenderness_ok,check_web_to_flange_ok,check_fy,"), std::string::npos);
-    EXPECT_TRUE(header.ends_with(",check_Vn_G21,check_tfa_equation"));
+    EXPECT_TRUE(header.ends_with(",check_Vn_G21,check_tfa_equation,check_mu,check_vu,check_moment_ratio,"
+                                 "check_shear_ratio"));
     const auto column = [&](const std::string &row, const std::string &name) {
         const std::vector<std::string> names = CsvCells(header), cells = CsvCells(row);
         const auto at = std::find(names.begin(), names.end(), name) - names.begin();
@@ -834,6 +847,146 @@ TEST(CliCheck, BatchRowsChooseTheFlangeInCompression)
     EXPECT_EQ(column(rows[0], "Sxc"), column(rows[1], "Sxc"));
     EXPECT_NE(r.err.find("line 5: The compression flange must be top or bottom (it is 'sideways')"), std::string::npos)
         << r.err;
+}
+
+// The example girder at Lb 20 ft: phi_b Mn 723.2 kip-ft (8,678.7 kip-in), phi_v Vn 287.0
+// kips; Mn / Omega_b 481.2 kip-ft, Vn / Omega_v 191.0 kips.
+TEST(CliCheck, DemandsEndTheCheckObjectWithTheirRatios)
+{
+    const CliRun r = Cli(With(kExample, {"--check", "--lb", "20", "--mu", "500", "--vu", "300", "--format", "json"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string end = std::string("\"tfa_equation\": null,\n    \"mu\": 6000,\n    \"vu\": 300,\n")
+                            + "    \"moment_ratio\": " + JsonValue(r.out, "moment_ratio") + ",\n"
+                            + "    \"shear_ratio\": " + JsonValue(r.out, "shear_ratio") + "\n  }\n}\n";
+    EXPECT_TRUE(r.out.ends_with(end)) << r.out;
+    EXPECT_NEAR(std::stod(JsonValue(r.out, "moment_ratio")), 500 / 723.2, 0.0005);  // kip-in over kip-in
+    EXPECT_NEAR(std::stod(JsonValue(r.out, "shear_ratio")), 300 / 287.0, 0.0005);
+
+    const CliRun asd =
+        Cli(With(kExample, {"--check", "--lb", "20", "--mu", "500", "--method", "asd", "--format", "json"}));
+    ASSERT_EQ(asd.status, 0) << asd.err;
+    EXPECT_NEAR(std::stod(JsonValue(asd.out, "moment_ratio")), 500 / 481.2, 0.0005);
+    EXPECT_EQ(JsonValue(asd.out, "vu"), "null");
+    EXPECT_EQ(JsonValue(asd.out, "shear_ratio"), "null");
+
+    const CliRun none = Cli(With(kExample, {"--check", "--format", "json"}));
+    for (const char *name : {"mu", "vu", "moment_ratio", "shear_ratio"})
+        EXPECT_EQ(JsonValue(none.out, name), "null") << name;
+
+    // The report block shows them with two decimals.
+    const CliRun report =
+        Cli(With(kExample, {"--check", "--lb", "20", "--mu", "500", "--vu", "300", "--locale", "en_US"}));
+    EXPECT_NE(report.out.find("\nMethod = LRFD\nCompression flange = top (positive moment)\nMu (kip-ft) = 500.00\n"
+                              "Vu (kips) = 300.00\n"),
+              std::string::npos)
+        << report.out;
+    EXPECT_NE(report.out.find("\nphi_b Mn = 723.2\nMu/phi_b Mn = 0.69  OK\n"), std::string::npos);
+    EXPECT_NE(report.out.find("\nphi_v Vn = 287.0\nVu/phi_v Vn = 1.05  NOT OK\n"), std::string::npos);
+}
+
+TEST(CliCheck, DemandsAreMagnitudesAndGoWithCheck)
+{
+    const struct {
+        std::vector<std::string> options;
+        int status;
+        const char *message;
+    } cases[] = {
+        {{"--check", "--mu", "-5"}, 1, "Mu must be zero or more (it is -5 kip-ft)"},
+        {{"--check", "--vu", "-0.5"}, 1, "Vu must be zero or more (it is -0.5 kips)"},
+        {{"--check", "--vu", "abc"}, 1, "Vu must be a number"},
+        {{"--check", "--mu", "1e400"}, 1, "Mu must be a finite number, zero or more (it is too large)"},
+        {{"--mu", "500"}, 2, "--mu, --vu and --compression-flange go with --check"},
+        {{"--check", "--vu"}, 2, "option --vu needs a value"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        const CliRun r = Cli(With(With(kExample, {"--locale", "en_US"}), c.options));
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+    const CliRun search = Cli({"--search", "--min-moment", "100", "--mu", "100"});
+    EXPECT_EQ(search.status, 2);
+    EXPECT_NE(search.err.find("--mu and --vu go with --check"), std::string::npos) << search.err;
+}
+
+TEST(CliCheck, BatchTakesDemandColumns)
+{
+    const CliRun r = Cli({"--batch", "--check", "--lb", "20", "--mu", "500"},
+                         "bfc,tfc,hw,tw,bft,tft,mu,vu\n"
+                         "14.7,1.03,14.7,0.645,12,0.75,,\n"        // --mu only
+                         "14.7,1.03,14.7,0.645,12,0.75,800,100\n"  // the row's own
+                         "14.7,1.03,14.7,0.645,12,0.75,,-1\n");    // refused
+    EXPECT_EQ(r.status, 1);
+    std::vector<std::string> rows;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);)
+        rows.push_back(line);
+    ASSERT_EQ(rows.size(), 3u) << r.out;  // the header and the two good rows
+    const std::vector<std::string> names = CsvCells(rows[0]);
+    const std::string &first = rows[1], &second = rows[2];
+    const auto cells = [&](const std::string &row) {
+        std::vector<std::string> all = CsvCells(row);
+        all.resize(names.size());  // the empty cells at the end
+        return all;
+    };
+    const auto at = [&](const char *name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
+    EXPECT_EQ(cells(first)[at("check_mu")], "6000");
+    EXPECT_EQ(cells(first)[at("check_vu")], "");
+    EXPECT_EQ(cells(first)[at("check_moment_ratio")].substr(0, 5), "0.691");
+    EXPECT_EQ(cells(first)[at("check_shear_ratio")], "");
+    EXPECT_EQ(cells(second)[at("check_mu")], "9600");
+    EXPECT_EQ(cells(second)[at("check_moment_ratio")].substr(0, 5), "1.106");  // 800 / 723.2
+    EXPECT_EQ(cells(second)[at("check_shear_ratio")].substr(0, 5), "0.348");   // 100 / 287.0
+    EXPECT_NE(r.err.find("line 4: Vu must be zero or more (it is -1 kips)"), std::string::npos) << r.err;
+}
+
+TEST(CliCheck, AnInputFileSuppliesTheCheckInputsAndDemands)
+{
+    QTemporaryDir dir;
+    const std::string path =
+        WriteTemp(dir, "girder.input", kGirder + "[Design]\r\nFy=50\r\nLb=20\r\nMu=500\r\nVu=100\r\n");
+    const CliRun r = Cli({"--check", "--format", "json", path});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(JsonValue(r.out, "mu"), "6000");
+    EXPECT_EQ(JsonValue(r.out, "vu"), "100");
+    const CliRun over = Cli({"--check", "--vu", "50", "--format", "json", path});
+    EXPECT_EQ(JsonValue(over.out, "vu"), "50") << "the option goes over the file";
+    EXPECT_EQ(JsonValue(over.out, "mu"), "6000");
+}
+
+// A value of [Design] that does not read is refused with the file, the key and the text,
+// never read as a default; one that an option replaces is not read at all.
+TEST(CliCheck, AnInputFileValueThatDoesNotReadIsRefused)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char *line;
+        const char *message;
+        std::vector<std::string> replacing;
+    } cases[] = {
+        {"Fy=36,5",
+         ": [Design] Fy: '36,5' is not a number"
+         " (the file takes a point as decimal separator)\n",
+         {"--fy", "36.5"}},
+        {"Fy=1e400", ": [Design] Fy: '1e400' is not a number\n", {"--fy", "50"}},
+        {"Lb=nan", ": [Design] Lb: 'nan' is not a number\n", {"--lb", "0"}},
+        {"Method=bogus", ": [Design] Method: 'bogus' is not LRFD or ASD\n", {"--method", "asd"}},
+        {"TensionField=yes",
+         ": [Design] TensionField: 'yes' is not 0 or 1\n",
+         {"--tension-field", "--stiffener-spacing", "20"}},
+        {"Mu=lots", ": [Design] Mu: 'lots' is not a number\n", {"--mu", "1"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string path = WriteTemp(dir, "bad.input", kGirder + "[Design]\r\n" + c.line + "\r\n");
+        const CliRun r = Cli({"--check", path});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, path + c.message);
+        EXPECT_EQ(Cli(With({"--check", path}, c.replacing)).status, 0);
+        EXPECT_EQ(Cli({path}).status, 0) << "without --check the section is all there is";
+    }
 }
 
 // A grid small enough to check by eye: webs 20..24 in., two web and two flange sizes.

@@ -507,20 +507,6 @@ TEST(CheckDesign, EndPanelTakesTheG21Value)
     EXPECT_GT(interior.Vn, interior.Vn_G21);
 }
 
-TEST(FeetOfInches, GivesTheFeetAsTyped)
-{
-    for (double feet : {0.0, 0.1, 0.35, 11.7, 12.5, 20.0, 33.3, 1e-5, 123456.789}) {
-        SCOPED_TRACE(feet);
-        EXPECT_EQ(FeetOfInches(feet * kInchesPerFoot), feet);
-    }
-    // Inches no foot value reaches: the nearest to inches / 12.
-    const double inches = std::nextafter(11.7 * kInchesPerFoot, 0.0);
-    EXPECT_NE(FeetOfInches(inches) * kInchesPerFoot, 11.7 * kInchesPerFoot);
-    EXPECT_EQ(FeetOfInches(inches), inches / kInchesPerFoot);
-    EXPECT_EQ(FeetOfInches(100), 100 / kInchesPerFoot);
-    EXPECT_EQ(ShortestText(FeetOfInches(0)), "0");  // not -0, a neighbour of 0 below it
-}
-
 // The names of the JSON object, in order: the check's results, then its inputs and the
 // intermediates beside them.
 TEST(ForEachCheckField, NamesInOrder)
@@ -615,7 +601,7 @@ TEST(CheckDesign, InputsAndIntermediatesOfEveryRuleSet)
         EXPECT_EQ(c.section, k.rules);
         auto texts = CheckTexts(c);
         EXPECT_EQ(texts["fy"], Number(k.in.Fy));
-        EXPECT_EQ(texts["lb"], Number(FeetOfInches(k.in.Lb)));
+        EXPECT_EQ(texts["lb"], Number(ScaledShortest(k.in.Lb, kInchesPerFoot)));
         EXPECT_EQ(texts["cb"], Number(k.in.Cb));
         EXPECT_EQ(texts["stiffener_spacing"], k.in.StiffenerSpacing ? Number(*k.in.StiffenerSpacing) : "null");
         EXPECT_EQ(texts["tension_field_requested"], k.in.TensionField ? "true" : "false");

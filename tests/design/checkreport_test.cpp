@@ -41,6 +41,30 @@ TEST(DesignCheckReport, ExampleGirderBlock)
                 Golden("example_check_lrfd.txt"));
 }
 
+// The same girder with demands: each shown after the inputs, its ratio after its strength,
+// with two decimals (500 / 723.2 = 0.69, met; 300 / 287.0 = 1.05, not met).
+TEST(DesignCheckReport, DemandsAndTheirRatios)
+{
+    const TSection S = test::ExampleSection();
+    TDesignInputs inputs;
+    inputs.Lb = 240;
+    inputs.Mu = 500 * 12;
+    inputs.Vu = 300;
+    ExpectLines(BuildDesignCheckLines(CheckDesign(S, inputs), inputs, TNumberFormat{".", ","}),
+                Golden("example_check_lrfd_demands.txt"));
+
+    // ASD names them Ma and Va, over the allowable strengths; one demand alone.
+    inputs.Method = TDesignMethod::Asd;
+    inputs.Vu.reset();
+    const TDesignCheck check = CheckDesign(S, inputs);
+    const auto lines = BuildDesignCheckLines(check, inputs, TNumberFormat{",", "."});
+    auto has = [&](const std::string &line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(has("Ma (kip-ft) = 500,00"));
+    EXPECT_TRUE(has("Ma/(Mn/Omega_b) = 1,04  NOT OK"));  // 500 / 481.2
+    for (const std::string &line : lines)
+        EXPECT_FALSE(line.starts_with("Va") || line.starts_with("Mu")) << line;
+}
+
 TEST(DesignCheckReport, AsdAndStiffenedTensionField)
 {
     // A deep girder with stiffeners at 90 in. and tension field action, read by ASD.
@@ -49,7 +73,7 @@ TEST(DesignCheckReport, AsdAndStiffenedTensionField)
     S.CalcProperties(S);
     S.CalcSlenderness(S);
     const TDesignInputs inputs{.Fy = 50, .Lb = 120, .Cb = 1.14, .StiffenerSpacing = 90, .TensionField = true,
-                               .Method = TDesignMethod::Asd};
+                               .Method = TDesignMethod::Asd, .Mu = {}, .Vu = {}};
     ASSERT_EQ(ValidateDesignInputs(S, inputs), "");
     const TDesignCheck check = CheckDesign(S, inputs);
     const auto lines = BuildDesignCheckLines(check, inputs, TNumberFormat{",", "."});

@@ -85,6 +85,46 @@ TEST(CalculationRun, ABadTextGivesTheWarningAndNoReport)
     EXPECT_TRUE(run.RichBytes().isEmpty());
 }
 
+// The check asked for by texts: what reads is checked with its demands; a text that does not
+// read, or a demand that is no magnitude, gives the block that says why.
+TEST(CalculationRun, DesignCheckOfTexts)
+{
+    const struct {
+        const char *name;
+        TDesignKey key;
+        const char *text;
+        std::string error;
+    } cases[] = {
+        {"demand", TDesignKey::Mu, "500", ""},
+        {"unreadable", TDesignKey::Fy, "36,5",
+         "Fy: '36,5' is not a number"
+         " (the file takes a point as decimal separator)"},
+        {"negative demand", TDesignKey::Vu, "-3", "Vu must be zero or more (it is -3 kips)"},
+        {"out of range", TDesignKey::Cb, "0.5", "Cb must be 1 or more (it is 0.5)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TRunInputs inputs = ExampleRun();
+        TDesignTexts texts;
+        texts[TDesignKey::Lb] = QStringLiteral("20");
+        texts[c.key] = QString::fromLatin1(c.text);
+        SetDesignCheck(inputs, texts);
+        ASSERT_TRUE(inputs.DesignCheck);
+        const TRunOutput run = RunCalculation(inputs, QLocale(QStringLiteral("en_US")), QDate(2026, 12, 17));
+        ASSERT_TRUE(run.Ok());
+        EXPECT_EQ(run.CheckError, c.error);
+        EXPECT_EQ(run.Check.has_value(), c.error.empty());
+        EXPECT_EQ(run.Demands.has_value(), c.error.empty());
+        if (c.error.empty()) {
+            EXPECT_EQ(run.Demands->mu, 6000);
+            EXPECT_NE(std::find(run.ReportLines.begin(), run.ReportLines.end(), "Mu/phi_b Mn = 0.69  OK"),
+                      run.ReportLines.end());
+        } else {
+            EXPECT_EQ(run.ReportLines.back(), "The check cannot be made: " + c.error);
+        }
+    }
+}
+
 TEST(CalculationRun, ReportFileBytesOfPlainText)
 {
     EXPECT_EQ(ReportFileBytes(QString(), false), QByteArray());

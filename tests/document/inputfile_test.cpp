@@ -552,12 +552,14 @@ TEST(InputFile, DesignCheckInputsHaveTheirOwnSectionOnceTheyDifferFromTheDefault
     const QByteArray plain = WriteInputFileBytes(QByteArray(), data);
     EXPECT_FALSE(plain.contains("[Design]"));
 
-    data.Design.Fy = 65;
-    data.Design.Lb = 20.5 * 12;
-    data.Design.Cb = 1.14;
-    data.Design.StiffenerSpacing = 90;
-    data.Design.TensionField = true;
-    data.Design.Method = TDesignMethod::Asd;
+    TDesignInputs design;
+    design.Fy = 65;
+    design.Lb = 20.5 * 12;
+    design.Cb = 1.14;
+    design.StiffenerSpacing = 90;
+    design.TensionField = true;
+    design.Method = TDesignMethod::Asd;
+    data.Design = DesignTextsOf(design);
     const QByteArray bytes = WriteInputFileBytes(QByteArray(), data);
     // The designed sections first and unchanged, the check's after them.
     EXPECT_TRUE(bytes.startsWith(plain));
@@ -567,54 +569,13 @@ TEST(InputFile, DesignCheckInputsHaveTheirOwnSectionOnceTheyDifferFromTheDefault
 
     // Back to the defaults in a file that has the section: it is kept up to date.
     TInputFileData reset = data;
-    reset.Design = TDesignInputs();
+    reset.Design = TDesignTexts();
     const QByteArray again = WriteInputFileBytes(bytes, reset);
     EXPECT_TRUE(again.contains("[Design]\r\nFy=50\r\nLb=0\r\nCb=1\r\nStiffenerSpacing=\r\nTensionField=0\r\nMethod=LRFD\r\n"));
     EXPECT_EQ(ReadInputFileBytes(again).Data, reset);
 }
 
-// The bottom flange in compression is written as one more key, and only then: a document
-// with the top flange in compression keeps the bytes it always had.
-TEST(InputFile, BottomFlangeInCompressionIsWrittenOnlyWhenChosen)
-{
-    TInputFileData data = GirderG1();
-    data.Design.Lb = 11.7 * 12;
-    const QByteArray top = WriteInputFileBytes(QByteArray(), data);
-    EXPECT_TRUE(top.endsWith("[Design]\r\nFy=50\r\nLb=11.7\r\nCb=1\r\nStiffenerSpacing=\r\nTensionField=0\r\n"
-                             "Method=LRFD\r\n"));
-
-    TInputFileData bottom = data;
-    bottom.Design.CompressionFlange = TCompressionFlange::Bottom;
-    const QByteArray bytes = WriteInputFileBytes(top, bottom);
-    EXPECT_EQ(bytes, top + "CompressionFlange=Bottom\r\n");
-    EXPECT_EQ(ReadInputFileBytes(bytes).Data, bottom);
-    EXPECT_EQ(WriteInputFileBytes(bytes, bottom), bytes);
-
-    // Only the choice differs from the defaults: the section is written for it.
-    TInputFileData onlyBottom = GirderG1();
-    onlyBottom.Design.CompressionFlange = TCompressionFlange::Bottom;
-    const QByteArray own = WriteInputFileBytes(QByteArray(), onlyBottom);
-    EXPECT_TRUE(own.endsWith("Method=LRFD\r\nCompressionFlange=Bottom\r\n"));
-    EXPECT_EQ(ReadInputFileBytes(own).Data, onlyBottom);
-
-    // Back to the top flange: the key goes, and the file is the one the top flange wrote.
-    EXPECT_EQ(WriteInputFileBytes(bytes, data), top);
-}
-
-TEST(InputFile, LbIsWrittenInFeetAsTyped)
-{
-    for (const auto &[feet, text] : {std::pair{11.7, "Lb=11.7\r\n"}, std::pair{0.1, "Lb=0.1\r\n"},
-                                     std::pair{0.35, "Lb=0.35\r\n"}, std::pair{20.5, "Lb=20.5\r\n"}}) {
-        SCOPED_TRACE(text);
-        TInputFileData data = GirderG1();
-        data.Design.Lb = feet * kInchesPerFoot;
-        const QByteArray bytes = WriteInputFileBytes(QByteArray(), data);
-        EXPECT_TRUE(bytes.contains(text)) << bytes.constData();
-        EXPECT_EQ(ReadInputFileBytes(bytes).Data.Design.Lb, data.Design.Lb);
-    }
-}
-
-TEST(InputFile, DesignValuesMissingOrUnreadableReadAsTheDefaults)
+TEST(InputFile, MissingDesignKeysReadAsTheirDefaults)
 {
     const struct {
         const char *name;
@@ -623,21 +584,130 @@ TEST(InputFile, DesignValuesMissingOrUnreadableReadAsTheDefaults)
     } cases[] = {
         {"no section", "", TDesignInputs()},
         {"empty section", "[Design]\r\n", TDesignInputs()},
-        {"text values", "[Design]\r\nFy=abc\r\nLb=\r\nCb=1,2\r\nStiffenerSpacing=x\r\nMethod=both\r\n", TDesignInputs()},
         {"lower-case names and method", "[design]\r\nfy=36\r\nmethod=asd\r\n",
-         TDesignInputs{36, 0, 1.0, std::nullopt, false, TDesignMethod::Asd}},
+         TDesignInputs{36, 0, 1.0, std::nullopt, false, TDesignMethod::Asd, std::nullopt, std::nullopt,
+                       TCompressionFlange::Top}},
         {"stiffeners only", "[Design]\r\nStiffenerSpacing=42.5\r\n",
-         TDesignInputs{50, 0, 1.0, 42.5, false, TDesignMethod::Lrfd}},
+         TDesignInputs{50, 0, 1.0, 42.5, false, TDesignMethod::Lrfd, std::nullopt, std::nullopt,
+                       TCompressionFlange::Top}},
+        {"demands", "[Design]\r\nMu=500\r\nVu=120.5\r\n",
+         TDesignInputs{50, 0, 1.0, std::nullopt, false, TDesignMethod::Lrfd, 6000, 120.5, TCompressionFlange::Top}},
         {"bottom flange, any case", "[Design]\r\ncompressionflange= bottom \r\n",
-         TDesignInputs{50, 0, 1.0, std::nullopt, false, TDesignMethod::Lrfd, TCompressionFlange::Bottom}},
+         TDesignInputs{50, 0, 1.0, std::nullopt, false, TDesignMethod::Lrfd, std::nullopt, std::nullopt,
+                       TCompressionFlange::Bottom}},
         {"top flange written out", "[Design]\r\nCompressionFlange=Top\r\n", TDesignInputs()},
-        {"an unknown flange", "[Design]\r\nCompressionFlange=sideways\r\n", TDesignInputs()},
+        {"empty flange: the top one", "[Design]\r\nCompressionFlange=\r\n", TDesignInputs()},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const QByteArray bytes = QByteArray("[Program]\r\nName=vorl\r\n") + c.section;
-        EXPECT_EQ(ReadInputFileBytes(bytes).Data.Design, c.expected);
+        TDesignInputs read;
+        EXPECT_EQ(ReadDesignTexts(ReadInputFileBytes(bytes).Data.Design, read), "");
+        EXPECT_EQ(read, c.expected);
     }
+}
+
+// A value that does not read is no default: it is carried as it stands, and a save writes it
+// back unchanged, so nothing is replaced without the user seeing it.
+TEST(InputFile, DesignValuesThatDoNotReadAreKeptAndWrittenBackUnchanged)
+{
+    const struct {
+        const char *line;
+        TDesignKey key;
+        QString text;
+        const char *message;
+    } cases[] = {
+        {"Fy=36,5", TDesignKey::Fy, QStringLiteral("36,5"),
+         "Fy: '36,5' is not a number"
+         " (the file takes a point as decimal separator)"},
+        {"Fy=1e400", TDesignKey::Fy, QStringLiteral("1e400"), "Fy: '1e400' is not a number"},
+        {"Lb=nan", TDesignKey::Lb, QStringLiteral("nan"), "Lb: 'nan' is not a number"},
+        {"Cb=", TDesignKey::Cb, QString(), "Cb is empty"},
+        {"Method=bogus", TDesignKey::Method, QStringLiteral("bogus"), "Method: 'bogus' is not LRFD or ASD"},
+        {"TensionField=yes", TDesignKey::TensionField, QStringLiteral("yes"),
+         "Tension field action: 'yes' is not 0 or 1"},
+        {"Mu=-", TDesignKey::Mu, QStringLiteral("-"), "Mu: '-' is not a number"},
+        {"CompressionFlange=left", TDesignKey::CompressionFlange, QStringLiteral("left"),
+         "The compression flange: 'left' is not Top or Bottom"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        const QByteArray bytes = WriteInputFileBytes({}, GirderG1()) + "[Design]\r\nVu=80\r\n" + c.line + "\r\n";
+        const TInputFileReadResult read = ReadInputFileBytes(bytes);
+        EXPECT_EQ(read.Data.Design[c.key], c.text);
+        TDesignInputs values;
+        EXPECT_EQ(ReadDesignTexts(read.Data.Design, values), c.message);
+        EXPECT_EQ(values.Vu, 80) << "the good ones still read";
+
+        // Saved again as read: the same bytes, keys missing from the file added after them.
+        const QByteArray written = WriteInputFileBytes(bytes, read.Data);
+        EXPECT_TRUE(written.startsWith(bytes)) << Printable(written);
+        EXPECT_TRUE(written.contains("\r\n" + QByteArray(c.line) + "\r\n"));
+        EXPECT_EQ(ReadInputFileBytes(written).Data, read.Data);  // what the fuzz target asks
+    }
+}
+
+TEST(InputFile, DemandsAreWrittenOnlyOnceGiven)
+{
+    TInputFileData data = GirderG1();
+    data.Design[TDesignKey::Lb] = QStringLiteral("20");
+    const QByteArray without = WriteInputFileBytes({}, data);
+    EXPECT_FALSE(without.contains("Mu=")) << Printable(without);
+    EXPECT_FALSE(without.contains("Vu="));
+    EXPECT_EQ(WriteInputFileBytes(without, ReadInputFileBytes(without).Data), without) << "saved again: the same bytes";
+
+    data.Design[TDesignKey::Mu] = QStringLiteral("500");
+    data.Design[TDesignKey::Vu] = QStringLiteral("120.5");
+    const QByteArray with = WriteInputFileBytes(without, data);
+    EXPECT_EQ(with, without + "Mu=500\r\nVu=120.5\r\n");
+    EXPECT_EQ(ReadInputFileBytes(with).Data, data);
+
+    // Taken away again: the keys stay, empty, and read as not given.
+    data.Design[TDesignKey::Mu] = QString();
+    const QByteArray cleared = WriteInputFileBytes(with, data);
+    EXPECT_EQ(cleared, without + "Mu=\r\nVu=120.5\r\n");
+    TDesignInputs read;
+    EXPECT_EQ(ReadDesignTexts(ReadInputFileBytes(cleared).Data.Design, read), "");
+    EXPECT_FALSE(read.Mu);
+    EXPECT_EQ(read.Vu, 120.5);
+
+    // Demands alone make the section.
+    TInputFileData demandOnly = GirderG1();
+    demandOnly.Design[TDesignKey::Vu] = QStringLiteral("80");
+    EXPECT_TRUE(WriteInputFileBytes({}, demandOnly).endsWith("Method=LRFD\r\nVu=80\r\n"));
+}
+
+// The bottom flange in compression is one more key, there only while it is chosen: a
+// document with the top flange in compression keeps the bytes it always had.
+TEST(InputFile, BottomFlangeInCompressionIsWrittenOnlyWhileChosen)
+{
+    TInputFileData data = GirderG1();
+    data.Design[TDesignKey::Lb] = QStringLiteral("11.7");
+    const QByteArray top = WriteInputFileBytes({}, data);
+    EXPECT_TRUE(top.endsWith("[Design]\r\nFy=50\r\nLb=11.7\r\nCb=1\r\nStiffenerSpacing=\r\nTensionField=0\r\n"
+                             "Method=LRFD\r\n"))
+        << Printable(top);
+
+    TInputFileData bottom = data;
+    bottom.Design[TDesignKey::CompressionFlange] = QStringLiteral("Bottom");
+    const QByteArray bytes = WriteInputFileBytes(top, bottom);
+    EXPECT_EQ(bytes, top + "CompressionFlange=Bottom\r\n");
+    EXPECT_EQ(ReadInputFileBytes(bytes).Data, bottom);
+    EXPECT_EQ(WriteInputFileBytes(bytes, bottom), bytes);
+    TDesignInputs read;
+    EXPECT_EQ(ReadDesignTexts(ReadInputFileBytes(bytes).Data.Design, read), "");
+    EXPECT_EQ(read.CompressionFlange, TCompressionFlange::Bottom);
+
+    // The choice alone makes the section; its text is the one DesignTextsOf gives.
+    TDesignInputs onlyBottom;
+    onlyBottom.CompressionFlange = TCompressionFlange::Bottom;
+    TInputFileData own = GirderG1();
+    own.Design = DesignTextsOf(onlyBottom);
+    EXPECT_TRUE(WriteInputFileBytes({}, own).endsWith("Method=LRFD\r\nCompressionFlange=Bottom\r\n"));
+    EXPECT_EQ(DesignTextsOf(TDesignInputs()), TDesignTexts()) << "the top flange is no text";
+
+    // Back to the top flange: the key goes, and the file is the one the top flange wrote.
+    EXPECT_EQ(WriteInputFileBytes(bytes, data), top);
 }
 
 } // namespace

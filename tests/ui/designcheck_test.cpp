@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using sp::TDesignCheckWindow;
@@ -179,12 +181,24 @@ TEST_F(DesignCheckTest, DemandsShowTheirRatioInGreenOrRed)
         EXPECT_EQ(IsRed(ratio), !k.ok);
     }
     EXPECT_EQ(Text("flexureRatio"), QStringLiteral("ratio 0.69 OK"));  // 500 / 723.2
-    EXPECT_EQ(changed.count(), 0) << "the demands are not among the check's inputs";
+    EXPECT_GE(changed.count(), 4) << "the demands are saved with the document";
+    EXPECT_EQ(window.Texts()[sp::TDesignKey::Mu], QStringLiteral("500"));
+    EXPECT_EQ(window.Inputs().Mu, 6000) << "kip-in";
 
     Type("muEdit", QString());
     EXPECT_EQ(Text("flexureRatio"), QString());
+    EXPECT_EQ(window.Texts()[sp::TDesignKey::Mu], QString());
     Type("muEdit", QStringLiteral("-5"));
-    EXPECT_EQ(Text("messageLabel"), QStringLiteral("Mu must be a finite number, zero or more"));
+    EXPECT_EQ(Text("messageLabel"), QStringLiteral("Mu must be zero or more (it is -5 kip-ft)"));
+    EXPECT_EQ(Text("flexureRatio"), QString());
+    EXPECT_TRUE(Find<QLabel>("flexureStrength")->isEnabled()) << "a demand greys no strength";
+
+    // While an input does not hold, a demand taken away is gone all the same.
+    Type("muEdit", QStringLiteral("500"));
+    Type("fyEdit", QStringLiteral("abc"));
+    Type("muEdit", QString());
+    EXPECT_FALSE(window.Inputs().Mu);
+    EXPECT_EQ(Text("flexureRatio"), QString());
 }
 
 TEST_F(DesignCheckTest, BadInputsShowAMessageAndKeepTheLastGoodResultsGreyed)
@@ -206,7 +220,7 @@ TEST_F(DesignCheckTest, BadInputsShowAMessageAndKeepTheLastGoodResultsGreyed)
         Type(k.field, QString::fromLatin1(k.text));
         EXPECT_EQ(Text("messageLabel"), k.message);
         EXPECT_TRUE(IsRed(Find<QLabel>("messageLabel")));
-        EXPECT_EQ(changed.count(), 0);
+        EXPECT_GE(changed.count(), 1) << "what the field holds is what a save writes";
         EXPECT_EQ(window.Inputs(), good);
         EXPECT_EQ(Text("flexureStrength"), QStringLiteral("723.2 kip-ft")) << "kept";
         EXPECT_FALSE(Find<QLabel>("flexureStrength")->isEnabled()) << "greyed";
@@ -224,16 +238,17 @@ TEST_F(DesignCheckTest, TensionFieldNeedsCloseStiffeners)
         QSignalSpy changed(&window, &TDesignCheckWindow::inputsChanged);
         QTest::mouseClick(tensionField, Qt::LeftButton);
         EXPECT_TRUE(Text("messageLabel").startsWith(QStringLiteral("Tension field action needs transverse stiffeners")));
-        EXPECT_EQ(changed.count(), 0);
+        EXPECT_EQ(changed.count(), 1) << "the box is saved as it stands";
         QTest::mouseClick(tensionField, Qt::LeftButton);
         EXPECT_EQ(Text("messageLabel"), QString());
-        EXPECT_EQ(changed.count(), 0) << "back to the same inputs";
+        EXPECT_EQ(changed.count(), 2) << "back to the same inputs";
+        EXPECT_EQ(window.Texts(), sp::TDesignTexts());
     }
     Type("stiffenerEdit", QStringLiteral("90"));  // a / h = 90 / 14.7 = 6.1
     QSignalSpy changed(&window, &TDesignCheckWindow::inputsChanged);
     QTest::mouseClick(tensionField, Qt::LeftButton);
     EXPECT_TRUE(Text("messageLabel").startsWith(QStringLiteral("Tension field action needs a / h of 3 or less")));
-    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(changed.count(), 1);
     EXPECT_FALSE(window.Inputs().TensionField);
     Type("stiffenerEdit", QStringLiteral("30"));
     EXPECT_EQ(Text("messageLabel"), QString());
@@ -299,7 +314,7 @@ TEST_F(DesignCheckTest, BottomFlangeInCompressionRatesTheSectionUpsideDown)
     window.SetInputs([] {
         TDesignInputs in;
         in.CompressionFlange = sp::TCompressionFlange::Bottom;
-        return in;
+        return sp::DesignTextsOf(in);
     }());
     EXPECT_EQ(flange->currentIndex(), 1);
     EXPECT_EQ(window.Inputs().CompressionFlange, sp::TCompressionFlange::Bottom);
@@ -456,7 +471,7 @@ TEST_F(DesignCheckTest, SetInputsFillsTheFieldsAndRecomputesSilently)
     in.StiffenerSpacing = 40;
     in.TensionField = true;
     in.Method = TDesignMethod::Asd;
-    window.SetInputs(in);
+    window.SetInputs(sp::DesignTextsOf(in));
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(window.Inputs(), in) << "the fields read back to the same inputs";
     EXPECT_EQ(Find<QLineEdit>("fyEdit")->text(), QStringLiteral("36"));
@@ -466,10 +481,128 @@ TEST_F(DesignCheckTest, SetInputsFillsTheFieldsAndRecomputesSilently)
     const sp::TDesignCheck c = sp::CheckDesign(section, in);
     EXPECT_EQ(Text("flexureStrength"), Num(c.Mn_over_omega / kInchesPerFoot, 1) + " kip-ft");
 
-    window.SetInputs(TDesignInputs{});
+    window.SetInputs(sp::TDesignTexts());
     EXPECT_EQ(Find<QLineEdit>("stiffenerEdit")->text(), QString()) << "no stiffeners";
     EXPECT_EQ(window.Inputs(), TDesignInputs{});
     EXPECT_EQ(changed.count(), 0);
+}
+
+// The document's texts that do not read stay in their controls, with the message, until the
+// user changes them; a save in between writes them back as they came.
+TEST_F(DesignCheckTest, DocumentTextsThatDoNotReadStayUntilTheUserChangesThem)
+{
+    using sp::TDesignKey;
+    sp::TDesignTexts texts;
+    texts[TDesignKey::Fy] = QStringLiteral("36,5");
+    texts[TDesignKey::Lb] = QStringLiteral("20");
+    texts[TDesignKey::TensionField] = QStringLiteral("yes");
+    texts[TDesignKey::Method] = QStringLiteral("bogus");
+    texts[TDesignKey::Mu] = QStringLiteral("lots");
+    QSignalSpy changed(&window, &TDesignCheckWindow::inputsChanged);
+    window.SetInputs(texts);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(window.Texts(), texts) << "nothing replaced";
+    EXPECT_EQ(Find<QLineEdit>("fyEdit")->text(), QStringLiteral("36,5"));
+    EXPECT_EQ(Find<QLineEdit>("lbEdit")->text(), QStringLiteral("20"));
+    EXPECT_EQ(Find<QLineEdit>("muEdit")->text(), QStringLiteral("lots"));
+    EXPECT_EQ(Find<QCheckBox>("tensionFieldCheck")->checkState(), Qt::PartiallyChecked);
+    EXPECT_FALSE(Find<QRadioButton>("lrfdRadio")->isChecked());
+    EXPECT_FALSE(Find<QRadioButton>("asdRadio")->isChecked());
+    EXPECT_EQ(Text("messageLabel"), QStringLiteral("Fy in the input file: '36,5' is not a number"
+                                                   " (the file takes a point as decimal separator)"));
+    EXPECT_FALSE(Find<QLabel>("flexureStrength")->isEnabled()) << "greyed";
+
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+        QString message;
+    };
+    const Step steps[] = {
+        {"Fy typed", [&] { Type("fyEdit", QStringLiteral("36")); },
+         QStringLiteral("Tension field action in the input file: 'yes' is not 0 or 1")},
+        {"tension field chosen", [&] { QTest::mouseClick(Find<QCheckBox>("tensionFieldCheck"), Qt::LeftButton); },
+         QStringLiteral("Method in the input file: 'bogus' is not LRFD or ASD")},
+        {"ASD chosen", [&] { Find<QRadioButton>("asdRadio")->click(); },
+         QStringLiteral("Tension field action needs transverse stiffeners: give the stiffener spacing a, or turn "
+                        "tension field off")},
+        {"and turned off", [&] { QTest::mouseClick(Find<QCheckBox>("tensionFieldCheck"), Qt::LeftButton); },
+         QStringLiteral("Mu in the input file: 'lots' is not a number")},
+        {"Ma typed", [&] { Type("muEdit", QStringLiteral("400")); }, QString()},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(Text("messageLabel"), step.message);
+    }
+    EXPECT_FALSE(Find<QCheckBox>("tensionFieldCheck")->isChecked());
+    EXPECT_FALSE(Find<QCheckBox>("tensionFieldCheck")->isTristate()) << "a choice made";
+    EXPECT_TRUE(Find<QLabel>("flexureStrength")->isEnabled());
+    EXPECT_GE(changed.count(), 5);
+    sp::TDesignTexts now = texts;
+    now[TDesignKey::Fy] = QStringLiteral("36");
+    now[TDesignKey::Method] = QStringLiteral("ASD");
+    now[TDesignKey::TensionField] = QStringLiteral("0");
+    now[TDesignKey::Mu] = QStringLiteral("400");
+    EXPECT_EQ(window.Texts(), now);
+    EXPECT_EQ(window.Inputs().Fy, 36);
+    EXPECT_EQ(window.Inputs().Lb, 240);
+    EXPECT_EQ(window.Inputs().Mu, 4800);
+}
+
+// A flange in the document that is neither top nor bottom: no choice shows, the message says
+// why, and it goes back as it came until a flange is chosen.
+TEST_F(DesignCheckTest, DocumentFlangeThatDoesNotReadStaysUntilOneIsChosen)
+{
+    using sp::TDesignKey;
+    sp::TDesignTexts texts;
+    texts[TDesignKey::Lb] = QStringLiteral("20");
+    texts[TDesignKey::CompressionFlange] = QStringLiteral("left");
+    QSignalSpy changed(&window, &TDesignCheckWindow::inputsChanged);
+    window.SetInputs(texts);
+    auto *flange = Find<QComboBox>("compressionFlangeCombo");
+    EXPECT_EQ(flange->currentIndex(), -1);
+    EXPECT_EQ(Text("messageLabel"),
+              QStringLiteral("The compression flange in the input file: 'left' is not Top or Bottom"));
+    EXPECT_EQ(window.Texts(), texts) << "nothing replaced";
+    EXPECT_EQ(changed.count(), 0);
+
+    flange->setFocus();
+    QTest::keyClick(flange, Qt::Key_Down);  // the first choice: top
+    EXPECT_EQ(Text("messageLabel"), QString());
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(window.Inputs().CompressionFlange, sp::TCompressionFlange::Top);
+    sp::TDesignTexts now = texts;
+    now[TDesignKey::CompressionFlange] = QString();  // the top flange is no text
+    EXPECT_EQ(window.Texts(), now);
+
+    // A document's "Top" and "bottom" read in any case and go back as they came.
+    texts[TDesignKey::CompressionFlange] = QStringLiteral("bottom");
+    window.SetInputs(texts);
+    EXPECT_EQ(flange->currentIndex(), 1);
+    EXPECT_EQ(window.Texts(), texts);
+    EXPECT_EQ(window.Inputs().CompressionFlange, sp::TCompressionFlange::Bottom);
+}
+
+// Numbers of the document show as the region writes them and go back as they came until
+// changed; a typed one goes back in the file's form.
+TEST_F(DesignCheckTest, DocumentNumbersComeBackAsTheyCame)
+{
+    using sp::TDesignKey;
+    sp::TDesignTexts texts;
+    texts[TDesignKey::Fy] = QStringLiteral("36.50");
+    texts[TDesignKey::Vu] = QStringLiteral(" 1.2e2");
+    window.SetInputs(texts);
+    EXPECT_EQ(Find<QLineEdit>("fyEdit")->text(), QStringLiteral("36.5"));
+    EXPECT_EQ(Find<QLineEdit>("vuEdit")->text(), QStringLiteral("120"));
+    EXPECT_EQ(window.Texts(), texts);
+    EXPECT_EQ(Text("messageLabel"), QString());
+    EXPECT_EQ(window.Inputs().Fy, 36.5);
+    EXPECT_EQ(window.Inputs().Vu, 120);
+    Type("fyEdit", QStringLiteral("+36.500"));
+    Type("lbEdit", QStringLiteral("1e400"));  // typed, not a usable number: kept as typed
+    EXPECT_EQ(window.Texts()[TDesignKey::Fy], QStringLiteral("36.5"));
+    EXPECT_EQ(window.Texts()[TDesignKey::Lb], QStringLiteral("1e400"));
+    EXPECT_EQ(window.Texts()[TDesignKey::Vu], QStringLiteral(" 1.2e2"));
 }
 
 TEST_F(DesignCheckTest, PlacedToTheRightOfTheMainWindowWithinTheScreen)

@@ -5,6 +5,7 @@
 #include "examplegirder.h"
 #include "fakedialogs.h"
 
+#include "document/inputfile.h"
 #include "ui/designcheck.h"
 #include "ui/girdersearch.h"
 #include "ui/sectiondrawing.h"
@@ -12,12 +13,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QComboBox>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -152,6 +153,121 @@ TEST_F(ToolsTest, CheckInputsTravelWithTheDocument)
     EXPECT_EQ(Find<QLineEdit>(form->DesignCheckWindow(), "lbEdit")->text(), QStringLiteral("20"));
 }
 
+// With the block in the report, a change of the check's inputs makes it again at once, so
+// that Save without Calculate writes a report that rates the inputs saved beside it.
+TEST_F(ToolsTest, TheReportBlockFollowsTheCheckInputsUntilSaved)
+{
+    QTemporaryDir dir;
+    Action("DesignCheck1")->trigger();
+    sp::TDesignCheckWindow *check = form->DesignCheckWindow();
+    TypeExampleSection();
+    Action("DesignCheckinReport1")->trigger();
+    Calculate();
+    const QString calculated = Pane();
+    const QString plain = calculated.left(calculated.indexOf(QStringLiteral("\n\n\nDesign Check\n")));
+    EXPECT_NE(calculated.indexOf(QStringLiteral("\nLb (ft) = 0.00\n")), -1);
+
+    Retype(Find<QLineEdit>(check, "lbEdit"), QStringLiteral("20"));
+    Retype(Find<QLineEdit>(check, "muEdit"), QStringLiteral("500"));
+    const QString rebuilt = Pane();
+    EXPECT_TRUE(rebuilt.startsWith(plain + QStringLiteral("\n\n\nDesign Check\n"))) << "the report above stays";
+    EXPECT_NE(rebuilt.indexOf(QStringLiteral("\nLb (ft) = 20.00\nCb = 1.00\n")), -1) << rebuilt.toStdString();
+    EXPECT_NE(rebuilt.indexOf(QStringLiteral("\nLateral-torsional buckling Mn = 803.6 (F4-2)  <-- governs\n")), -1);
+    EXPECT_NE(rebuilt.indexOf(QStringLiteral("\nMu/phi_b Mn = 0.69  OK\n")), -1);
+    EXPECT_EQ(form->StatusPanelText(1), QStringLiteral("Modified"));
+
+    const QString report = dir.filePath(QStringLiteral("girder.txt"));
+    dialogs.saveChoices = {report};
+    Action("FileSaveAs")->trigger();
+    QFile text(report), input(dir.filePath(QStringLiteral("girder.input")));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(input.open(QIODevice::ReadOnly));
+    const QByteArray saved = text.readAll();
+    EXPECT_TRUE(saved.contains("\r\nLb (ft) = 20.00\r\n"));
+    EXPECT_TRUE(saved.contains("\r\nMu (kip-ft) = 500.00\r\n"));
+    EXPECT_TRUE(input.readAll().contains("[Design]\r\nFy=50\r\nLb=20\r\nCb=1\r\nStiffenerSpacing=\r\nTensionField=0\r\n"
+                                         "Method=LRFD\r\nMu=500\r\n"));
+
+    // A text that is no number: the block says so, as the window does.
+    Retype(Find<QLineEdit>(check, "fyEdit"), QStringLiteral("abc"));
+    EXPECT_TRUE(Pane().endsWith(QStringLiteral("\nThe check cannot be made: Fy: 'abc' is not a number")))
+        << Pane().toStdString();
+
+    // Without the block (Calculate with the option off), a change adds none.
+    Action("DesignCheckinReport1")->trigger();
+    Retype(Find<QLineEdit>(check, "fyEdit"), QStringLiteral("50"));
+    Calculate();
+    Retype(Find<QLineEdit>(check, "lbEdit"), QStringLiteral("10"));
+    EXPECT_EQ(Pane(), plain);
+}
+
+TEST_F(ToolsTest, DemandsTravelWithTheDocument)
+{
+    QTemporaryDir dir;
+    TypeExampleSection();
+    Action("DesignCheck1")->trigger();
+    sp::TDesignCheckWindow *check = form->DesignCheckWindow();
+    Retype(Find<QLineEdit>(check, "muEdit"), QStringLiteral("500"));
+    EXPECT_TRUE(form->Modified()) << "a demand is part of the document";
+    Retype(Find<QLineEdit>(check, "vuEdit"), QStringLiteral("120.5"));
+    dialogs.saveChoices = {dir.filePath(QStringLiteral("girder.txt"))};
+    Action("FileSaveAs")->trigger();
+    QFile input(dir.filePath(QStringLiteral("girder.input")));
+    ASSERT_TRUE(input.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(input.readAll().endsWith("Method=LRFD\r\nMu=500\r\nVu=120.5\r\n"));
+
+    Action("FileNew")->trigger();
+    EXPECT_EQ(Find<QLineEdit>(check, "muEdit")->text(), QString());
+    dialogs.openChoices = {input.fileName()};
+    Action("FileOpen")->trigger();
+    EXPECT_EQ(Find<QLineEdit>(check, "muEdit")->text(), QStringLiteral("500"));
+    EXPECT_EQ(Find<QLineEdit>(check, "vuEdit")->text(), QStringLiteral("120.5"));
+    EXPECT_EQ(check->Inputs().Mu, 6000);
+    EXPECT_FALSE(form->Modified());
+}
+
+// A file whose check values do not read opens with them shown as they stand and the message,
+// and saves them back unchanged: nothing is replaced behind the user's back.
+TEST_F(ToolsTest, CheckValuesThatDoNotReadAreShownAndSavedBack)
+{
+    QTemporaryDir dir;
+    sp::TInputFileData data;
+    for (const sp::TPlateInfo &plate : sp::kPlates)
+        data.PlateTexts[plate.Plate] = QString::fromLatin1(sp::test::kExampleTexts[plate.Plate]);
+    data.DesignBy = QStringLiteral("TK");
+    data.Design[sp::TDesignKey::Fy] = QStringLiteral("36,5");
+    data.Design[sp::TDesignKey::Lb] = QStringLiteral("nan");
+    data.Design[sp::TDesignKey::TensionField] = QStringLiteral("yes");
+    data.Design[sp::TDesignKey::Method] = QStringLiteral("bogus");
+    const QString path = dir.filePath(QStringLiteral("girder.input"));
+    ASSERT_TRUE(sp::WriteInputFile(path, data).Ok);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray original = file.readAll();
+    file.close();
+    EXPECT_TRUE(original.contains("[Design]\r\nFy=36,5\r\nLb=nan\r\nCb=1\r\nStiffenerSpacing=\r\nTensionField=yes\r\n"
+                                  "Method=bogus\r\n"));
+
+    dialogs.openChoices = {path};
+    Action("FileOpen")->trigger();
+    Action("DesignCheck1")->trigger();
+    sp::TDesignCheckWindow *check = form->DesignCheckWindow();
+    EXPECT_EQ(Find<QLineEdit>(check, "fyEdit")->text(), QStringLiteral("36,5"));
+    EXPECT_EQ(Find<QLineEdit>(check, "lbEdit")->text(), QStringLiteral("nan"));
+    EXPECT_EQ(Find<QLabel>(check, "messageLabel")->text(),
+              QStringLiteral("Fy in the input file: '36,5' is not a number"
+                             " (the file takes a point as decimal separator)"));
+
+    // Calculate with the block: it says the check cannot be made, and why.
+    Action("DesignCheckinReport1")->trigger();
+    Calculate();
+    EXPECT_TRUE(Pane().endsWith(QStringLiteral("\nThe check cannot be made: Fy: '36,5' is not a number"
+                                               " (the file takes a point as decimal separator)")));
+    Action("FileSave")->trigger();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), original);
+}
+
 // The flange in compression travels with the document too, as one more key only when it is
 // the bottom one.
 TEST_F(ToolsTest, TheFlangeInCompressionTravelsWithTheDocument)
@@ -163,6 +279,7 @@ TEST_F(ToolsTest, TheFlangeInCompressionTravelsWithTheDocument)
     flange->setFocus();
     QTest::keyClick(flange, Qt::Key_Down);
     ASSERT_EQ(form->DesignCheckWindow()->Inputs().CompressionFlange, sp::TCompressionFlange::Bottom);
+    EXPECT_TRUE(form->Modified()) << "the choice is part of the document";
     dialogs.saveChoices = {dir.filePath(QStringLiteral("support.txt"))};
     Action("FileSaveAs")->trigger();
     QFile input(dir.filePath(QStringLiteral("support.input")));
@@ -175,6 +292,7 @@ TEST_F(ToolsTest, TheFlangeInCompressionTravelsWithTheDocument)
     Action("FileOpen")->trigger();
     EXPECT_EQ(flange->currentIndex(), 1);
     EXPECT_EQ(form->DesignCheckWindow()->Inputs().CompressionFlange, sp::TCompressionFlange::Bottom);
+    EXPECT_FALSE(form->Modified());
 }
 
 TEST_F(ToolsTest, DrawingFollowsTheFieldsAsTheyAreTyped)
