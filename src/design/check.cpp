@@ -255,16 +255,7 @@ TSection RatedSection(const TSection &S, TCompressionFlange flange)
 {
     if (flange == TCompressionFlange::Top)
         return S;
-    TSection R;
-    R.bfc = S.bft;
-    R.tfc = S.tft;
-    R.hw = S.hw;
-    R.tw = S.tw;
-    R.bft = S.bfc;
-    R.tft = S.tfc;
-    R.CalcProperties(R);
-    R.CalcSlenderness(R);
-    return R;
+    return ComputedSection(S.bft, S.tft, S.hw, S.tw, S.bfc, S.tfc);
 }
 
 TDesignCheck CheckDesign(const TSection &S, const TDesignInputs &inputs)

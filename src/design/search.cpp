@@ -101,22 +101,12 @@ TSection &PlacePlates(TSection &S, double hw, double tw, double bfc, double tfc,
     return S;
 }
 
-// Six plates through both passes of the engine.
-TSection ComputedSection(double hw, double tw, double bfc, double tfc, double bft, double tft)
-{
-    TSection S;
-    PlacePlates(S, hw, tw, bfc, tfc, bft, tft);
-    S.CalcProperties(S);
-    S.CalcSlenderness(S);
-    return S;
-}
-
 // The grid's widest, thickest flanges on the thickest web of height hw: the section the
 // check's inputs are validated on.
 TSection LargestSection(const TSearchGrid &grid, double hw)
 {
     const double b = grid.FlangeWidths.back(), t = grid.FlangeThicknesses.back();
-    return ComputedSection(hw, grid.WebThicknesses.back(), b, t, b, t);
+    return ComputedSection(b, t, hw, grid.WebThicknesses.back(), b, t);
 }
 
 std::string AxisError(const char *name, const std::vector<double> &values)
@@ -524,7 +514,7 @@ private:
     void Evaluate(const TPair &p, int ibc, int itc, int ibt, int itt)
     {
         ++Result.Evaluated;
-        const TSection S = ComputedSection(p.hw, p.tw, B()[ibc], T()[itc], B()[ibt], T()[itt]);
+        const TSection S = ComputedSection(B()[ibc], T()[itc], p.hw, p.tw, B()[ibt], T()[itt]);
         const TDesignInputs &inputs = Inputs[p.ih];
         const TDesignCheck check = CheckDesign(S, inputs);
         if (!MeetsRequirements(S, check, R))
