@@ -1,7 +1,8 @@
 // The --batch reader on arbitrary bytes (the first byte chooses whether the design check
 // runs). Besides not crashing, it checks what the user would see: no control character from
 // the input reaches standard error, no message runs long whatever a line holds, every row
-// written is one whole line, and the exit status agrees with the messages.
+// written is one whole line, and the exit status agrees with the messages (a warning about
+// ignored columns aside).
 #include "cli/batch.h"
 #include "cli/messages.h"
 
@@ -65,9 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Check(status == 0 || status == 1);
     Check(PlainLines(messages, kMaxMessage));
     Check(PlainLines(written, 1 << 16));
-    Check((status == 0) == messages.empty());
-    for (std::size_t at = 0; at < messages.size(); at = messages.find('\n', at) + 1)
-        Check(messages.substr(at, 5) == "line ");
+    // Without the check, its columns are ignored with one warning first, which is no failure.
+    constexpr std::string_view kIgnored = "sectionprops-cli: without --check these columns are ignored: ";
+    const std::string_view problems =
+        !check && messages.starts_with(kIgnored) ? messages.substr(messages.find('\n') + 1) : messages;
+    Check((status == 0) == problems.empty());
+    for (std::size_t at = 0; at < problems.size(); at = problems.find('\n', at) + 1)
+        Check(problems.substr(at, 5) == "line ");
     // The column line, then a row for each line after the header at most.
     const auto lines = static_cast<std::size_t>(std::count(data + 1, data + size, '\n')) + 1;
     Check(static_cast<std::size_t>(std::count(written.begin(), written.end(), '\n')) <= lines);

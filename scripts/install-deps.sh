@@ -7,8 +7,11 @@ set -euo pipefail
 
 build_pkgs=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libfmt-dev
             libgtest-dev libbenchmark-dev fonts-liberation2 libgl-dev)
-# What the tests run beside the test programs: RTF and PDF readers, the installed-file checks.
-check_pkgs=(poppler-utils unrtf librsvg2-bin desktop-file-utils appstream man-db)
+# What the tests run beside the test programs: RTF and PDF readers, the installed-file checks,
+# and the locales the tests run the programs in (generated below).
+check_pkgs=(poppler-utils unrtf librsvg2-bin desktop-file-utils appstream man-db locales)
+# A decimal-comma locale, and the English one it is compared with.
+test_locales=(de_DE.UTF-8 en_US.UTF-8)
 test_pkgs=(xvfb xauth xdotool imagemagick trayer "${check_pkgs[@]}")
 # cpack's Debian generator runs dpkg-shlibdeps and file.
 package_pkgs=(dpkg-dev file)
@@ -18,14 +21,36 @@ want=("${build_pkgs[@]}")
 [ "${1:-}" = "--test" ] && want+=("${check_pkgs[@]}")
 [ "${1:-}" = "--package" ] && want+=("${package_pkgs[@]}")
 
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+
 missing=()
 for p in "${want[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -ne 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The tests' locales: enabled in /etc/locale.gen and generated, only those not there yet.
+if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--all" ]; then
+  ungenerated=()
+  for l in "${test_locales[@]}"; do
+    # locale -a writes de_DE.utf8 for de_DE.UTF-8.
+    short="${l%%.*}.utf8"
+    locale -a 2>/dev/null | grep -qix "$short" || ungenerated+=("$l")
+  done
+  if [ ${#ungenerated[@]} -ne 0 ]; then
+    echo "Generating locales: ${ungenerated[*]}"
+    for l in "${ungenerated[@]}"; do
+      if grep -qE "^#? *${l//./\\.} UTF-8" /etc/locale.gen; then
+        $sudo sed -i -E "s/^# *(${l//./\\.} UTF-8)/\\1/" /etc/locale.gen
+      else
+        echo "$l UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+      fi
+    done
+    $sudo locale-gen
+  fi
+fi

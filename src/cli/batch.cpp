@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,8 +76,7 @@ public:
     void Write(std::string_view text)
     {
         char *p = RowStart();
-        std::memcpy(p, text.data(), text.size());
-        RowEnd(p + text.size());
+        RowEnd(std::copy(text.begin(), text.end(), p));
     }
     void Flush()
     {
@@ -102,18 +103,9 @@ std::string_view CsvWord(const std::optional<double> &) { return {}; }  // only 
 constexpr const char *kOverrideColumns[] = {"fy", "lb", "cb", "stiffener_spacing", "mu", "vu", "compression_flange"};
 constexpr std::size_t kOverrides = std::size(kOverrideColumns);
 
-// ", fy, lb, ...": the override columns for a message.
-std::string OverrideColumnList()
-{
-    std::string list;
-    for (const char *column : kOverrideColumns)
-        list += std::string(", ") + column;
-    return list;
-}
-
-// The check's inputs of one row: the options, with the row's own values over them.
-std::string RowDesignInputs(const std::vector<std::string_view> &fields, const int (&overrideIndex)[kOverrides],
-                            const TNumberFormat &format, const TSection &S, TDesignInputs &inputs)
+// The check of one row, its inputs (filled in) the options with the row's own values over them.
+TDesignCheckOutcome RowDesignCheck(const std::vector<std::string_view> &fields, const int (&overrideIndex)[kOverrides],
+                                   const TNumberFormat &format, const TSection &S, TDesignInputs &inputs)
 {
     TCheckOptions row;
     std::optional<std::string> *targets[] = {&row.Fy,      &row.LbFeet, &row.Cb, &row.StiffenerSpacing,
@@ -123,12 +115,14 @@ std::string RowDesignInputs(const std::vector<std::string_view> &fields, const i
         if (overrideIndex[c] >= 0 && !fields[overrideIndex[c]].empty())  // an empty cell keeps the option
             *targets[c] = std::string(fields[overrideIndex[c]]);
     }
-    std::string error = ApplyCheckOptions(row, format, inputs);
-    if (error.empty())
-        error = ValidateDesignInputs(S, inputs, format);
-    if (error.empty())
-        error = ValidateDemands(inputs, format);
-    return error;
+    if (std::string error = ApplyCheckOptions(row, format, inputs); !error.empty())
+        return {std::nullopt, std::move(error)};
+    TDesignCheckOutcome outcome = RunDesignCheck(S, inputs, format);
+    if (outcome.Check) {
+        if (std::string error = ValidateDemands(inputs, format); !error.empty())
+            return {std::nullopt, std::move(error)};
+    }
+    return outcome;
 }
 
 // One output row at `p`: the line number, every field, the check's when there is one, and
@@ -163,9 +157,8 @@ std::string RowDesignInputs(const std::vector<std::string_view> &fields, const i
         }
         writeRun();
         *p++ = ',';
-        const std::string_view word = CsvWord(value);
-        std::memcpy(p, word.data(), word.size());
-        p += word.size();
+        const std::string_view word = CsvWord(value);  // an empty cell's view holds no pointer
+        p = std::copy(word.begin(), word.end(), p);
     };
     ForEachField(S, writeValue);
     if (check) {
@@ -187,9 +180,16 @@ std::string TooLong(const char *what)
     return std::string(what) + " is longer than " + std::to_string(TLineReader::kMaxLine) + " bytes";
 }
 
+int CannotRead(std::FILE *err, const std::string &source, const std::string &reason)
+{
+    PrintMessage(err, "sectionprops-cli: cannot read " + source + ": " + reason);
+    return 1;
+}
+
 } // namespace
 
-int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional<TDesignInputs> &check)
+int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional<TDesignInputs> &check,
+             const std::string &source)
 {
     TLineReader reader(in);
     std::string_view line;
@@ -203,6 +203,8 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
     std::size_t columnCount = 0;
     for (;;) {
         const TLineReader::TStatus status = reader.Next(line);
+        if (status == TLineReader::TStatus::Failed)
+            return CannotRead(err, source, reader.Error());
         if (status == TLineReader::TStatus::End) {
             ReportLine(err, reader.LineNumber() + 1, "no header line (expected " + PlateColumns() + ")");
             return 1;
@@ -231,19 +233,29 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
             depthIndex = static_cast<int>(k);
             known = true;
         }
-        for (std::size_t c = 0; check && c < kOverrides; ++c) {
+        for (std::size_t c = 0; c < kOverrides; ++c) {
             if (fields[k] == kOverrideColumns[c] && overrideIndex[c] < 0) {
                 overrideIndex[c] = static_cast<int>(k);
                 known = true;
             }
         }
         if (!known) {
+            std::string optional = "depth";
+            for (const char *column : kOverrideColumns)
+                optional += check ? std::string(", ") + column : std::string();
             ReportLine(err, reader.LineNumber(),
                        "unknown or repeated column " + QuotedText(fields[k]) + " (expected " + PlateColumns()
-                           + " and optionally depth" + (check ? OverrideColumnList() : std::string()) + ")");
+                           + " and optionally " + optional + ")");
             return 1;
         }
     }
+    // The check's columns without the check: read past, and said once.
+    std::string ignored;
+    for (std::size_t c = 0; !check && c < kOverrides; ++c)
+        if (overrideIndex[c] >= 0)
+            ignored += (ignored.empty() ? "" : ", ") + std::string(kOverrideColumns[c]);
+    if (!ignored.empty())
+        PrintMessage(err, "sectionprops-cli: without --check these columns are ignored: " + ignored);
     for (const TPlateInfo &plate : kPlates) {
         if (index[plate.Plate] < 0) {
             ReportLine(err, reader.LineNumber(), std::string("the header lacks the column ") + plate.Symbol);
@@ -278,6 +290,8 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
         const TLineReader::TStatus status = reader.Next(line);
         if (status == TLineReader::TStatus::End)
             break;
+        if (status == TLineReader::TStatus::Failed)
+            return CannotRead(err, source, reader.Error());
         if (status == TLineReader::TStatus::TooLong) {
             reject(TooLong("the line"));
             continue;
@@ -311,17 +325,26 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
         TDemandCheck rowDemands;
         if (check) {
             TDesignInputs inputs = *check;
-            const std::string error = RowDesignInputs(fields, overrideIndex, pointFormat, *result.Section, inputs);
-            if (!error.empty()) {
-                reject(error);
+            TDesignCheckOutcome outcome = RowDesignCheck(fields, overrideIndex, pointFormat, *result.Section, inputs);
+            if (!outcome.Check) {
+                reject(outcome.Error);
                 continue;
             }
-            rowCheck = CheckDesign(*result.Section, inputs);
+            rowCheck = std::move(outcome.Check);
             rowDemands = CheckDemands(*rowCheck, inputs);
         }
         output.RowEnd(WriteRow(output.RowStart(), reader.LineNumber(), *result.Section, rowCheck, rowDemands));
     }
     return rejected ? 1 : 0;
+}
+
+int RunBatchFile(const std::string &path, TOutput &out, std::FILE *err, const std::optional<TDesignInputs> &check)
+{
+    errno = 0;
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return CannotRead(err, path, errno != 0 ? std::strerror(errno) : "it cannot be opened");
+    return RunBatch(file, out, err, check, path);
 }
 
 } // namespace sp

@@ -1,5 +1,6 @@
 #include "cli/checkoptions.h"
 
+#include "cli/cli.h"
 #include "run/quoted.h"
 
 #include <algorithm>
@@ -34,9 +35,10 @@ bool TakeCheckOption(const std::vector<std::string> &args, std::size_t &i, TChec
     } else {
         return false;
     }
-    missingValue = i + 1 >= args.size();
-    if (!missingValue)
-        *target = args[++i];
+    const std::optional<std::string> value = TakeOptionValue(args, i);
+    missingValue = !value;
+    if (value)
+        *target = value;
     return true;
 }
 

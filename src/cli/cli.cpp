@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fstream>
 #include <optional>
 #include <string_view>
 
@@ -42,10 +41,10 @@ const char *const kCliUsage =
     "  --locale NAME        number and date format, e.g. en_US, de_DE, C (default: the system's)\n"
     "  --force              read a FILE.input that fails the identity check anyway\n"
     "  --check              add the design check (flexure, shear, proportions)\n"
-    "  --fy KSI             yield stress for the check (default 50)\n"
-    "  --lb FEET            unbraced length (default 0)\n"
-    "  --cb X               moment gradient factor, 1 or more (default 1.0)\n"
-    "  --stiffener-spacing IN  clear spacing of transverse stiffeners (default none)\n"
+    "  --fy KSI             yield stress for the check, over 0 to 150 (default 50)\n"
+    "  --lb FEET            unbraced length, 0 to 1000 (default 0)\n"
+    "  --cb X               moment gradient factor, 1 to 5 (default 1.0)\n"
+    "  --stiffener-spacing IN  clear spacing of transverse stiffeners, 1 to 1000 (default none)\n"
     "  --tension-field      tension field action, for an interior panel (needs stiffeners, a/h <= 3)\n"
     "  --method lrfd|asd    which design strength the report prints (default lrfd)\n"
     "  --mu KIPFT           required flexural strength (Ma with --method asd), shown as a ratio\n"
@@ -86,6 +85,13 @@ bool UsageNamesOption(const char *usage, const std::string &option)
 bool LooksLikeOption(const std::string &arg)
 {
     return arg.size() > 1 && arg[0] == '-';
+}
+
+std::optional<std::string> TakeOptionValue(const std::vector<std::string> &args, std::size_t &i)
+{
+    if (i + 1 >= args.size() || args[i + 1].starts_with("--"))
+        return std::nullopt;
+    return args[++i];
 }
 
 namespace {
@@ -237,10 +243,10 @@ int Run(const std::vector<std::string> &args, std::istream &in, TOutput &out, st
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string &a = args[i];
         auto value = [&](std::optional<std::string> &target) -> bool {
-            if (i + 1 >= args.size())
-                return false;
-            target = args[++i];
-            return true;
+            const std::optional<std::string> taken = TakeOptionValue(args, i);
+            if (taken)
+                target = taken;
+            return taken.has_value();
         };
         bool ok = true;
         const auto plate = std::find_if(std::begin(kPlates), std::end(kPlates), [&](const TPlateInfo &p) {
@@ -264,8 +270,7 @@ int Run(const std::vector<std::string> &args, std::istream &in, TOutput &out, st
         else if (a == "--force") o.force = true;
         else if (a == "--batch") {
             o.batch = true;
-            if (i + 1 < args.size() && (args[i + 1] == "-" || args[i + 1].rfind("--", 0) != 0))
-                o.batchFile = args[++i];
+            o.batchFile = TakeOptionValue(args, i);  // optional: standard input without it
         } else if (a == "-h" || a == "--help") {
             out.Write(kCliUsage);
             return 0;
@@ -312,13 +317,12 @@ int Run(const std::vector<std::string> &args, std::istream &in, TOutput &out, st
         }
         if (!o.batchFile || *o.batchFile == "-")
             return RunBatch(in, out, err, check);
-        std::ifstream file(*o.batchFile, std::ios::binary);
-        if (!file)
-            return Usage(err, "cannot open " + *o.batchFile);
-        return RunBatch(file, out, err, check);
+        return RunBatchFile(*o.batchFile, out, err, check);
     }
     if (o.format != "report" && o.format != "json" && o.format != "rtf" && o.format != "svg")
         return Usage(err, "--format must be report, json, rtf or svg");
+    if (o.check && o.format == "svg")
+        return Usage(err, "--check does not go with --format svg (the drawing holds no check)");
 
     const QLocale locale = namedLocale ? *namedLocale : QLocale::system();
     QDate runDate = QDate::currentDate();

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,10 @@ bool UsageNamesOption(const char *usage, const std::string &option);
 
 /// Whether `arg` has the form of an option: a dash and more ("-" alone names standard input).
 bool LooksLikeOption(const std::string &arg);
+
+/// The value of the option at args[i], taken (i moves onto it): the next argument, unless
+/// there is none or it starts with "--". An option's value never does, so an option given
+/// without its value never swallows the option after it (a negative number still is a value).
+std::optional<std::string> TakeOptionValue(const std::vector<std::string> &args, std::size_t &i);
 
 } // namespace sp

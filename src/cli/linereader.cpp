@@ -1,6 +1,8 @@
 #include "cli/linereader.h"
 
+#include <cerrno>
 #include <cstring>
+#include <ios>
 
 namespace sp {
 
@@ -26,7 +28,17 @@ bool TLineReader::Fill()
         m_end -= m_begin;
         m_begin = 0;
     }
-    const std::streamsize got = source ? source->sgetn(m_buffer.get() + m_end, static_cast<std::streamsize>(m_capacity - m_end)) : 0;
+    std::streamsize got = 0;
+    errno = 0;
+    try {
+        // A file buffer throws on a read error (a folder opens, and then fails to read).
+        if (source)
+            got = source->sgetn(m_buffer.get() + m_end, static_cast<std::streamsize>(m_capacity - m_end));
+    } catch (const std::ios_base::failure &) {
+        m_error = errno != 0 ? std::strerror(errno) : "read error";
+        m_atEnd = true;
+        return false;
+    }
     if (got <= 0) {
         m_atEnd = true;
         return false;
@@ -57,6 +69,8 @@ TLineReader::TStatus TLineReader::Next(std::string_view &line)
     if (m_skipping)
         SkipRest();
     for (;;) {
+        if (!m_error.empty())
+            return TStatus::Failed;
         const char *start = m_buffer.get() + m_begin;
         const std::size_t unread = m_end - m_begin;
         const void *feed = std::memchr(start + m_scanned, '\n', unread - m_scanned);
@@ -75,7 +89,7 @@ TLineReader::TStatus TLineReader::Next(std::string_view &line)
         }
         m_scanned = unread;
         if (!Fill() && m_end == m_begin)
-            return TStatus::End;
+            return m_error.empty() ? TStatus::End : TStatus::Failed;
     }
 }
 

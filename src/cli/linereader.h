@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <istream>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace sp {
@@ -19,6 +20,7 @@ public:
         Line,     ///< a line, in the view Next gave
         TooLong,  ///< a line over the bound: only its number is known; the next call skips its rest
         End,      ///< no more lines
+        Failed,   ///< the input could not be read (a folder, an I/O error): Error() says why
     };
 
     /// Reads `in` from where it stands; `maxLine` is the bound [bytes].
@@ -26,11 +28,15 @@ public:
 
     /// The next line, without its line feed (a carriage return before it stays). The view
     /// holds until the next call. A last line without a line feed is a line; an empty input
-    /// has none.
+    /// has none. Once reading failed, every call answers Failed (the lines before it were
+    /// given; a part line read before the failure is not).
     TStatus Next(std::string_view &line);
 
     /// The number of the line Next gave last, counting from 1 (0 before the first).
     long long LineNumber() const { return m_lineNumber; }
+
+    /// Why reading failed (the system's words, e.g. "Is a directory"); empty while it has not.
+    const std::string &Error() const { return m_error; }
 
 private:
     bool Fill();  // more bytes after the unread ones; false at the end of the input
@@ -46,6 +52,7 @@ private:
     bool m_atEnd = false;
     bool m_skipping = false;
     long long m_lineNumber = 0;
+    std::string m_error;
 };
 
 } // namespace sp

@@ -6,9 +6,11 @@
 #include "design/search.h"
 #include "run/shortest.h"
 
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <sstream>
+#include <tuple>
 
 namespace sp {
 
@@ -59,22 +61,34 @@ const NumberOption kNumberOptions[] = {
     {"--max-depth", "The greatest depth", &TSearchRequirements::MaxDepth, 1},
 };
 
-std::optional<std::vector<double>> ParseRange(const std::string &text)
+// FROM:TO:STEP as the values of one axis; an error names what is wrong with the text.
+struct TRange {
+    std::vector<double> Values;
+    std::string Error;
+};
+
+TRange ParseRange(const std::string &option, const std::string &text)
 {
     std::vector<double> parts;
     std::stringstream in(text);
     for (std::string part; std::getline(in, part, ':');) {
         const TParseResult parsed = ParseFloat(part, kPoint);
         if (!parsed.Ok)
-            return std::nullopt;
+            break;
         parts.push_back(parsed.Value);
     }
+    const std::string form = option + " needs FROM:TO:STEP with FROM <= TO and STEP > 0";
     if (parts.size() != 3 || text.back() == ':')
-        return std::nullopt;
-    std::vector<double> axis = GridAxis(parts[0], parts[1], parts[2]);
-    if (axis.empty())
-        return std::nullopt;
-    return axis;
+        return {{}, form};
+    const auto [from, to, step] = std::tuple(parts[0], parts[1], parts[2]);
+    std::vector<double> axis = GridAxis(from, to, step);
+    if (!axis.empty())
+        return {std::move(axis), {}};
+    // A good form that GridAxis refuses all the same holds too many values.
+    if (std::isfinite(from) && std::isfinite(to) && std::isfinite(step) && step > 0 && from <= to)
+        return {{}, option + " " + text + " has too many values (at most " + std::to_string(kMaxGridAxisValues)
+                        + " on one axis)"};
+    return {{}, form};
 }
 
 std::optional<std::vector<double>> ParseList(const std::string &text)
@@ -169,13 +183,12 @@ std::string Report(const TSearchResult &result, const TSearchRequirements &r)
     int rank = 0;
     for (const TSearchHit &hit : result.Hits) {
         ++rank;
-        char line[256];
-        std::snprintf(line, sizeof line, "%2d. %s lb/ft  flange %s x %s, web %s x %s, flange %s x %s, d = %s in.\n",
-                      rank, FormatNumber(hit.weight, 1, format).c_str(), FormatNumber(hit.bfc, 4, format).c_str(),
-                      FormatNumber(hit.tfc, 4, format).c_str(), FormatNumber(hit.hw, 4, format).c_str(),
-                      FormatNumber(hit.tw, 4, format).c_str(), FormatNumber(hit.bft, 4, format).c_str(),
-                      FormatNumber(hit.tft, 4, format).c_str(), FormatNumber(hit.d, 4, format).c_str());
-        text += line;
+        const auto plate = [&](double value) { return FormatNumber(value, 4, format); };
+        const std::string number = std::to_string(rank);
+        text += std::string(number.size() < 2 ? 1 : 0, ' ') + number + ". " + FormatNumber(hit.weight, 1, format)
+                + " lb/ft  flange " + plate(hit.bfc) + " x " + plate(hit.tfc) + ", web " + plate(hit.hw) + " x "
+                + plate(hit.tw) + ", flange " + plate(hit.bft) + " x " + plate(hit.tft) + ", d = " + plate(hit.d)
+                + " in.\n";
         std::string named;
         for (const Column &c : Columns(hit, r)) {
             const std::string name = c.name;
@@ -204,11 +217,7 @@ int RunSearchCli(const std::vector<std::string> &args, TOutput &out, std::FILE *
     std::string format = "report";
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string &a = args[i];
-        const auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= args.size())
-                return std::nullopt;
-            return args[++i];
-        };
+        const auto value = [&] { return TakeOptionValue(args, i); };
         bool missingValue = false;
         if (a == "--search")
             continue;
@@ -240,25 +249,31 @@ int RunSearchCli(const std::vector<std::string> &args, TOutput &out, std::FILE *
             requirements.FlangeThickerThanWeb = false;
             requirements.FlangeWidthAtLeastSixthDepth = false;
         } else if (a == "--count") {
+            // Any whole number is a count, judged by its range: digits too many for an int are
+            // out of range as much as 1001 is.
             const auto text = value();
+            const std::string digits = text && text->starts_with('+') ? text->substr(1) : text.value_or("");
             int count = 0;
-            std::size_t used = 0;
-            try {
-                count = text ? std::stoi(*text, &used) : 0;
-            } catch (const std::exception &) {
-                used = 0;
-            }
-            if (!text || used != text->size() || text->empty())
+            const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+            const bool whole = !digits.empty() && !text->starts_with("+-") && end == digits.data() + digits.size()
+                               && (ec == std::errc() || ec == std::errc::result_out_of_range);
+            if (!whole)
                 return PrintUsage(err, "--count needs a whole number");
+            if (ec == std::errc::result_out_of_range) {
+                PrintMessage(err, SearchCountError(*text));
+                return 1;
+            }
             requirements.Count = count;
         } else if (a == "--web-heights" || a == "--web-thicknesses" || a == "--flange-widths") {
             const auto text = value();
-            const auto axis = text ? ParseRange(*text) : std::nullopt;
-            if (!axis)
-                return PrintUsage(err, a + " needs FROM:TO:STEP with FROM <= TO and STEP > 0");
+            if (!text)
+                return PrintUsage(err, "option " + a + " needs a value");
+            TRange axis = ParseRange(a, *text);
+            if (!axis.Error.empty())
+                return PrintUsage(err, axis.Error);
             (a == "--web-heights"       ? grid.WebHeights
              : a == "--web-thicknesses" ? grid.WebThicknesses
-                                        : grid.FlangeWidths) = *axis;
+                                        : grid.FlangeWidths) = std::move(axis.Values);
         } else if (a == "--flange-thicknesses") {
             const auto text = value();
             const auto list = text ? ParseList(*text) : std::nullopt;
@@ -285,6 +300,8 @@ int RunSearchCli(const std::vector<std::string> &args, TOutput &out, std::FILE *
     if (checkOptions.CompressionFlange)
         return PrintUsage(err, "--compression-flange does not go with --search: the search rates the top flange in "
                                "compression");
+    if (const std::string tooLarge = GridSizeError(grid); !tooLarge.empty())
+        return PrintUsage(err, tooLarge);
     std::string error = ApplyCheckOptions(checkOptions, kPoint, requirements.Design);
     if (error.empty())
         error = ValidateSearchRequirements(grid, requirements);
@@ -294,7 +311,8 @@ int RunSearchCli(const std::vector<std::string> &args, TOutput &out, std::FILE *
     }
     const TSearchResult result = FindLightestGirders(grid, requirements);
     if (result.Hits.empty()) {
-        std::fprintf(err, "No section on the grid meets every requirement (%lld evaluated).\n", result.Evaluated);
+        PrintMessage(err, "No section on the grid meets every requirement (" + std::to_string(result.Evaluated)
+                              + " evaluated).");
         return 1;
     }
     const std::string text = format == "json"  ? Json(result, requirements)

@@ -1,10 +1,10 @@
 #include "design/check.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <type_traits>
 
 namespace sp {
 
@@ -55,38 +55,38 @@ namespace {
 constexpr double E = kSteelE;
 constexpr double kPi2 = std::numbers::pi * std::numbers::pi;
 
-// A value as the messages show it: ten significant digits at most (so that Lb typed in ft
-// comes back as typed after the trip through inches), the regional decimal separator.
-std::string ValueText(double value, const TNumberFormat &format)
-{
-    if (value == 0)
-        return "0";
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 10).ptr;
-    std::string text(buffer, end);
-    const auto dot = text.find('.');
-    if (dot != std::string::npos)
-        text.replace(dot, 1, format.DecimalSeparator);
-    return text;
-}
-
-// One numeric input against its range. `need` says the range, `needFinite` the same for a
-// value that is not a finite number; `shown` is the value in the unit the user typed.
+// One numeric input against its range, [Low, High] or (Low, High] when LowOpen. `Scale`
+// turns the value held into the one shown, in `Unit` (as the user types it).
 struct TRangeRule {
-    const char *name;
-    const char *need;
-    const char *needFinite;
-    const char *unit;  // with its leading space, or empty
+    const char *Name;
+    double Low, High;
+    bool LowOpen;
+    const char *Unit;  // with its leading space, or empty
+    double Scale;
 };
 
-std::string RangeMessage(const TRangeRule &rule, double shown, const TNumberFormat &format)
+constexpr TRangeRule kFyRange{"Fy", 0, kMaxFy, true, " ksi", 1};
+constexpr TRangeRule kLbRange{"Lb", 0, kMaxLbFeet, false, " ft", 1 / kInchesPerFoot};
+constexpr TRangeRule kCbRange{"Cb", kMinCb, kMaxCb, false, "", 1};
+constexpr TRangeRule kSpacingRange{"The stiffener spacing a", kMinStiffenerSpacing, kMaxStiffenerSpacing, false,
+                                   " in.", 1};
+
+// Empty when `value` lies in the rule's range; otherwise the message naming the input, its
+// range and the value, e.g. "Fy must be greater than zero and at most 150 ksi (it is 0 ksi)".
+std::string RangeError(const TRangeRule &rule, double value, const TNumberFormat &format)
 {
-    const std::string name = rule.name;
-    if (std::isnan(shown))
-        return name + " must be " + rule.needFinite + " (it is not a number)";
-    if (std::isinf(shown))
-        return name + " must be " + rule.needFinite + " (it is " + (shown > 0 ? "too large" : "too large a negative number") + ")";
-    return name + " must be " + rule.need + " (it is " + ValueText(shown, format) + rule.unit + ")";
+    const double shown = value * rule.Scale;
+    const bool aboveLow = rule.LowOpen ? shown > rule.Low : shown >= rule.Low;
+    if (aboveLow && shown <= rule.High)
+        return {};
+    const auto bound = [&](double b) { return FormatNumber(b, 0, format); };
+    const std::string range = rule.LowOpen ? "greater than " + (rule.Low == 0 ? std::string("zero") : bound(rule.Low))
+                                                 + " and at most " + bound(rule.High) + rule.Unit
+                                           : "from " + bound(rule.Low) + " to " + bound(rule.High) + rule.Unit;
+    const std::string it = std::isnan(shown)   ? std::string("not a number")
+                           : std::isinf(shown) ? std::string(shown > 0 ? "too large" : "too large a negative number")
+                                               : MessageNumber(shown, format) + rule.Unit;
+    return std::string(rule.Name) + " must be " + range + " (it is " + it + ")";
 }
 
 TElementClass Classify(double lambda, double lambdaP, double lambdaR)
@@ -230,23 +230,17 @@ TDesignCheck RateSection(const TSection &S, const TDesignInputs &inputs);
 
 std::string ValidateDesignInputs(const TSection &S, const TDesignInputs &inputs, const TNumberFormat &format)
 {
-    static constexpr TRangeRule kFy{"Fy", "greater than zero", "a finite number greater than zero", " ksi"};
-    static constexpr TRangeRule kLb{"Lb", "zero or more", "a finite number, zero or more", " ft"};
-    static constexpr TRangeRule kCb{"Cb", "1 or more", "a finite number, 1 or more", ""};
-    static constexpr TRangeRule kA{"The stiffener spacing a", "greater than zero", "a finite number greater than zero", " in."};
-    if (!(inputs.Fy > 0) || std::isinf(inputs.Fy))
-        return RangeMessage(kFy, inputs.Fy, format);
-    if (!(inputs.Lb >= 0) || std::isinf(inputs.Lb))
-        return RangeMessage(kLb, inputs.Lb / kInchesPerFoot, format);
-    if (!(inputs.Cb >= 1) || std::isinf(inputs.Cb))
-        return RangeMessage(kCb, inputs.Cb, format);
+    for (const auto &[rule, value] : {std::pair{&kFyRange, inputs.Fy}, {&kLbRange, inputs.Lb}, {&kCbRange, inputs.Cb}})
+        if (std::string error = RangeError(*rule, value, format); !error.empty())
+            return error;
     const std::optional<double> &a = inputs.StiffenerSpacing;
-    if (a && (!(*a > 0) || std::isinf(*a)))
-        return RangeMessage(kA, *a, format);
+    if (a)
+        if (std::string error = RangeError(kSpacingRange, *a, format); !error.empty())
+            return error;
     if (inputs.TensionField && !a)
         return "Tension field action needs transverse stiffeners: give the stiffener spacing a, or turn tension field off";
     if (inputs.TensionField && !(*a / S.hw <= 3))
-        return "Tension field action needs a / h of 3 or less (it is " + ValueText(*a / S.hw, format)
+        return "Tension field action needs a / h of 3 or less (it is " + MessageNumber(*a / S.hw, format)
                + " here): space the stiffeners closer, or turn tension field off";
     return {};
 }
@@ -369,9 +363,11 @@ TDesignCheck RateSection(const TSection &S, const TDesignInputs &inputs)
 
     // The least governs; on a tie the earlier state keeps it.
     const std::optional<double> *states[] = {&c.Mn_yielding, &c.Mn_ltb, &c.Mn_flb, &c.Mn_tfy};
+    // A state that could not be computed (NaN) is the answer, never skipped: RunDesignCheck
+    // then refuses the result rather than let a weaker state's absence pass for strength.
     c.Mn = std::numeric_limits<double>::infinity();
-    for (int k = 0; k < 4; ++k) {
-        if (*states[k] && **states[k] < c.Mn) {
+    for (int k = 0; k < 4 && !std::isnan(c.Mn); ++k) {
+        if (*states[k] && !(**states[k] >= c.Mn)) {
             c.Mn = **states[k];
             c.governs = static_cast<TLimitState>(k);
         }
@@ -418,6 +414,44 @@ std::vector<std::pair<double, double>> DesignStrengthCurve(const TSection &S, co
     for (std::size_t i = 1; i < lengths.size(); ++i)
         curve.emplace_back(lengths[i], strength(lengths[i]).second);
     return curve;
+}
+
+bool DesignCheckApplies(const TSection &S)
+{
+    return S.hc > 0;
+}
+
+TDesignCheckOutcome RunDesignCheck(const TSection &S, const TDesignInputs &inputs, const TNumberFormat &format)
+{
+    TDesignCheckOutcome outcome;
+    // hc as the report prints it, or of the section turned over for the bottom flange.
+    const TSection rated = RatedSection(S, inputs.CompressionFlange);
+    if (!DesignCheckApplies(rated)) {
+        outcome.Error = "The design check does not apply to this section: its elastic neutral axis lies in the "
+                        "compression flange (hc = " + FormatNumber(rated.hc, 2, format) + " in.)";
+        return outcome;
+    }
+    outcome.Error = ValidateDesignInputs(S, inputs, format);
+    if (!outcome.Error.empty())
+        return outcome;
+    const TDesignCheck check = CheckDesign(S, inputs);
+    const char *bad = nullptr;
+    ForEachCheckField(check, [&](const char *name, const auto &value) {
+        using T = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, double>) {
+            if (!bad && !std::isfinite(value))
+                bad = name;
+        } else if constexpr (std::is_same_v<T, std::optional<double>>) {
+            if (!bad && value && !std::isfinite(*value))
+                bad = name;
+        }
+    });
+    if (bad)
+        outcome.Error = std::string("The design check cannot be computed for this section: ") + bad
+                        + " is not a finite number (check the plate sizes)";
+    else
+        outcome.Check = check;
+    return outcome;
 }
 
 } // namespace sp

@@ -22,6 +22,13 @@ inline constexpr double kOmegaB = 1.67;     ///< safety factor, flexure (ASD)
 inline constexpr double kPhiV = 0.90;       ///< resistance factor, shear (LRFD)
 inline constexpr double kOmegaV = 1.67;     ///< safety factor, shear (ASD)
 
+// The ranges the check takes its inputs in: beyond them a value makes no physical sense.
+inline constexpr double kMaxFy = 150;                ///< Fy > 0 and at most this [ksi]
+inline constexpr double kMaxLbFeet = 1000;           ///< Lb from 0 to this [ft]
+inline constexpr double kMinCb = 1, kMaxCb = 5;      ///< Cb from kMinCb to kMaxCb [-]
+inline constexpr double kMinStiffenerSpacing = 1;    ///< a from this ... [in.]
+inline constexpr double kMaxStiffenerSpacing = 1000; ///< ... to this [in.]
+
 /// Which design strength a report prints: phi Mn (LRFD) or Mn / Omega (ASD).
 enum class TDesignMethod { Lrfd, Asd };
 
@@ -148,22 +155,39 @@ inline double DesignShear(const TDesignCheck &check, TDesignMethod method)
     return method == TDesignMethod::Lrfd ? check.phiVn : check.Vn_over_omega;
 }
 
-/// The first input the check cannot take, as a message naming it; empty when all are good.
-/// Fy not a finite number > 0, Lb not a finite number >= 0, Cb not a finite number >= 1,
-/// stiffener spacing a not a finite number > 0, tension field without stiffeners or with
-/// a / h > 3 for this section. Values are shown with `format`'s decimal separator; Lb is
-/// shown in ft, as the window takes it.
+/// The first input the check cannot take, as a message naming it and its range; empty when
+/// all are good. Fy greater than zero and at most kMaxFy, Lb from 0 to kMaxLbFeet, Cb from
+/// kMinCb to kMaxCb, stiffener spacing a from kMinStiffenerSpacing to kMaxStiffenerSpacing
+/// (NaN and infinities fail alike); tension field without stiffeners or with a / h > 3 for
+/// this section. Values are shown with `format`'s decimal separator; Lb is shown in ft, as
+/// the window takes it.
 std::string ValidateDesignInputs(const TSection &S, const TDesignInputs &inputs,
                                  const TNumberFormat &format = TNumberFormat());
 
-/// The check of a computed section. Inputs must have passed ValidateDesignInputs. With the
-/// bottom flange in compression the section is rated upside down (its tension-flange plates
-/// as bfc, tfc); the results then belong to that rating.
+/// Whether the rules cover the section at all: its elastic neutral axis must lie below the
+/// compression flange (hc > 0), or the web has no compressed height to rate. For the bottom
+/// flange in compression, ask it of the RatedSection.
+bool DesignCheckApplies(const TSection &S);
+
+/// The check of a computed section. Inputs must have passed ValidateDesignInputs, and the
+/// section as rated DesignCheckApplies; a limit state that cannot be computed gives Mn = NaN.
+/// With the bottom flange in compression the section is rated upside down (its tension-flange
+/// plates as bfc, tfc); the results then belong to that rating.
 TDesignCheck CheckDesign(const TSection &S, const TDesignInputs &inputs);
 
 /// The section as the check rates it: S itself with the top flange in compression, else S
 /// computed again with its two flanges exchanged.
 TSection RatedSection(const TSection &S, TCompressionFlange flange);
+
+/// The check, or why it cannot be made: the section as rated not covered
+/// (DesignCheckApplies), an input refused (ValidateDesignInputs), or a result that is not a
+/// finite number.
+struct TDesignCheckOutcome {
+    std::optional<TDesignCheck> Check;
+    std::string Error;  ///< empty exactly when Check is there
+};
+TDesignCheckOutcome RunDesignCheck(const TSection &S, const TDesignInputs &inputs,
+                                   const TNumberFormat &format = TNumberFormat());
 
 /// The design flexural strength against the unbraced length, for a chart: (Lb [in.],
 /// phi Mn or Mn / Omega by inputs.Method [kip-in]) at `points` even steps from 0 to LbMax

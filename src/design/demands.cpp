@@ -1,6 +1,5 @@
 #include "design/demands.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace sp {
@@ -27,11 +26,7 @@ std::string DemandMessage(const std::string &name, double shown, const char *uni
         return name + " must be a finite number, zero or more (it is too large)";
     // Ten digits, as the other inputs' messages: a demand typed in kip-ft comes back from
     // kip-in with its last bits changed.
-    char buffer[32];
-    std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, shown, std::chars_format::general, 10).ptr);
-    if (const auto dot = text.find('.'); dot != std::string::npos)
-        text.replace(dot, 1, format.DecimalSeparator);
-    return name + " must be zero or more (it is " + text + " " + unit + ")";
+    return name + " must be zero or more (it is " + MessageNumber(shown, format) + " " + unit + ")";
 }
 
 bool IsMagnitude(double value)

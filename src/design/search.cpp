@@ -124,12 +124,25 @@ std::string AxisError(const char *name, const std::vector<double> &values)
     return {};
 }
 
-std::string RequirementError(const char *name, const std::optional<double> &value)
+// A requirement, named and shown in the unit it is asked in (the least design moment in
+// kip-ft though held in kip-in).
+struct TRequirementShown {
+    const char *Name;
+    const std::optional<double> *Value;
+    double Scale;      // held value times this is the value shown
+    const char *Unit;  // with its leading space
+};
+
+std::string RequirementError(const TRequirementShown &r, const TNumberFormat &format)
 {
-    if (value && !(std::isfinite(*value) && *value > 0))
-        return std::string("The ") + name + " must be a finite number greater than zero (it is "
-               + ShortestText(*value) + ")";
-    return {};
+    const std::optional<double> &value = *r.Value;
+    if (!value || (std::isfinite(*value) && *value > 0))
+        return {};
+    const double shown = *value * r.Scale;
+    const std::string it = std::isnan(shown)   ? std::string("not a number")
+                           : std::isinf(shown) ? std::string(shown > 0 ? "too large" : "too large a negative number")
+                                               : MessageNumber(shown, format) + r.Unit;
+    return std::string("The ") + r.Name + " must be a finite number greater than zero (it is " + it + ")";
 }
 
 // The requirements as stated, on a section that went through the engine and the check.
@@ -516,9 +529,12 @@ private:
         ++Result.Evaluated;
         const TSection S = ComputedSection(B()[ibc], T()[itc], p.hw, p.tw, B()[ibt], T()[itt]);
         const TDesignInputs &inputs = Inputs[p.ih];
-        const TDesignCheck check = CheckDesign(S, inputs);
-        if (!MeetsRequirements(S, check, R))
+        // A section the check cannot rate (neutral axis in the flange, a strength that is
+        // not a number) meets nothing.
+        const TDesignCheckOutcome outcome = RunDesignCheck(S, inputs);
+        if (!outcome.Check || !MeetsRequirements(S, *outcome.Check, R))
             return;
+        const TDesignCheck &check = *outcome.Check;
         const TKey key{S.weight, S.d, {p.ih, p.itw, ibc, itc, ibt, itt}};
         if (int(Best.size()) == R.Count && !(key < Best.back().first))
             return;
@@ -534,6 +550,31 @@ private:
 };
 
 } // namespace
+
+std::string GridSizeError(const TSearchGrid &grid, const TNumberFormat &format)
+{
+    const auto count = [&](double n) { return FormatNumber(n, 0, format); };
+    const auto product = [&](const char *what, const char *first, std::size_t n1, const char *second, std::size_t n2,
+                             long long bound) -> std::string {
+        const double n = double(n1) * double(n2);
+        if (n <= double(bound))
+            return {};
+        return "The grid has too many " + std::string(what) + ": " + count(double(n1)) + " " + first + " times "
+               + count(double(n2)) + " " + second + " are more than the " + count(double(bound)) + " a search takes";
+    };
+    std::string error = product("webs", "web heights", grid.WebHeights.size(), "web thicknesses",
+                                grid.WebThicknesses.size(), kMaxGridWebs);
+    if (error.empty())
+        error = product("flange plates", "flange widths", grid.FlangeWidths.size(), "flange thicknesses",
+                        grid.FlangeThicknesses.size(), kMaxGridFlangePlates);
+    return error;
+}
+
+std::string SearchCountError(std::string_view shown)
+{
+    return "The number of sections must be 1 to " + std::to_string(kMaxSearchCount) + " (it is " + std::string(shown)
+           + ")";
+}
 
 std::vector<double> GridAxis(double from, double to, double step)
 {
@@ -565,7 +606,8 @@ TSearchGrid DefaultSearchGrid()
     return grid;
 }
 
-std::string ValidateSearchRequirements(const TSearchGrid &grid, const TSearchRequirements &r)
+std::string ValidateSearchRequirements(const TSearchGrid &grid, const TSearchRequirements &r,
+                                       const TNumberFormat &format)
 {
     const std::pair<const char *, const std::vector<double> *> axes[] = {
         {"web heights", &grid.WebHeights},
@@ -575,25 +617,26 @@ std::string ValidateSearchRequirements(const TSearchGrid &grid, const TSearchReq
     for (const auto &[name, values] : axes)
         if (std::string error = AxisError(name, *values); !error.empty())
             return error;
-    const std::pair<const char *, const std::optional<double> *> limits[] = {
-        {"minimum Zx", &r.MinZx},
-        {"minimum Sx", &r.MinSx},
-        {"minimum Ix", &r.MinIx},
-        {"minimum design moment", &r.MinMoment},
-        {"minimum design shear", &r.MinShear},
-        {"maximum depth", &r.MaxDepth}};
-    for (const auto &[name, value] : limits)
-        if (std::string error = RequirementError(name, *value); !error.empty())
+    if (std::string error = GridSizeError(grid, format); !error.empty())
+        return error;
+    const TRequirementShown limits[] = {
+        {"minimum Zx", &r.MinZx, 1, " in.3"},
+        {"minimum Sx", &r.MinSx, 1, " in.3"},
+        {"minimum Ix", &r.MinIx, 1, " in.4"},
+        {"minimum design moment", &r.MinMoment, 1 / kInchesPerFoot, " kip-ft"},
+        {"minimum design shear", &r.MinShear, 1, " kips"},
+        {"maximum depth", &r.MaxDepth, 1, " in."}};
+    for (const TRequirementShown &limit : limits)
+        if (std::string error = RequirementError(limit, format); !error.empty())
             return error;
     if (r.Count < 1 || r.Count > kMaxSearchCount)
-        return "The number of sections must be 1 to " + std::to_string(kMaxSearchCount) + " (it is "
-               + std::to_string(r.Count) + ")";
+        return SearchCountError(std::to_string(r.Count));
     if (r.Design.CompressionFlange != TCompressionFlange::Top)
         return "The search rates girders with the top flange in compression (for negative moment, turn the "
                "girder found upside down)";
     // The check's own inputs, on the grid's largest section (tension field then fails only
     // when no web of the grid can take it).
-    return ValidateDesignInputs(LargestSection(grid, grid.WebHeights.back()), r.Design);
+    return ValidateDesignInputs(LargestSection(grid, grid.WebHeights.back()), r.Design, format);
 }
 
 TSearchResult FindLightestGirders(const TSearchGrid &grid, const TSearchRequirements &requirements,

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sp {
@@ -31,6 +32,16 @@ struct TSearchGrid {
 /// kMaxGridAxisValues values.
 std::vector<double> GridAxis(double from, double to, double step);
 inline constexpr int kMaxGridAxisValues = 100000;
+
+/// The most webs (web heights times web thicknesses) and the most flange plates (flange
+/// widths times flange thicknesses) a search takes: it keeps one list of each, and its time
+/// grows with them. The default grid has 1,417 webs and 1,708 flange plates.
+inline constexpr long long kMaxGridWebs = 100000;
+inline constexpr long long kMaxGridFlangePlates = 100000;
+
+/// The message for a grid whose webs or flange plates pass those bounds, naming the axes
+/// and the bound (counts grouped by `format`); empty when the grid is within them.
+std::string GridSizeError(const TSearchGrid &grid, const TNumberFormat &format = TNumberFormat());
 
 /// hw 12 to 120 by 1; tw 1/4 to 1 by 1/16; flange widths 6 to 36 by 1/2; flange thicknesses
 /// 1/4 to 1 by 1/16, then to 2 by 1/8, then to 4 by 1/4 [in.].
@@ -59,6 +70,10 @@ struct TSearchRequirements {
 };
 inline constexpr int kMaxSearchCount = 1000;
 
+/// The message for a number of sections outside 1 to kMaxSearchCount, `shown` as given
+/// (a command line's digits may not fit an int).
+std::string SearchCountError(std::string_view shown);
+
 /// One section found. Every strength is computed, asked for or not.
 struct TSearchHit {
     double bfc = 0, tfc = 0, hw = 0, tw = 0, bft = 0, tft = 0;  ///< the plates [in.]
@@ -84,9 +99,12 @@ struct TSearchResult {
 
 /// The first bad value as a message naming it; empty when the search can run. Each grid
 /// list must be non-empty, finite, positive and strictly ascending; each requirement
-/// finite and > 0; Count 1 to kMaxSearchCount; Design as ValidateDesignInputs takes it, with
-/// the top flange in compression.
-std::string ValidateSearchRequirements(const TSearchGrid &grid, const TSearchRequirements &requirements);
+/// finite and > 0; Count 1 to kMaxSearchCount; the grid within GridSizeError's bounds;
+/// Design as ValidateDesignInputs takes it, with the top flange in compression.
+/// Values in messages are written with `format`'s separators (the window's; a point for the
+/// command line).
+std::string ValidateSearchRequirements(const TSearchGrid &grid, const TSearchRequirements &requirements,
+                                       const TNumberFormat &format = TNumberFormat());
 
 /// The lightest sections meeting every requirement (at most requirements.Count of them);
 /// nothing when ValidateSearchRequirements refuses the inputs. progress, when given, is

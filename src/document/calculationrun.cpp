@@ -34,16 +34,19 @@ TRunOutput RunCalculation(const TRunInputs &inputs, const QLocale &locale, QDate
     out.ReportLines = ReportPaneLines(BuildReportLines(S, header, out.NumberFormat));
     if (inputs.DesignCheck) {
         out.CheckError = inputs.DesignCheckUnread;
-        if (out.CheckError.empty())
-            out.CheckError = ValidateDesignInputs(S, *inputs.DesignCheck, out.NumberFormat);
+        if (out.CheckError.empty()) {
+            TDesignCheckOutcome outcome = RunDesignCheck(S, *inputs.DesignCheck, out.NumberFormat);
+            out.Check = std::move(outcome.Check);
+            out.CheckError = std::move(outcome.Error);
+        }
         if (out.CheckError.empty())
             out.CheckError = ValidateDemands(*inputs.DesignCheck, out.NumberFormat);
         std::vector<std::string> block;
         if (out.CheckError.empty()) {
-            out.Check = CheckDesign(S, *inputs.DesignCheck);
             out.Demands = CheckDemands(*out.Check, *inputs.DesignCheck);
             block = BuildDesignCheckLines(*out.Check, *inputs.DesignCheck, out.NumberFormat);
         } else {
+            out.Check.reset();  // a demand refused: no check, as for any other input
             block = BuildDesignCheckErrorLines(out.CheckError);
         }
         out.ReportLines.insert(out.ReportLines.end(), block.begin(), block.end());

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
 
 namespace sp {
@@ -150,8 +149,9 @@ TParseResult ParseFloat(std::string_view text, const TNumberFormat &format)
 namespace {
 
 // The exact decimal expansion of |value| (finite): integer digits (no leading zeros, "0"
-// for none) and all fractional digits. Every double has a finite expansion; printing with
-// as many decimals as it has binary fraction bits makes glibc print it exactly.
+// for none) and all fractional digits. Every double has a finite expansion; fixed notation
+// with as many decimals as it has binary fraction bits writes it exactly. to_chars, not the
+// C library: the window's C locale is the desktop's, and may write a decimal comma.
 void ExactDecimal(double value, std::string &intPart, std::string &fracPart)
 {
     value = std::fabs(value);
@@ -166,8 +166,8 @@ void ExactDecimal(double value, std::string &intPart, std::string &fracPart)
     const int fracDigits = (m == 0 || e >= 0) ? 0 : -e;
     // At most 309 integer digits and 1074 fractional ones.
     char buffer[1536];
-    std::snprintf(buffer, sizeof buffer, "%.*f", fracDigits, value);
-    const std::string_view text(buffer);
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, fracDigits).ptr;
+    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
     const auto dot = text.find('.');
     intPart = text.substr(0, dot);
     fracPart = dot == std::string_view::npos ? std::string() : std::string(text.substr(dot + 1));
@@ -289,6 +289,19 @@ std::string FormatNumber(double value, int decimals, const TNumberFormat &format
         out += fracPart;
     }
     return out;
+}
+
+std::string MessageNumber(double value, const TNumberFormat &format)
+{
+    if (value == 0)
+        return "0";
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 10).ptr;
+    std::string text(buffer, end);
+    const auto dot = text.find('.');
+    if (dot != std::string::npos)
+        text.replace(dot, 1, format.DecimalSeparator);
+    return text;
 }
 
 std::string FormatNumberTrimmed(double value, int decimals, const TNumberFormat &format)

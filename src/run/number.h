@@ -32,6 +32,12 @@ TParseResult ParseFloat(std::string_view text, const TNumberFormat &format);
 /// A value that rounds to zero never carries a minus sign.
 std::string FormatNumber(double value, int decimals, const TNumberFormat &format);
 
+/// A value as messages show it: at most ten significant digits (so that a value typed in one
+/// unit comes back as typed after a trip through another, e.g. ft through in.), trailing
+/// zeros dropped, an exponent only where ten digits cannot show it; `format`'s decimal
+/// separator, no thousands separators.
+std::string MessageNumber(double value, const TNumberFormat &format);
+
 /// FormatNumber's text without the zeros that end its decimals, and without the decimal
 /// separator when none is left: at 4 decimals 14 -> "14", 1.25 -> "1.25", 0.33333 -> "0.3333".
 /// For sizes that read best as typed (the drawing's dimensions).

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -52,6 +53,15 @@ constexpr int kFactorDecimals = 3;   // Rpc, kv, Cv1 ...
 QString Number(double value, int decimals, const TNumberFormat &format)
 {
     return QString::fromStdString(FormatNumber(value, decimals, format));
+}
+
+// A text's decimal numbers ("0.40 E/Fy") with the user's decimal separator, as every
+// number the window shows.
+QString WithDecimalSeparator(const QString &text, const TNumberFormat &format)
+{
+    static const QRegularExpression decimalPoint(QStringLiteral("(?<=\\d)\\.(?=\\d)"));
+    QString out = text;
+    return out.replace(decimalPoint, QString::fromStdString(format.DecimalSeparator));
 }
 
 // Without a section, a / h cannot be judged: a web of unbounded height passes that rule, and
@@ -137,7 +147,7 @@ QString DemandName(char quantity, TDesignMethod method)
 
 // An axis from 0 to a round number at or beyond `reach`, in about `intervals` round steps
 // (1, 2, 2.5 or 5 times a power of ten), its labels with the decimals the step needs.
-void SetRoundAxis(TChartAxis &axis, double reach, int intervals)
+void SetRoundAxis(TChartAxis &axis, double reach, int intervals, const TNumberFormat &format)
 {
     if (!(reach > 0) || !std::isfinite(reach))
         reach = 1;
@@ -152,9 +162,10 @@ void SetRoundAxis(TChartAxis &axis, double reach, int intervals)
     }
     const int steps = int(std::ceil(reach / step - 1e-9));
     axis.Max = steps * step;
-    axis.TickCount = steps + 1;
     const int decimals = std::max(0, int(std::ceil(-std::log10(step) - 1e-9)) + (step / power == 2.5 ? 1 : 0));
-    axis.LabelFormat = QStringLiteral("%.%1f").arg(decimals);
+    axis.Labels.clear();
+    for (int k = 0; k <= steps; ++k)
+        axis.Labels << Number(k * step, decimals, format);
 }
 
 void SetVerticalLine(TChartLine &line, double x, double top, const QString &label)
@@ -581,6 +592,15 @@ void TDesignCheckWindow::Recompute(bool byUser)
     if (valid)
         m_inputs = in;
     ShowMethodCaptions(m_inputs.Method);
+    // Good inputs are taken even when this section cannot be rated (neutral axis in the
+    // compression flange, a strength that is not a number): the message says why.
+    std::optional<TDesignCheck> check;
+    if (valid && m_section) {
+        TDesignCheckOutcome outcome = RunDesignCheck(*m_section, m_inputs, format);
+        check = std::move(outcome.Check);
+        error = QString::fromStdString(outcome.Error);
+    }
+    const bool rated = valid && (check || !m_section);
 
     // The demands, checked after the inputs: their own message shows only when those hold.
     TDesignInputs demands = m_inputs;
@@ -604,17 +624,17 @@ void TDesignCheckWindow::Recompute(bool byUser)
     m_note->setVisible(!m_section);
     if (!m_section) {
         ClearResults();
-    } else if (valid) {
-        m_check = CheckDesign(*m_section, m_inputs);
+    } else if (check) {
+        m_check = check;
         ShowCheck(*m_check, m_inputs);
-    } else if (!m_check) {
-        ClearResults();  // nothing good for this section yet
+    } else if (valid || !m_check) {
+        ClearResults();  // nothing good for this section
     }
     // Results of earlier inputs stay in grey until the inputs hold again; the demand fields
     // stay open to typing.
     for (QLabel *label : m_results->findChildren<QLabel *>())
-        label->setEnabled(valid);
-    m_chartData.Opacity = valid ? 1 : kGreyedOpacity;
+        label->setEnabled(rated);
+    m_chartData.Opacity = rated ? 1 : kGreyedOpacity;
     if (m_chart)
         m_chart->Show(m_chartData);
     ShowRatios();
@@ -750,6 +770,8 @@ void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &i
     m_limits[2].Rule->setText(QStringLiteral("a<sub>w</sub> = h<sub>c</sub>t<sub>w</sub>/(b<sub>fc</sub>t<sub>fc</sub>) ≤ 10"));
     m_limits[2].Value->setText(ratio(c.aw));
     verdict(m_limits[2], c.web_to_flange_ok, {});
+    for (TLimitRow &row : m_limits)
+        row.Rule->setText(WithDecimalSeparator(row.Rule->text(), format));
 
     ShowChart(c, inputs);
 }
@@ -783,7 +805,7 @@ void TDesignCheckWindow::ShowChart(const TDesignCheck &c, const TDesignInputs &i
     const TNumberFormat format = NumberFormatOf(QLocale::system());
     // The curve runs to the end of the axis, whose round end lies beyond Lr and Lb.
     SetRoundAxis(m_chartData.X, std::max(kChartLrFactor * c.Lr, kChartLbFactor * inputs.Lb) / kInchesPerFoot,
-                 kChartIntervals);
+                 kChartIntervals, format);
     const double LbMax = m_chartData.X.Max * kInchesPerFoot;
     QList<QPointF> points;
     double top = 0;
@@ -792,7 +814,7 @@ void TDesignCheckWindow::ShowChart(const TDesignCheck &c, const TDesignInputs &i
         top = std::max(top, strength / kInchesPerFoot);
     }
     m_chartData.Curve.Points = points;
-    SetRoundAxis(m_chartData.Y, top * kChartHeadroom, kChartIntervals);
+    SetRoundAxis(m_chartData.Y, top * kChartHeadroom, kChartIntervals, format);
     const double yTop = m_chartData.Y.Max;
     auto feet = [&](double inches) { return Number(inches / kInchesPerFoot, kFeetDecimals, format); };
     SetVerticalLine(m_chartData.Lp, c.Lp / kInchesPerFoot, yTop, QStringLiteral("L<sub>p</sub> = %1 ft").arg(feet(c.Lp)));
@@ -842,8 +864,9 @@ void TDesignCheckWindow::ClearChart()
     m_chartData.Lr = {{}, QStringLiteral("L<sub>r</sub>")};
     m_chartData.Lb = {{}, QStringLiteral("L<sub>b</sub>")};
     m_chartData.LbPoint.clear();
+    const TNumberFormat format = NumberFormatOf(QLocale::system());
     for (TChartAxis *axis : {&m_chartData.X, &m_chartData.Y})
-        SetRoundAxis(*axis, 1, kChartIntervals);
+        SetRoundAxis(*axis, 1, kChartIntervals, format);
 }
 
 void TDesignCheckWindow::PlaceBeside(QWidget *main)

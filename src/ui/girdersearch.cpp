@@ -419,7 +419,7 @@ std::optional<TSearchRequirements> TGirderSearchDialog::ReadRequirements(QString
     r.FlangeWidthAtLeastSixthDepth = m_widthRuleCheck->isChecked();
     r.Count = m_countSpin->value();
     if (error.isEmpty())
-        error = QString::fromStdString(ValidateSearchRequirements(m_grid, r));
+        error = QString::fromStdString(ValidateSearchRequirements(m_grid, r, format));
     if (!error.isEmpty())
         return std::nullopt;
     return r;

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 class QFont;
 class QWidget;
@@ -17,11 +18,11 @@ namespace sp {
 /// The colour of failing results, and of Lb on the chart.
 inline const QColor kBadColour(0xc0, 0x00, 0x00);
 
-/// An axis from 0 to Max with TickCount ticks, its labels printf-formatted by LabelFormat.
+/// An axis from 0 to Max with a tick at each of Labels, evenly spaced (the first at 0, the
+/// last at Max). The labels come written: the window formats numbers as everywhere else.
 struct TChartAxis {
     double Max = 1;
-    int TickCount = 2;
-    QString LabelFormat = QStringLiteral("%.0f");
+    QStringList Labels{QStringLiteral("0"), QStringLiteral("1")};
     QString Title;  ///< rich text
 };
 

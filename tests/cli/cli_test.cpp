@@ -728,10 +728,14 @@ TEST(CliCheck, BadInputsExitOneAndPrintNothing)
         const char *message;
     } cases[] = {
         {"Fy not a number", {"--fy", "abc"}, "Fy must be a number"},
-        {"Fy zero", {"--fy", "0"}, "Fy must be greater than zero"},
-        {"Lb negative", {"--lb", "-1"}, "Lb must be zero or more"},
-        {"Cb below one", {"--cb", "0.9"}, "Cb must be"},
-        {"a zero", {"--stiffener-spacing", "0"}, "stiffener spacing a must be greater than zero"},
+        {"Fy zero", {"--fy", "0"}, "Fy must be greater than zero and at most 150 ksi (it is 0 ksi)"},
+        {"Fy absurd", {"--fy", "1e308"}, "Fy must be greater than zero and at most 150 ksi (it is 1e+308 ksi)"},
+        {"Lb negative", {"--lb", "-1"}, "Lb must be from 0 to 1,000 ft (it is -1 ft)"},
+        {"Lb absurd", {"--lb", "1e154"}, "Lb must be from 0 to 1,000 ft (it is 1e+154 ft)"},
+        {"Cb below one", {"--cb", "0.9"}, "Cb must be from 1 to 5 (it is 0.9)"},
+        {"Cb above five", {"--cb", "5.5"}, "Cb must be from 1 to 5 (it is 5.5)"},
+        {"a zero", {"--stiffener-spacing", "0"}, "The stiffener spacing a must be from 1 to 1,000 in. (it is 0 in.)"},
+        {"a tiny", {"--stiffener-spacing", "1e-300"}, "The stiffener spacing a must be from 1 to 1,000 in. (it is 1e-300 in.)"},
         {"tension field without stiffeners", {"--tension-field"}, "Tension field action needs transverse stiffeners"},
         {"a/h above 3", {"--tension-field", "--stiffener-spacing", "50"}, "a / h of 3 or less"},
     };
@@ -807,11 +811,16 @@ TEST(CliCheck, BatchAddsCheckColumnsAndRowOverrides)
     EXPECT_NE(r.err.find("line 4: Fy must be greater than zero"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("line 5: The stiffener spacing a must be a number"), std::string::npos) << r.err;
 
-    // The override columns are unknown without --check.
-    EXPECT_EQ(Cli({"--batch"}, "bfc,tfc,hw,tw,bft,tft,fy\n").status, 1);
-    const CliRun unknown = Cli({"--batch"}, "bfc,tfc,hw,tw,bft,tft,compression_flange\n");
-    EXPECT_EQ(unknown.status, 1);
-    EXPECT_NE(unknown.err.find("unknown or repeated column"), std::string::npos) << unknown.err;
+    // Without --check the override columns are read past, and said so once.
+    const CliRun plain = Cli({"--batch"}, "bfc,tfc,hw,tw,bft,tft,fy,cb\n14.7,1.03,14.7,0.645,12,0.75,36,1\n"
+                                          "14.7,1.03,14.7,0.645,12,0.75,50,2\n");
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_EQ(plain.err, "sectionprops-cli: without --check these columns are ignored: fy, cb\n");
+    EXPECT_EQ(std::count(plain.out.begin(), plain.out.end(), '\n'), 3) << plain.out;
+    EXPECT_EQ(plain.out.find("check_"), std::string::npos);
+    const CliRun ignored = Cli({"--batch"}, "bfc,tfc,hw,tw,bft,tft,compression_flange\n14.7,1.03,14.7,0.645,12,0.75,x\n");
+    EXPECT_EQ(ignored.status, 0);
+    EXPECT_EQ(ignored.err, "sectionprops-cli: without --check these columns are ignored: compression_flange\n");
 }
 
 TEST(CliCheck, BatchRowsChooseTheFlangeInCompression)
@@ -1111,4 +1120,150 @@ TEST(CliDrawing, SvgOfTheExampleGirder)
     EXPECT_NE(de.out.find(">Welded I-section: bfc 14,7, tfc 1,03, hw 14,7, tw 0,645, bft 12, tft 0,75</text>"),
               std::string::npos);
     EXPECT_NE(de.out.find("width=\"0.645\""), std::string::npos);
+}
+
+// An option's value never starts with "--": an option given without its value is a usage
+// error, never the value of the option before it.
+TEST(CliOptions, AValueNeverStartsWithTwoDashes)
+{
+    const struct {
+        const char *name;
+        std::vector<std::string> args;
+        const char *message;  // in the first line of the usage error
+    } cases[] = {
+        {"Fy before Lb", With(kExample, {"--check", "--fy", "--lb", "5"}), "option --fy needs a value"},
+        {"designer before depth", With(kExample, {"--design-by", "--depth"}), "option --design-by needs a value"},
+        {"date before format", With(kExample, {"--date", "--format", "json"}), "option --date needs a value"},
+        {"format last", With(kExample, {"--format"}), "option --format needs a value"},
+        {"comments before search", {"--comments", "--search"}, "--comments does not go with --search"},
+        {"search requirement before count", {"--search", "--min-zx", "--count", "3"}, "option --min-zx needs a value"},
+        {"search grid before another", {"--search", "--web-heights", "--min-zx", "40"},
+         "option --web-heights needs a value"},
+        {"search check option", {"--search", "--min-moment", "100", "--lb", "--cb", "1"}, "option --lb needs a value"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun r = Cli(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')), std::string("sectionprops-cli: ") + c.message);
+    }
+    // A negative number is a value.
+    const CliRun negative = Cli(With(kExample, {"--check", "--lb", "-2"}));
+    EXPECT_EQ(negative.status, 1);
+    EXPECT_EQ(negative.err, "Lb must be from 0 to 1,000 ft (it is -2 ft)\n");
+    // --batch takes a file only when one follows.
+    const CliRun batch = Cli({"--batch", "--check"}, "bfc,tfc,hw,tw,bft,tft\n14.7,1.03,14.7,0.645,12,0.75\n");
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    EXPECT_NE(batch.out.find("check_Mn"), std::string::npos);
+}
+
+TEST(CliCheck, TheDrawingTakesNoCheck)
+{
+    const CliRun r = Cli(With(kExample, {"--check", "--format", "svg"}));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')),
+              "sectionprops-cli: --check does not go with --format svg (the drawing holds no check)");
+}
+
+// A compression flange so heavy that the elastic neutral axis lies in it: the check's rules
+// do not cover the section, which is said instead of numbers.
+TEST(CliCheck, ASectionWithItsNeutralAxisInTheCompressionFlangeIsNotRated)
+{
+    const std::vector<std::string> plates = {"--bfc", "100", "--tfc", "10", "--hw", "10",
+                                             "--tw", "0.1", "--bft", "1", "--tft", "0.1"};
+    const CliRun section = Cli(With(plates, {"--format", "json"}));
+    ASSERT_EQ(section.status, 0) << section.err;
+    const CliRun check = Cli(With(plates, {"--check", "--locale", "en_US"}));
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.out, "");
+    EXPECT_TRUE(check.err.starts_with("The design check does not apply to this section: its elastic neutral axis lies "
+                                      "in the compression flange (hc = -"))
+        << check.err;
+    const CliRun batch = Cli({"--batch", "--check"}, "bfc,tfc,hw,tw,bft,tft\n100,10,10,0.1,1,0.1\n14.7,1.03,14.7,0.645,12,0.75\n");
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_TRUE(batch.err.starts_with("line 2: The design check does not apply to this section")) << batch.err;
+    EXPECT_NE(batch.out.find("\n3,"), std::string::npos) << "the good row is written";
+}
+
+TEST(CliSearch, CountIsOneRuleForEveryWholeNumber)
+{
+    const struct {
+        const char *count;
+        int status;
+        const char *err;  // the first line
+    } cases[] = {
+        {"0", 1, "The number of sections must be 1 to 1000 (it is 0)"},
+        {"-5", 1, "The number of sections must be 1 to 1000 (it is -5)"},
+        {"1001", 1, "The number of sections must be 1 to 1000 (it is 1001)"},
+        {"2147483647", 1, "The number of sections must be 1 to 1000 (it is 2147483647)"},
+        {"2147483648", 1, "The number of sections must be 1 to 1000 (it is 2147483648)"},
+        {"-99999999999999999999", 1, "The number of sections must be 1 to 1000 (it is -99999999999999999999)"},
+        {"1.5", 2, "sectionprops-cli: --count needs a whole number"},
+        {"x", 2, "sectionprops-cli: --count needs a whole number"},
+        {"", 2, "sectionprops-cli: --count needs a whole number"},
+        {"+-5", 2, "sectionprops-cli: --count needs a whole number"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.count);
+        const CliRun r = Cli(With({"--search", "--min-zx", "40", "--count", c.count}, kSmallGrid));
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.err);
+    }
+    EXPECT_EQ(Cli(With({"--search", "--min-zx", "40", "--count", "+2"}, kSmallGrid)).status, 0);
+}
+
+TEST(CliSearch, ValuesAreNamedInTheUnitTheyAreGivenIn)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char *err;
+    } cases[] = {
+        {{"--min-moment", "-5"}, "The minimum design moment must be a finite number greater than zero (it is -5 kip-ft)"},
+        {{"--min-moment", "0.1", "--min-shear", "-2.5"},
+         "The minimum design shear must be a finite number greater than zero (it is -2.5 kips)"},
+        {{"--min-zx", "0"}, "The minimum Zx must be a finite number greater than zero (it is 0 in.3)"},
+        {{"--min-moment", "200", "--lb", "1e300"}, "Lb must be from 0 to 1,000 ft (it is 1e+300 ft)"},
+        {{"--min-moment", "200", "--fy", "1e308"}, "Fy must be greater than zero and at most 150 ksi (it is 1e+308 ksi)"},
+        {{"--min-shear", "200", "--stiffener-spacing", "1e-300"},
+         "The stiffener spacing a must be from 1 to 1,000 in. (it is 1e-300 in.)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        const CliRun r = Cli(With(With({"--search"}, c.args), kSmallGrid));
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, std::string(c.err) + "\n");
+    }
+}
+
+// The lists a grid builds are bounded before any is built; a range says when it alone has
+// too many values.
+TEST(CliSearch, AGridTooLargeIsAUsageErrorNamingTheBound)
+{
+    const struct {
+        const char *name;
+        std::vector<std::string> args;
+        const char *err;  // the first line
+    } cases[] = {
+        {"webs", {"--web-heights", "1:100000:1", "--web-thicknesses", "0.01:1000:0.01"},
+         "sectionprops-cli: The grid has too many webs: 100,000 web heights times 100,000 web thicknesses are "
+         "more than the 100,000 a search takes"},
+        {"flange plates", {"--flange-widths", "1:2000:1", "--flange-thicknesses", "0.5,0.75,1,1.25,1.5,1.75,2,2.5,3,3.5,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48,49,50,51"},
+         "sectionprops-cli: The grid has too many flange plates: 2,000 flange widths times 58 flange thicknesses are "
+         "more than the 100,000 a search takes"},
+        {"one axis", {"--web-heights", "1:1000000:1"},
+         "sectionprops-cli: --web-heights 1:1000000:1 has too many values (at most 100000 on one axis)"},
+        {"a range backwards", {"--web-heights", "20:10:1"},
+         "sectionprops-cli: --web-heights needs FROM:TO:STEP with FROM <= TO and STEP > 0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun r = Cli(With({"--search", "--min-zx", "40"}, c.args));
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.err);
+    }
 }

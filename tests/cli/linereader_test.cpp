@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ios>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -33,6 +36,30 @@ private:
     std::size_t m_at = 0;
 };
 
+// A source that hands out its text and then fails to read, as a file buffer does on a read
+// error: it throws, errno saying why.
+class FailingBuffer : public std::streambuf {
+public:
+    explicit FailingBuffer(std::string text) : m_text(std::move(text)) {}
+
+protected:
+    std::streamsize xsgetn(char *to, std::streamsize count) override
+    {
+        if (m_at == m_text.size()) {
+            errno = EIO;
+            throw std::ios_base::failure("read error");
+        }
+        const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(count), m_text.size() - m_at);
+        m_text.copy(to, n, m_at);
+        m_at += n;
+        return static_cast<std::streamsize>(n);
+    }
+
+private:
+    std::string m_text;
+    std::size_t m_at = 0;
+};
+
 // What the reader gives, one entry a call: "N:text", "N:too long", or "end".
 std::vector<std::string> ReadAll(std::istream &in, std::size_t maxLine)
 {
@@ -42,6 +69,10 @@ std::vector<std::string> ReadAll(std::istream &in, std::size_t maxLine)
         const TLineReader::TStatus status = reader.Next(line);
         if (status == TLineReader::TStatus::End)
             break;
+        if (status == TLineReader::TStatus::Failed) {
+            got.push_back("failed: " + reader.Error());
+            return got;
+        }
         got.push_back(std::to_string(reader.LineNumber()) + ":"
                       + (status == TLineReader::TStatus::TooLong ? "too long" : std::string(line)));
     }
@@ -91,4 +122,21 @@ TEST(LineReader, ReadsFromWhereTheStreamStands)
     std::string first;
     std::getline(in, first);
     EXPECT_EQ(ReadAll(in, TLineReader::kMaxLine), (std::vector<std::string>{"1:kept", "end"}));
+}
+
+// A read error ends the lines: those complete before it are given, a part line is not, and
+// every call after says Failed with the system's reason.
+TEST(LineReader, AReadErrorEndsTheLinesSayingWhy)
+{
+    FailingBuffer buffer("one\ntwo\npart");
+    std::istream in(&buffer);
+    EXPECT_EQ(ReadAll(in, 64), (std::vector<std::string>{"1:one", "2:two", "failed: "s + std::strerror(EIO)}));
+
+    FailingBuffer again("");
+    std::istream empty(&again);
+    TLineReader reader(empty);
+    std::string_view line;
+    EXPECT_EQ(reader.Next(line), TLineReader::TStatus::Failed);
+    EXPECT_EQ(reader.Next(line), TLineReader::TStatus::Failed);
+    EXPECT_EQ(reader.Error(), std::strerror(EIO));
 }

@@ -750,31 +750,40 @@ TEST(ValidateDesignInputs, NamesTheFirstBadInput)
     } cases[] = {
         {"defaults", TDesignInputs(), ""},
         {"every limit met exactly", Inputs(50, 0, 1, 300.0, true), ""},
-        {"Fy zero", Inputs(0, 0, 1), "Fy must be greater than zero (it is 0 ksi)"},
-        {"Fy negative", Inputs(-2.5, 0, 1), "Fy must be greater than zero (it is -2.5 ksi)"},
-        {"Fy not a number", Inputs(kNaN, 0, 1), "Fy must be a finite number greater than zero (it is not a number)"},
-        {"Fy infinite", Inputs(kInf, 0, 1), "Fy must be a finite number greater than zero (it is too large)"},
-        {"Lb negative, shown in ft", Inputs(50, -1.1 * 12, 1), "Lb must be zero or more (it is -1.1 ft)"},
-        {"Lb not a number", Inputs(50, kNaN, 1), "Lb must be a finite number, zero or more (it is not a number)"},
-        {"Lb infinite", Inputs(50, kInf, 1), "Lb must be a finite number, zero or more (it is too large)"},
-        {"Cb below 1", Inputs(50, 0, 0.9999999), "Cb must be 1 or more (it is 0.9999999)"},
-        {"Cb not a number", Inputs(50, 0, kNaN), "Cb must be a finite number, 1 or more (it is not a number)"},
-        {"Cb minus infinity", Inputs(50, 0, -kInf),
-         "Cb must be a finite number, 1 or more (it is too large a negative number)"},
-        {"a zero", Inputs(50, 0, 1, 0.0), "The stiffener spacing a must be greater than zero (it is 0 in.)"},
-        {"a negative", Inputs(50, 0, 1, -48.0), "The stiffener spacing a must be greater than zero (it is -48 in.)"},
-        {"a not a number", Inputs(50, 0, 1, kNaN),
-         "The stiffener spacing a must be a finite number greater than zero (it is not a number)"},
-        {"a infinite", Inputs(50, 0, 1, kInf),
-         "The stiffener spacing a must be a finite number greater than zero (it is too large)"},
+        {"Fy zero", Inputs(0, 0, 1), "Fy must be greater than zero and at most 150 ksi (it is 0 ksi)"},
+        {"Fy negative", Inputs(-2.5, 0, 1), "Fy must be greater than zero and at most 150 ksi (it is -2.5 ksi)"},
+        {"Fy not a number", Inputs(kNaN, 0, 1), "Fy must be greater than zero and at most 150 ksi (it is not a number)"},
+        {"Fy infinite", Inputs(kInf, 0, 1), "Fy must be greater than zero and at most 150 ksi (it is too large)"},
+        {"Fy at its largest", Inputs(150, 0, 1), ""},
+        {"Fy above its range", Inputs(150.5, 0, 1), "Fy must be greater than zero and at most 150 ksi (it is 150.5 ksi)"},
+        {"Fy absurd", Inputs(1e308, 0, 1), "Fy must be greater than zero and at most 150 ksi (it is 1e+308 ksi)"},
+        {"Lb negative, shown in ft", Inputs(50, -1.1 * 12, 1), "Lb must be from 0 to 1,000 ft (it is -1.1 ft)"},
+        {"Lb not a number", Inputs(50, kNaN, 1), "Lb must be from 0 to 1,000 ft (it is not a number)"},
+        {"Lb infinite", Inputs(50, kInf, 1), "Lb must be from 0 to 1,000 ft (it is too large)"},
+        {"Lb at its longest", Inputs(50, 1000 * 12, 1), ""},
+        {"Lb beyond its range", Inputs(50, 1000.25 * 12, 1), "Lb must be from 0 to 1,000 ft (it is 1000.25 ft)"},
+        {"Lb absurd", Inputs(50, 1e154 * 12, 1), "Lb must be from 0 to 1,000 ft (it is 1e+154 ft)"},
+        {"Cb below 1", Inputs(50, 0, 0.9999999), "Cb must be from 1 to 5 (it is 0.9999999)"},
+        {"Cb not a number", Inputs(50, 0, kNaN), "Cb must be from 1 to 5 (it is not a number)"},
+        {"Cb minus infinity", Inputs(50, 0, -kInf), "Cb must be from 1 to 5 (it is too large a negative number)"},
+        {"Cb at its largest", Inputs(50, 0, 5), ""},
+        {"Cb above its range", Inputs(50, 0, 5.01), "Cb must be from 1 to 5 (it is 5.01)"},
+        {"a zero", Inputs(50, 0, 1, 0.0), "The stiffener spacing a must be from 1 to 1,000 in. (it is 0 in.)"},
+        {"a negative", Inputs(50, 0, 1, -48.0), "The stiffener spacing a must be from 1 to 1,000 in. (it is -48 in.)"},
+        {"a not a number", Inputs(50, 0, 1, kNaN), "The stiffener spacing a must be from 1 to 1,000 in. (it is not a number)"},
+        {"a infinite", Inputs(50, 0, 1, kInf), "The stiffener spacing a must be from 1 to 1,000 in. (it is too large)"},
+        {"a below 1 in.", Inputs(50, 0, 1, 1e-300), "The stiffener spacing a must be from 1 to 1,000 in. (it is 1e-300 in.)"},
+        {"a at its least", Inputs(50, 0, 1, 1.0), ""},
+        {"a at its widest", Inputs(50, 0, 1, 1000.0), ""},
+        {"a beyond its range", Inputs(50, 0, 1, 1000.5), "The stiffener spacing a must be from 1 to 1,000 in. (it is 1000.5 in.)"},
         {"tension field without stiffeners", Inputs(50, 0, 1, {}, true),
          "Tension field action needs transverse stiffeners: give the stiffener spacing a, or turn tension field off"},
         {"tension field, a / h above 3", Inputs(50, 0, 1, 350.0, true),
          "Tension field action needs a / h of 3 or less (it is 3.5 here): space the stiffeners closer, or turn "
          "tension field off"},
         {"stiffeners beyond 3 h without tension field", Inputs(50, 0, 1, 350.0), ""},
-        {"Fy and Cb bad: Fy first", Inputs(-1, 0, 0), "Fy must be greater than zero (it is -1 ksi)"},
-        {"Lb and a bad: Lb first", Inputs(50, -12, 1, 0.0), "Lb must be zero or more (it is -1 ft)"},
+        {"Fy and Cb bad: Fy first", Inputs(-1, 0, 0), "Fy must be greater than zero and at most 150 ksi (it is -1 ksi)"},
+        {"Lb and a bad: Lb first", Inputs(50, -12, 1, 0.0), "Lb must be from 0 to 1,000 ft (it is -1 ft)"},
     };
     for (const auto &k : cases) {
         SCOPED_TRACE(k.name);
@@ -786,7 +795,9 @@ TEST(ValidateDesignInputs, ShowsTheRegionalDecimalSeparator)
 {
     const TNumberFormat german{",", "."};
     EXPECT_EQ(ValidateDesignInputs(ExampleGirder(), Inputs(-2.5, 0, 1), german),
-              "Fy must be greater than zero (it is -2,5 ksi)");
+              "Fy must be greater than zero and at most 150 ksi (it is -2,5 ksi)");
+    EXPECT_EQ(ValidateDesignInputs(ExampleGirder(), Inputs(50, 1234.5 * 12, 1), german),
+              "Lb must be from 0 to 1.000 ft (it is 1234,5 ft)");
 }
 
 struct TCurveCase {
@@ -859,6 +870,92 @@ TEST(DesignStrengthCurve, EdgeCases)
     const auto onLp = DesignStrengthCurve(S, in, Lp, 5);
     ASSERT_EQ(onLp.size(), 5u);
     EXPECT_EQ(onLp.back().first, Lp);
+}
+
+} // namespace
+} // namespace sp
+
+namespace sp {
+namespace {
+
+// A compression flange so heavy that the elastic neutral axis lies in it: no web in
+// compression, so the rules (hc / tw, aw, rt) have nothing to rate.
+TEST(RunDesignCheck, ASectionWithItsNeutralAxisInTheCompressionFlangeIsNotRated)
+{
+    const TSection S = Plates(100, 10, 10, 0.1, 1, 0.1);
+    ASSERT_LE(S.hc, 0);
+    EXPECT_FALSE(DesignCheckApplies(S));
+    const TDesignCheckOutcome outcome = RunDesignCheck(S, TDesignInputs());
+    EXPECT_FALSE(outcome.Check.has_value());
+    EXPECT_EQ(outcome.Error, "The design check does not apply to this section: its elastic neutral axis lies in the "
+                             "compression flange (hc = " + FormatNumber(S.hc, 2, TNumberFormat()) + " in.)");
+    EXPECT_TRUE(outcome.Error.ends_with("(hc = -9.98 in.)")) << outcome.Error;
+    // Even with inputs that are bad as well: the section is the first reason.
+    EXPECT_EQ(RunDesignCheck(S, Inputs(-1, 0, 1)).Error, outcome.Error);
+    EXPECT_TRUE(DesignCheckApplies(ExampleGirder()));
+}
+
+// The same girder turned over: rated with the heavy flange at the bottom in compression, its
+// neutral axis lies in that flange; with the light top one in compression it is rated.
+TEST(RunDesignCheck, TheBottomFlangeInCompressionAsksItOfTheSectionTurnedOver)
+{
+    const TSection S = Plates(1, 0.1, 10, 0.1, 100, 10);
+    ASSERT_GT(S.hc, 0);
+    TDesignInputs bottom;
+    bottom.CompressionFlange = TCompressionFlange::Bottom;
+    const TSection rated = RatedSection(S, TCompressionFlange::Bottom);
+    EXPECT_FALSE(DesignCheckApplies(rated));
+    const TDesignCheckOutcome outcome = RunDesignCheck(S, bottom);
+    EXPECT_FALSE(outcome.Check.has_value());
+    EXPECT_TRUE(outcome.Error.ends_with("(hc = -9.98 in.)")) << outcome.Error;
+    EXPECT_TRUE(RunDesignCheck(S, TDesignInputs()).Check.has_value());
+}
+
+TEST(RunDesignCheck, GivesTheCheckOrTheInputsMessage)
+{
+    const TSection S = ExampleGirder();
+    const TDesignInputs inputs = Inputs(50, 20 * 12, 1);
+    const TDesignCheckOutcome good = RunDesignCheck(S, inputs);
+    ASSERT_TRUE(good.Check.has_value()) << good.Error;
+    EXPECT_EQ(good.Error, "");
+    EXPECT_EQ(good.Check->Mn, CheckDesign(S, inputs).Mn);
+    const TDesignCheckOutcome bad = RunDesignCheck(S, Inputs(50, 0, 6));
+    EXPECT_FALSE(bad.Check.has_value());
+    EXPECT_EQ(bad.Error, "Cb must be from 1 to 5 (it is 6)");
+}
+
+// Beyond the input ranges the lateral-torsional strength overflows to NaN (Lb^2 times an
+// infinite root): the least of the limit states must then be NaN, never the yielding value
+// that a skipped NaN would leave.
+TEST(CheckDesign, ALimitStateThatIsNotANumberIsTheAnswer)
+{
+    const TDesignCheck c = CheckDesign(ExampleGirder(), Inputs(50, 1e160 * 12, 1));
+    ASSERT_TRUE(c.Mn_ltb.has_value());
+    ASSERT_TRUE(std::isnan(*c.Mn_ltb));
+    EXPECT_TRUE(std::isnan(c.Mn));
+    EXPECT_EQ(c.governs, TLimitState::LateralTorsionalBuckling);
+    EXPECT_TRUE(std::isnan(c.phiMn));
+}
+
+// A compression flange narrower than 0.63 tfc makes the engine's J negative, and the elastic
+// lateral-torsional buckling then takes the root of a negative number. The check says it
+// cannot rate the section rather than leave Mn to another limit state.
+TEST(RunDesignCheck, AResultThatIsNotAFiniteNumberIsAnError)
+{
+    const TSection S = Plates(2.09271, 4.82148, 69.2228, 0.903827, 2.95795, 1.89092);
+    ASSERT_LT(S.J, 0);
+    const TDesignInputs inputs = Inputs(50, 2953.44, 1.02675);
+    ASSERT_EQ(ValidateDesignInputs(S, inputs), "");
+    const TDesignCheck c = CheckDesign(S, inputs);
+    ASSERT_TRUE(c.Mn_ltb.has_value());
+    EXPECT_TRUE(std::isnan(*c.Mn_ltb));
+    EXPECT_TRUE(std::isnan(c.Mn));
+    const TDesignCheckOutcome outcome = RunDesignCheck(S, inputs);
+    EXPECT_FALSE(outcome.Check.has_value());
+    EXPECT_EQ(outcome.Error, "The design check cannot be computed for this section: Mn_ltb is not a finite number "
+                             "(check the plate sizes)");
+    // Braced, the same section is rated.
+    EXPECT_TRUE(RunDesignCheck(S, Inputs(50, 0, 1)).Check.has_value());
 }
 
 } // namespace

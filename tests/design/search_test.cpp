@@ -53,7 +53,11 @@ std::vector<TSearchHit> BruteForce(const TSearchGrid &g, const TSearchRequiremen
                             TDesignInputs inputs = r.Design;
                             if (!ValidateDesignInputs(S, inputs).empty())
                                 inputs.TensionField = false;
-                            const TDesignCheck c = CheckDesign(S, inputs);
+                            // Only sections the check can rate (hc > 0, finite strengths).
+                            const TDesignCheckOutcome rated = RunDesignCheck(S, inputs);
+                            if (!rated.Check)
+                                continue;
+                            const TDesignCheck &c = *rated.Check;
                             const double Sx = std::min(S.Sxc, S.Sxt);
                             const double M = lrfd ? c.phiMn : c.Mn_over_omega;
                             const double V = lrfd ? c.phiVn : c.Vn_over_omega;
@@ -490,17 +494,20 @@ TEST(ValidateSearchRequirements, NamesTheFirstBadValue)
         {"descending", TSearchGrid{good.WebHeights, good.WebThicknesses, good.FlangeWidths, {0.5, 0.5}}, {},
          "The flange thicknesses must ascend, each value once (0.5 follows 0.5)"},
         {"Zx zero", good, Asking([](auto &r) { r.MinZx = 0; }),
-         "The minimum Zx must be a finite number greater than zero (it is 0)"},
+         "The minimum Zx must be a finite number greater than zero (it is 0 in.3)"},
         {"Sx negative", good, Asking([](auto &r) { r.MinSx = -5; }),
-         "The minimum Sx must be a finite number greater than zero (it is -5)"},
+         "The minimum Sx must be a finite number greater than zero (it is -5 in.3)"},
         {"Ix infinite", good, Asking([](auto &r) { r.MinIx = INFINITY; }),
-         "The minimum Ix must be a finite number greater than zero (it is inf)"},
-        {"moment", good, Asking([](auto &r) { r.MinMoment = -1; }),
-         "The minimum design moment must be a finite number greater than zero (it is -1)"},
+         "The minimum Ix must be a finite number greater than zero (it is too large)"},
+        // Held in kip-in, asked and named in kip-ft.
+        {"moment", good, Asking([](auto &r) { r.MinMoment = -60; }),
+         "The minimum design moment must be a finite number greater than zero (it is -5 kip-ft)"},
+        {"moment, a fraction of a kip-ft", good, Asking([](auto &r) { r.MinMoment = -0.1 * 12; }),
+         "The minimum design moment must be a finite number greater than zero (it is -0.1 kip-ft)"},
         {"shear", good, Asking([](auto &r) { r.MinShear = NAN; }),
-         "The minimum design shear must be a finite number greater than zero (it is nan)"},
+         "The minimum design shear must be a finite number greater than zero (it is not a number)"},
         {"depth", good, Asking([](auto &r) { r.MaxDepth = 0; }),
-         "The maximum depth must be a finite number greater than zero (it is 0)"},
+         "The maximum depth must be a finite number greater than zero (it is 0 in.)"},
         {"count", good, Asking([](auto &r) { r.Count = 0; }), "The number of sections must be 1 to 1000 (it is 0)"},
         {"count high", good, Asking([](auto &r) { r.Count = 1001; }),
          "The number of sections must be 1 to 1000 (it is 1001)"},
@@ -510,6 +517,70 @@ TEST(ValidateSearchRequirements, NamesTheFirstBadValue)
         EXPECT_EQ(ValidateSearchRequirements(c.grid, c.r), c.message);
     }
     EXPECT_EQ(ValidateSearchRequirements(good, Asking([](auto &r) { r.MinZx = 1; r.Count = 1000; })), "");
+}
+
+// The lists the search builds (webs, flange plates) are bounded before it builds them.
+TEST(ValidateSearchRequirements, BoundsTheListsTheGridBuilds)
+{
+    TSearchGrid g = SmallGrid();
+    g.WebHeights = GridAxis(1, 1000, 1);
+    g.WebThicknesses = GridAxis(0.01, 1, 0.01);
+    ASSERT_EQ(g.WebHeights.size() * g.WebThicknesses.size(), std::size_t(kMaxGridWebs));
+    EXPECT_EQ(GridSizeError(g), "");
+    g.WebThicknesses.push_back(1.5);
+    const std::string webs = "The grid has too many webs: 1,000 web heights times 101 web thicknesses are "
+                             "more than the 100,000 a search takes";
+    EXPECT_EQ(GridSizeError(g), webs);
+    EXPECT_EQ(ValidateSearchRequirements(g, {}), webs);
+    EXPECT_TRUE(FindLightestGirders(g, {}).Hits.empty());
+
+    g = SmallGrid();
+    g.FlangeWidths = GridAxis(1, 20001, 1);
+    g.FlangeThicknesses = {0.5, 1, 2, 3, 4};
+    EXPECT_EQ(GridSizeError(g), "The grid has too many flange plates: 20,001 flange widths times 5 flange thicknesses "
+                                "are more than the 100,000 a search takes");
+}
+
+// The window's messages carry the user's separators, the check's and the search's own alike.
+TEST(ValidateSearchRequirements, WritesValuesWithTheSeparatorsGiven)
+{
+    const TNumberFormat german{",", "."};
+    TSearchRequirements r = Asking([](auto &r) { r.Design.Lb = 1234.5 * 12; });
+    EXPECT_EQ(ValidateSearchRequirements(SmallGrid(), r, german), "Lb must be from 0 to 1.000 ft (it is 1234,5 ft)");
+    r = Asking([](auto &r) { r.MinMoment = -2.5 * 12; });
+    EXPECT_EQ(ValidateSearchRequirements(SmallGrid(), r, german),
+              "The minimum design moment must be a finite number greater than zero (it is -2,5 kip-ft)");
+    TSearchGrid g = SmallGrid();
+    g.FlangeWidths = GridAxis(1, 20001, 1);
+    g.FlangeThicknesses = {0.5, 1, 2, 3, 4};
+    EXPECT_EQ(ValidateSearchRequirements(g, {}, german),
+              "The grid has too many flange plates: 20.001 flange widths times 5 flange thicknesses are more than "
+              "the 100.000 a search takes");
+}
+
+// A section whose elastic neutral axis lies in its compression flange passes the
+// proportion limits here (Iyc / Iy 0.73) but cannot be rated: it is never a hit.
+TEST(FindLightestGirders, SectionsTheCheckCannotRateAreNoHits)
+{
+    TSearchGrid g;
+    g.WebHeights = {10};
+    g.WebThicknesses = {0.25};
+    g.FlangeWidths = {30, 100};
+    g.FlangeThicknesses = {0.1, 10};
+    const TSection notRated = Computed(10, 0.25, 30, 10, 100, 0.1);
+    ASSERT_FALSE(DesignCheckApplies(notRated));
+    const TSearchRequirements r = Asking([](auto &r) {
+        r.FlangeThickerThanWeb = false;
+        r.FlangeWidthAtLeastSixthDepth = false;
+        r.Count = 100;
+    });
+    const TSearchResult found = FindLightestGirders(g, r);
+    ASSERT_FALSE(found.Hits.empty());
+    for (const TSearchHit &hit : found.Hits) {
+        EXPECT_FALSE(hit.bfc == 30 && hit.tfc == 10 && hit.bft == 100 && hit.tft == 0.1) << testing::PrintToString(hit);
+        EXPECT_TRUE(std::isfinite(hit.Moment) && std::isfinite(hit.Shear)) << testing::PrintToString(hit);
+    }
+    EXPECT_EQ(found.Hits, BruteForce(g, r));
 }
 
 // The check's own input messages pass through unchanged (checked on the grid's largest

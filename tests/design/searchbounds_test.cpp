@@ -103,7 +103,11 @@ TEST(SearchBounds, MomentUpperBoundHoldsAndBites)
         const TDesignInputs in = random.Inputs();
         const double bound = MomentUpperBound(p, set, in);
         SCOPED_TRACE(n);
-        EXPECT_GE(bound * (1 + kRelTol), CheckDesign(Computed(member), in).Mn);
+        // A check that is not a number rates nothing (the search takes no such section).
+        const double Mn = CheckDesign(Computed(member), in).Mn;
+        if (!std::isnan(Mn)) {
+            EXPECT_GE(bound * (1 + kRelTol), Mn);
+        }
         // Stopping early still tells whether the bound reaches a demand.
         const double demand = random.Uniform(0.5, 1.5) * bound;
         EXPECT_EQ(MomentUpperBound(p, set, in, demand) >= demand, bound >= demand);
@@ -113,8 +117,10 @@ TEST(SearchBounds, MomentUpperBoundHoldsAndBites)
 }
 
 // A compression flange narrower than 0.63 tfc makes J negative: the check's elastic
-// lateral-torsional buckling takes the root of a negative number and drops out, leaving Mn
-// to tension flange yielding here, far above any buckling value.
+// lateral-torsional buckling takes the root of a negative number. It is not dropped (which
+// left Mn to tension flange yielding, far above any buckling value): Mn is not a number and
+// the section is not rated, so the search never takes it. The bound still covers the
+// yielding value it once had to.
 TEST(SearchBounds, MomentUpperBoundWhenTheCheckDropsBuckling)
 {
     const TPlates p{2.09271, 4.82148, 69.2228, 0.903827, 2.95795, 1.89092};
@@ -123,8 +129,11 @@ TEST(SearchBounds, MomentUpperBoundWhenTheCheckDropsBuckling)
     in.Cb = 1.02675;
     const TDesignCheck c = CheckDesign(Computed(p), in);
     ASSERT_FALSE(c.Mn_ltb && *c.Mn_ltb >= 0);  // not a number
-    EXPECT_EQ(c.governs, TLimitState::TensionFlangeYielding);
-    EXPECT_GE(MomentUpperBound(p, {p.bft, p.tft, p.bft, p.tft, INFINITY}, in), c.Mn);
+    EXPECT_TRUE(std::isnan(c.Mn));
+    EXPECT_EQ(c.governs, TLimitState::LateralTorsionalBuckling);
+    EXPECT_FALSE(RunDesignCheck(Computed(p), in).Check.has_value());
+    ASSERT_TRUE(c.Mn_tfy.has_value());
+    EXPECT_GE(MomentUpperBound(p, {p.bft, p.tft, p.bft, p.tft, INFINITY}, in), *c.Mn_tfy);
 }
 
 } // namespace

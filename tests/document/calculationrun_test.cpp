@@ -100,7 +100,7 @@ TEST(CalculationRun, DesignCheckOfTexts)
          "Fy: '36,5' is not a number"
          " (the file takes a point as decimal separator)"},
         {"negative demand", TDesignKey::Vu, "-3", "Vu must be zero or more (it is -3 kips)"},
-        {"out of range", TDesignKey::Cb, "0.5", "Cb must be 1 or more (it is 0.5)"},
+        {"out of range", TDesignKey::Cb, "0.5", "Cb must be from 1 to 5 (it is 0.5)"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,8 +1,11 @@
 #include "run/number.h"
 
+#include "desktoplocale.h"
+
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -179,6 +182,43 @@ TEST(FormatNumber, RegionalSeparators)
     EXPECT_EQ(FormatNumber(1234567.25, 4, kDE), "1.234.567,2500");
     EXPECT_EQ(FormatNumber(1234567.25, 1, TNumberFormat{".", ""}), "1234567.3");
     EXPECT_EQ(FormatNumber(1234567, 0, TNumberFormat{",", "\xE2\x80\xAF"}), "1\xE2\x80\xAF" "234\xE2\x80\xAF" "567");
+}
+
+// The window runs under the desktop's C library locale (Qt sets it), which may write a
+// decimal comma: the texts must not change with it.
+TEST(FormatNumber, IgnoresTheCLibraryLocale)
+{
+    using namespace sp::test;
+    ASSERT_TRUE(LocaleInstalled(kCommaLocale)) << MissingLocaleMessage(kCommaLocale);
+    const struct {
+        double value;
+        int decimals;
+        const TNumberFormat *format;
+        const char *text;
+    } cases[] = {
+        {1.25, 4, &kUS, "1.2500"},
+        {1234.5678, 2, &kUS, "1,234.57"},
+        {30.625, 2, &kUS, "30.63"},
+        {0.00012345678912, 4, &kUS, "0.0001"},
+        {4384.94946, 2, &kDE, "4.384,95"},
+        {6.02214076e23, 4, &kUS, "6.02214076E+23"},
+        {-1e-300, 4, &kUS, "0.0000"},
+        {std::numeric_limits<double>::max(), 0, &kDE, "1,797693135E+308"},
+    };
+    const TScopedNumericLocale comma(kCommaLocale);
+    ASSERT_TRUE(comma.Ok());
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");  // the hazard is really there
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FormatNumber(c.value, c.decimals, *c.format), c.text);
+    }
+    const auto point = ParseFloat("14.7", kUS);
+    EXPECT_TRUE(point.Ok);
+    EXPECT_EQ(point.Value, 14.7);
+    const auto comma7 = ParseFloat("1,5e1", kDE);
+    EXPECT_TRUE(comma7.Ok);
+    EXPECT_EQ(comma7.Value, 15);
+    EXPECT_FALSE(ParseFloat("14,7", kUS).Ok);
 }
 
 TEST(ParseFloat, ShortDecimalsReadExactlyAsTheGeneralRoute)

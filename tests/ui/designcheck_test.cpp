@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
@@ -208,10 +209,12 @@ TEST_F(DesignCheckTest, BadInputsShowAMessageAndKeepTheLastGoodResultsGreyed)
     struct Case { const char *field; const char *text; QString message; };
     const Case cases[] = {
         {"fyEdit", "abc", QStringLiteral("Fy: 'abc' is not a valid floating point value")},
-        {"fyEdit", "0", QStringLiteral("Fy must be greater than zero (it is 0 ksi)")},
+        {"fyEdit", "0", QStringLiteral("Fy must be greater than zero and at most 150 ksi (it is 0 ksi)")},
         {"lbEdit", "", QStringLiteral("Lb: '' is not a valid floating point value")},
-        {"cbEdit", "0.5", QStringLiteral("Cb must be 1 or more (it is 0.5)")},
-        {"stiffenerEdit", "-3", QStringLiteral("The stiffener spacing a must be greater than zero (it is -3 in.)")},
+        {"lbEdit", "-1e154", QStringLiteral("Lb must be from 0 to 1,000 ft (it is -1e+154 ft)")},
+        {"cbEdit", "0.5", QStringLiteral("Cb must be from 1 to 5 (it is 0.5)")},
+        {"stiffenerEdit", "-3", QStringLiteral("The stiffener spacing a must be from 1 to 1,000 in. (it is -3 in.)")},
+        {"stiffenerEdit", "0.5", QStringLiteral("The stiffener spacing a must be from 1 to 1,000 in. (it is 0.5 in.)")},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.text);
@@ -459,6 +462,43 @@ TEST_F(DesignCheckTest, ChartSpansBeyondLrWithTheLengthsMarked)
     // A long Lb widens the chart to include it.
     Type("lbEdit", QStringLiteral("100"));
     EXPECT_GE(Points("strengthCurve").last().x(), TDesignCheckWindow::kChartLbFactor * 100);
+}
+
+// The axes' numbers are the program's own texts, one at each tick.
+TEST_F(DesignCheckTest, ChartAxesAreLabelledByTheProgramsFormatter)
+{
+    Type("lbEdit", QStringLiteral("20"));
+    auto *view = Find<QChartView>("strengthChartView");
+    QStringList labels;
+    for (QAbstractAxis *axis : view->chart()->axes()) {
+        auto *category = qobject_cast<QCategoryAxis *>(axis);
+        ASSERT_NE(category, nullptr);
+        labels << category->categoriesLabels().join(QLatin1Char(' '));
+        EXPECT_EQ(category->labelsPosition(), QCategoryAxis::AxisLabelsPositionOnValue);
+    }
+    // Lr 43.01 ft: the length axis ends at 1.5 Lr rounded up; phi Mn 783 kip-ft at Lb 0.
+    EXPECT_EQ(labels, (QStringList{QStringLiteral("0 20 40 60 80"), QStringLiteral("0 200 400 600 800 1,000")}));
+}
+
+// Its neutral axis in the compression flange: the window says the check does not apply,
+// shows no numbers, and still takes the inputs typed.
+TEST_F(DesignCheckTest, ASectionWithItsNeutralAxisInTheCompressionFlangeIsNotRated)
+{
+    const sp::TSection heavy = Girder({"100", "10", "10", "0.1", "1", "0.1"});
+    ASSERT_LE(heavy.hc, 0);
+    window.SetSection(&heavy);
+    EXPECT_TRUE(Text("messageLabel").startsWith(QStringLiteral(
+        "The design check does not apply to this section: its elastic neutral axis lies in the compression flange")))
+        << Text("messageLabel").toStdString();
+    EXPECT_EQ(Text("flexureStrength"), QStringLiteral("—"));
+    EXPECT_FALSE(Find<QLabel>("flexureStrength")->isEnabled());
+    QSignalSpy changed(&window, &TDesignCheckWindow::inputsChanged);
+    Type("lbEdit", QStringLiteral("12"));
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_EQ(window.Inputs().Lb, 144);
+    window.SetSection(&section);
+    EXPECT_EQ(Text("messageLabel"), QString());
+    EXPECT_TRUE(Find<QLabel>("flexureStrength")->isEnabled());
 }
 
 TEST_F(DesignCheckTest, SetInputsFillsTheFieldsAndRecomputesSilently)

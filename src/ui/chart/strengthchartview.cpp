@@ -3,14 +3,13 @@
 #include "ui/strengthchart.h"
 
 #include <QFont>
-#include <QLocale>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
-#include <QtCharts/QValueAxis>
+#include <QtCharts/QCategoryAxis>
 
 #include <initializer_list>
 
@@ -28,11 +27,16 @@ QLineSeries *NewLine(const char *name, const QPen &pen)
     return series;
 }
 
-void ShowAxis(QValueAxis *axis, const TChartAxis &data)
+// Each label on its own tick value, as the window wrote it.
+void ShowAxis(QCategoryAxis *axis, const TChartAxis &data)
 {
+    for (const QString &label : axis->categoriesLabels())
+        axis->remove(label);
+    axis->setStartValue(0);
+    const qsizetype last = data.Labels.size() - 1;
+    for (qsizetype k = 0; k <= last; ++k)
+        axis->append(data.Labels[k], last > 0 ? data.Max * double(k) / double(last) : 0);
     axis->setRange(0, data.Max);
-    axis->setTickCount(data.TickCount);
-    axis->setLabelFormat(data.LabelFormat);
     axis->setTitleText(data.Title);
 }
 
@@ -54,8 +58,6 @@ public:
         c->setObjectName(QStringLiteral("strengthChart"));
         c->setBackgroundRoundness(0);
         c->setMargins(QMargins(2, 2, 2, 2));
-        c->setLocalizeNumbers(true);
-        c->setLocale(QLocale::system());
         c->legend()->setAlignment(Qt::AlignBottom);
         c->legend()->setFont(font);
 
@@ -71,7 +73,8 @@ public:
         m_lbPoint->setBorderColor(kBadColour);
         m_lbPoint->setMarkerSize(8);
 
-        for (QValueAxis *axis : {m_axisX, m_axisY}) {
+        for (QCategoryAxis *axis : {m_axisX, m_axisY}) {
+            axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
             axis->setTitleFont(font);
             axis->setLabelsFont(font);
         }
@@ -102,8 +105,8 @@ public:
     }
 
 private:
-    QValueAxis *m_axisX = new QValueAxis;
-    QValueAxis *m_axisY = new QValueAxis;
+    QCategoryAxis *m_axisX = new QCategoryAxis;
+    QCategoryAxis *m_axisY = new QCategoryAxis;
     QLineSeries *m_curve = nullptr;
     QLineSeries *m_lp = nullptr;
     QLineSeries *m_lr = nullptr;
