@@ -12,7 +12,7 @@ build_pkgs=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev qt6-charts
 check_pkgs=(poppler-utils unrtf librsvg2-bin desktop-file-utils appstream man-db locales)
 # A decimal-comma locale, and the English one it is compared with.
 test_locales=(de_DE.UTF-8 en_US.UTF-8)
-test_pkgs=(xvfb xauth xdotool imagemagick trayer "${check_pkgs[@]}")
+test_pkgs=(xvfb xauth xdotool imagemagick trayer openbox "${check_pkgs[@]}")
 # cpack's Debian generator runs dpkg-shlibdeps and file.
 package_pkgs=(dpkg-dev file)
 

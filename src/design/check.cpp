@@ -55,6 +55,9 @@ namespace {
 constexpr double E = kSteelE;
 constexpr double kPi2 = std::numbers::pi * std::numbers::pi;
 
+// A ratio such as a / h in a message: rounded as the Design Check window shows ratios.
+constexpr int kRatioMessageDecimals = 2;
+
 // One numeric input against its range, [Low, High] or (Low, High] when LowOpen. `Scale`
 // turns the value held into the one shown, in `Unit` (as the user types it).
 struct TRangeRule {
@@ -240,7 +243,7 @@ std::string ValidateDesignInputs(const TSection &S, const TDesignInputs &inputs,
     if (inputs.TensionField && !a)
         return "Tension field action needs transverse stiffeners: give the stiffener spacing a, or turn tension field off";
     if (inputs.TensionField && !(*a / S.hw <= 3))
-        return "Tension field action needs a / h of 3 or less (it is " + MessageNumber(*a / S.hw, format)
+        return "Tension field action needs a / h of 3 or less (it is " + FormatNumber(*a / S.hw, kRatioMessageDecimals, format)
                + " here): space the stiffeners closer, or turn tension field off";
     return {};
 }

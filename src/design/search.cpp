@@ -540,7 +540,7 @@ private:
             return;
         const TSearchHit hit{S.bfc, S.tfc, S.hw, S.tw, S.bft, S.tft, S.d, S.weight, S.Zx,
                              std::min(S.Sxc, S.Sxt), S.Ix, DesignMoment(check, inputs.Method),
-                             DesignShear(check, inputs.Method)};
+                             DesignShear(check, inputs.Method), check.governs};
         const auto at = std::upper_bound(Best.begin(), Best.end(), key,
                                          [](const TKey &k, const auto &entry) { return k < entry.first; });
         Best.insert(at, {key, hit});

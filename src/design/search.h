@@ -84,6 +84,7 @@ struct TSearchHit {
     double Ix = 0;       ///< [in.^4]
     double Moment = 0;   ///< design flexural strength, phiMn or Mn_over_omega [kip-in]
     double Shear = 0;    ///< design shear strength, phiVn or Vn_over_omega [kips]
+    TLimitState Governs = TLimitState::Yielding;  ///< the flexural limit state that gives Mn
 
     friend bool operator==(const TSearchHit &, const TSearchHit &) = default;
 };

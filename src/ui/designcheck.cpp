@@ -6,20 +6,20 @@
 #include "run/number.h"
 #include "ui/designfields.h"
 #include "ui/formfont.h"
+#include "ui/groupboxstyle.h"
 #include "ui/windowkit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -34,6 +34,8 @@ constexpr double kGreyedOpacity = 0.35;  // the chart of inputs that no longer h
 // Two columns of results beside each other, the chart below at a readable height.
 constexpr int kDefaultWidth = 760;
 constexpr int kDefaultHeight = 720;
+constexpr int kBoxMargin = 6;        // inside the group boxes: the two columns fit 600 px
+constexpr int kWindowMargin = 8;
 constexpr int kChartIntervals = 5;        // about this many steps along each axis
 constexpr double kChartHeadroom = 1.1;    // room above the highest strength
 const QColor kGood(0x00, 0x80, 0x00);
@@ -41,6 +43,34 @@ const QColor kBad = kBadColour;
 const QString kNone = QStringLiteral("—");
 const QString kNoSection =
     QStringLiteral("No section calculated yet. Press Calculate in the main window.");
+const QString kStale = QStringLiteral("The plates have changed: Calculate to update.");
+
+// The design inputs, in the order of the keys, and the same by what they feed.
+constexpr std::initializer_list<TDesignKey> kInputKeys{TDesignKey::Fy,
+                                                       TDesignKey::Lb,
+                                                       TDesignKey::Cb,
+                                                       TDesignKey::StiffenerSpacing,
+                                                       TDesignKey::TensionField,
+                                                       TDesignKey::Method,
+                                                       TDesignKey::CompressionFlange};
+// Every result.
+constexpr std::initializer_list<TDesignKey> kFyKeys{TDesignKey::Fy, TDesignKey::Method, TDesignKey::CompressionFlange};
+constexpr std::initializer_list<TDesignKey> kFlexureKeys{TDesignKey::Lb, TDesignKey::Cb};
+constexpr std::initializer_list<TDesignKey> kShearKeys{TDesignKey::StiffenerSpacing, TDesignKey::TensionField};
+constexpr std::initializer_list<TDesignKey> kDemandKeys{TDesignKey::Mu, TDesignKey::Vu};
+// The widest numbers the columns make room for.
+const QString kWidestRatio = QStringLiteral("999.99");
+const QString kWidestMoment = QStringLiteral("99,999.9");
+// The web slenderness rule by the stiffening and, without stiffeners, by the web: F13-3 and
+// F13-4 bound slender webs only (with stiffeners a web that is not slender has no rule).
+enum class TWebSlendernessRule { Unstiffened, UnstiffenedSlender, CloseStiffeners, WideStiffeners };
+const std::array<QString, 4> kWebSlendernessRules{
+    QStringLiteral("h/t<sub>w</sub> ≤ 260"),
+    QStringLiteral("h/t<sub>w</sub> ≤ 260 and ≤ 0.40 E/F<sub>y</sub>"),
+    QStringLiteral("h/t<sub>w</sub> ≤ 12.0 √(E/F<sub>y</sub>), a/h ≤ 1.5"),
+    QStringLiteral("h/t<sub>w</sub> ≤ 0.40 E/F<sub>y</sub>, a/h > 1.5")};
+const QString kWebToFlangeRule =
+    QStringLiteral("a<sub>w</sub> = h<sub>c</sub>t<sub>w</sub>/(b<sub>fc</sub>t<sub>fc</sub>) ≤ 10");
 
 // Decimals shown, by the unit.
 constexpr int kMomentDecimals = 1;   // kip-ft
@@ -49,10 +79,31 @@ constexpr int kFeetDecimals = 2;     // ft
 constexpr int kStressDecimals = 1;   // ksi
 constexpr int kRatioDecimals = 2;    // slenderness, demand over strength
 constexpr int kFactorDecimals = 3;   // Rpc, kv, Cv1 ...
+constexpr int kPlateDecimals = 4;    // in., as the report prints the plates
+constexpr int kWeightDecimals = 1;   // lb/ft
 
 QString Number(double value, int decimals, const TNumberFormat &format)
 {
     return QString::fromStdString(FormatNumber(value, decimals, format));
+}
+
+// Labels keep the width of their widest text, so that the columns never move as texts change.
+// `bold`: measured in bold, which the governing limit state and the strengths are shown in.
+void ReserveWidth(QLabel *label, const QStringList &texts, bool bold = false)
+{
+    const QFont font = label->font();
+    const QString text = label->text();
+    QFont measured = font;
+    measured.setBold(bold);
+    label->setFont(measured);
+    int width = 0;
+    for (const QString &candidate : texts) {
+        label->setText(candidate);
+        width = std::max(width, label->sizeHint().width());
+    }
+    label->setFont(font);
+    label->setText(text);
+    label->setMinimumWidth(width);
 }
 
 // A text's decimal numbers ("0.40 E/Fy") with the user's decimal separator, as every
@@ -98,23 +149,33 @@ QLabel *Heading(QWidget *parent, const QString &text)
     return label;
 }
 
-QGroupBox *Group(const QString &title, QLayout *layout)
+// In the window from the start, so that its children measure their texts in its font.
+QGroupBox *Group(QWidget *window, const QString &title, QLayout *layout)
 {
-    auto *box = new QGroupBox(title);
+    auto *box = new QGroupBox(title, window);
+    layout->setContentsMargins(kBoxMargin, kBoxMargin, kBoxMargin, kBoxMargin);
     box->setLayout(layout);
     return box;
 }
 
+// Beside the "—" of a limit state that does not apply, the reason in short; in words in its tip.
 struct TStateInfo {
-    const char *Text;       // the row's caption
-    const char *NotApplied; // why the state has no value
+    const char *Text;        // the row's caption
+    const char *NotApplied;  // why the state has no value
+    const char *Why;         // the same in a sentence
 };
 constexpr std::array<TStateInfo, 4> kStates{{
-    {"yielding", "does not apply (F3)"},
-    {"lateral-torsional buckling", "does not apply (Lb ≤ Lp)"},
-    {"flange local buckling", "does not apply (compact flange)"},
-    {"tension flange yielding", "does not apply (Sxt ≥ Sxc)"},
+    {"yielding", "none under F3", "Does not apply: F3 (noncompact or slender flange) has no yielding limit state"},
+    {"lateral-torsional buckling", "Lb ≤ Lp", "Does not apply: the unbraced length Lb is within Lp"},
+    {"flange local buckling", "compact flange", "Does not apply: a compact flange does not buckle locally"},
+    {"tension flange yielding", "Sxt ≥ Sxc", "Does not apply: only where Sxt < Sxc"},
 }};
+
+// The note of the limit state that governs.
+QString GoverningNote(const QString &equation)
+{
+    return equation + QStringLiteral(", governs");
+}
 
 const char *RulesText(TFlexureRules rules)
 {
@@ -184,36 +245,75 @@ TDesignCheckWindow::TDesignCheckWindow(QWidget *parent, const QString &chartModu
                    | Qt::WindowCloseButtonHint);
     setFont(FormFont());
 
+    // The section rated, or why there is none, and whether it is still the main window's.
+    m_sectionLine = NewLabel(this, QStringLiteral("sectionLabel"));
+    m_sectionLine->setTextFormat(Qt::PlainText);
+    m_sectionLine->setWordWrap(true);  // long plates take a second line, not the window's width
+    QFont bold = m_sectionLine->font();
+    bold.setBold(true);
+    m_sectionLine->setFont(bold);
+    m_note = NewLabel(this, QStringLiteral("noSectionNote"), kNoSection);
+    m_staleNote = NewLabel(this, QStringLiteral("staleNote"), kStale);
+    auto *heading = new QHBoxLayout;
+    heading->addWidget(m_sectionLine, 1);
+    heading->addWidget(m_note, 1);
+    heading->addWidget(m_staleNote, 0, Qt::AlignTop);
+
     m_message = NewLabel(this, QStringLiteral("messageLabel"));
     m_message->setWordWrap(true);
     m_message->setMinimumHeight(m_message->fontMetrics().lineSpacing());  // no jump when a message comes
     SetColour(m_message, kBad);
-    m_note = NewLabel(this, QStringLiteral("noSectionNote"), kNoSection);
 
     m_results = new QWidget(this);
-    auto *columns = new QHBoxLayout;
+    m_results->setObjectName(QStringLiteral("results"));
+    m_results->installEventFilter(this);
+    // Two columns of equal width whatever their texts: their own size hints are ignored, each
+    // keeps the least width its widest texts need.
+    auto column = [&](std::initializer_list<QWidget *> parts) {
+        auto *widget = new QWidget(m_results);
+        auto *layout = new QVBoxLayout(widget);
+        layout->setContentsMargins(0, 0, 0, 0);
+        for (QWidget *part : parts)
+            layout->addWidget(part);
+        layout->addStretch();
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Ignored);
+        widget->setSizePolicy(policy);
+        return widget;
+    };
+    QWidget *left = column({BuildClassification(), BuildLimitStates()});
+    m_verdict = RichLabel(this, QStringLiteral("verdictLabel"));
+    m_verdict->setWordWrap(true);  // several limits not met take two lines in a narrow window
+    m_verdict->setToolTip(QStringLiteral("The design strengths hold for a girder that meets every proportion limit"));
+    QWidget *strengths = BuildStrengths();
+    QWidget *right = column({m_verdict, strengths, BuildLimits()});
+    auto *columns = new QHBoxLayout(m_results);
     columns->setContentsMargins(0, 0, 0, 0);
-    auto *left = new QVBoxLayout;
-    left->addWidget(BuildClassification());
-    left->addWidget(BuildLimitStates());
-    left->addStretch();
-    auto *right = new QVBoxLayout;
-    right->addWidget(BuildStrengths());
-    right->addWidget(BuildLimits());
-    right->addStretch();
-    columns->addLayout(left, 1);
-    columns->addLayout(right, 1);
-    auto *results = new QVBoxLayout(m_results);
-    results->setContentsMargins(0, 0, 0, 0);
-    results->addLayout(columns);
+    columns->addWidget(left, 1);
+    columns->addWidget(right, 1);
 
+    QWidget *inputs = BuildInputs();
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(BuildInputs());
+    layout->setContentsMargins(kWindowMargin, kWindowMargin, kWindowMargin, kWindowMargin);
+    layout->addLayout(heading);
+    layout->addWidget(inputs);
     layout->addWidget(m_message);
-    layout->addWidget(m_note);
     layout->addWidget(m_results);
     layout->addWidget(BuildChart(chartModulePath), 1);
 
+    UseFramedGroupBoxes(this);
+    for (QWidget *side : {left, right})
+        side->setMinimumWidth(side->minimumSizeHint().width());  // in the boxes' final style
+    AddCloseKeys(this);
+    // The inputs, then the demands; the chart takes no focus (it has nothing to type into).
+    QWidget *previous = m_design.Fy;
+    for (QWidget *next : std::initializer_list<QWidget *>{m_design.Lb, m_design.Cb, m_design.StiffenerSpacing,
+                                                          m_design.TensionField, m_design.Lrfd, m_design.Asd,
+                                                          m_design.CompressionFlange, m_strengths[0].Demand,
+                                                          m_strengths[1].Demand}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
     // Every change of the user's goes through one place, which leaves the document's text
     // of that control behind.
     for (const TDesignKeyInfo &info : kDesignKeys) {
@@ -236,7 +336,7 @@ TDesignCheckWindow::~TDesignCheckWindow() = default;
 QWidget *TDesignCheckWindow::BuildInputs()
 {
     auto *grid = new QGridLayout;
-    auto *box = Group(QStringLiteral("Inputs"), grid);
+    auto *box = Group(this, QStringLiteral("Inputs"), grid);
     auto edit = [&](const char *name, const QString &tip) {
         auto *field = new QLineEdit(box);
         field->setObjectName(QString::fromLatin1(name));
@@ -292,13 +392,15 @@ QWidget *TDesignCheckWindow::BuildInputs()
     grid->addWidget(caption(QStringLiteral("&Stiffener spacing a"), m_design.StiffenerSpacing), 1, at[0], right);
     grid->addWidget(m_design.StiffenerSpacing, 1, at[0] + 1);
     grid->addWidget(NewLabel(box, {}, QStringLiteral("in.")), 1, at[0] + 2);
-    grid->addWidget(m_design.TensionField, 1, at[1], 1, 3);
-    grid->addWidget(NewLabel(box, {}, QStringLiteral("Method")), 1, at[2], right);
-    grid->addLayout(methods, 1, at[2] + 1, 1, 2);
+    // Tension field beside the stiffeners it needs, to the row's end; the flange in
+    // compression below them, the method beside it.
+    grid->addWidget(m_design.TensionField, 1, at[1], 1, at[2] + 3 - at[1]);
     QLabel *flangeCaption = NewLabel(box, {}, QStringLiteral("Co&mpression flange"));
     flangeCaption->setBuddy(m_design.CompressionFlange);
     grid->addWidget(flangeCaption, 2, at[0], right);
-    grid->addWidget(m_design.CompressionFlange, 2, at[0] + 1, 1, at[1] - at[0] + 2, Qt::AlignLeft);
+    grid->addWidget(m_design.CompressionFlange, 2, at[0] + 1, 1, at[1] + 2 - at[0], Qt::AlignLeft);
+    grid->addWidget(NewLabel(box, {}, QStringLiteral("Method")), 2, at[2], right);
+    grid->addLayout(methods, 2, at[2] + 1, 1, 2);
     grid->setColumnMinimumWidth(at[1] - 1, 16);
     grid->setColumnMinimumWidth(at[2] - 1, 16);
     grid->setColumnStretch(at[2] + 3, 1);
@@ -308,7 +410,8 @@ QWidget *TDesignCheckWindow::BuildInputs()
 QWidget *TDesignCheckWindow::BuildClassification()
 {
     auto *grid = new QGridLayout;
-    auto *box = Group(QStringLiteral("Classification"), grid);
+    auto *box = Group(this, QStringLiteral("Classification"), grid);
+    m_classificationBox = box;
     m_rules = RichLabel(box, QStringLiteral("rulesLabel"));
     m_rules->setWordWrap(true);
     grid->addWidget(m_rules, 0, 0, 1, 5);
@@ -328,9 +431,12 @@ QWidget *TDesignCheckWindow::BuildClassification()
         row.LambdaP = NewLabel(box, prefix + QStringLiteral("LambdaP"));
         row.LambdaR = NewLabel(box, prefix + QStringLiteral("LambdaR"));
         grid->addWidget(row.Class, r, 1);
+        ReserveWidth(row.Class, {QString::fromLatin1(ElementClassName(TElementClass::Noncompact))});
         int column = 2;
-        for (QLabel *value : {row.Lambda, row.LambdaP, row.LambdaR})
+        for (QLabel *value : {row.Lambda, row.LambdaP, row.LambdaR}) {
+            ReserveWidth(value, {kWidestRatio});
             grid->addWidget(value, r, column++, Qt::AlignRight);
+        }
     }
     m_elements[0].Lambda->setToolTip(QStringLiteral("bfc / (2 tfc)"));
     m_elements[1].Lambda->setToolTip(QStringLiteral("h / tw, or hc / tw when singly symmetric"));
@@ -341,37 +447,42 @@ QWidget *TDesignCheckWindow::BuildClassification()
 QWidget *TDesignCheckWindow::BuildLimitStates()
 {
     auto *grid = new QGridLayout;
-    auto *box = Group(QStringLiteral("Flexure: nominal strength by limit state"), grid);
+    auto *box = Group(this, QStringLiteral("Flexure: nominal strength by limit state"), grid);
+    m_limitStatesBox = box;
+    // Beside a limit state's Mn, its equation (and "governs"); beside a "—", why.
+    QStringList notes{GoverningNote(QStringLiteral("F4-13"))};
+    for (const TStateInfo &state : kStates)
+        notes << QString::fromUtf8(state.NotApplied);
     grid->addWidget(Heading(box, QStringLiteral("limit state")), 0, 1);
     grid->addWidget(Heading(box, QStringLiteral("M<sub>n</sub> (kip-ft)")), 0, 2, Qt::AlignRight);
-    grid->addWidget(Heading(box, QStringLiteral("equation")), 0, 3);
     for (std::size_t k = 0; k < m_states.size(); ++k) {
         const QString prefix = QString::fromLatin1(LimitStateName(TLimitState(k)));
         TStateRow &row = m_states[k];
         row.Marker = NewLabel(box, prefix + QStringLiteral("Marker"));
         row.Name = NewLabel(box, prefix + QStringLiteral("Name"), QString::fromUtf8(kStates[k].Text));
         row.Mn = NewLabel(box, prefix + QStringLiteral("Mn"));
-        row.Equation = NewLabel(box, prefix + QStringLiteral("Equation"));
         row.Note = NewLabel(box, prefix + QStringLiteral("Note"));
         const int r = int(k) + 1;
         grid->addWidget(row.Marker, r, 0);
         grid->addWidget(row.Name, r, 1);
         grid->addWidget(row.Mn, r, 2, Qt::AlignRight);
-        grid->addWidget(row.Equation, r, 3);
-        grid->addWidget(row.Note, r, 4);
+        grid->addWidget(row.Note, r, 3);
+        ReserveWidth(row.Name, {row.Name->text()}, true);
+        ReserveWidth(row.Mn, {kWidestMoment}, true);
+        ReserveWidth(row.Note, notes, true);
     }
     m_flexureDetails = RichLabel(box, QStringLiteral("flexureDetails"));
     m_flexureDetails->setWordWrap(true);
-    grid->addWidget(m_flexureDetails, int(m_states.size()) + 1, 0, 1, 5);
+    grid->addWidget(m_flexureDetails, int(m_states.size()) + 1, 0, 1, 4);
     grid->setColumnMinimumWidth(0, fontMetrics().horizontalAdvance(QStringLiteral("► ")));
-    grid->setColumnStretch(4, 1);
+    grid->setColumnStretch(3, 1);
     return box;
 }
 
 QWidget *TDesignCheckWindow::BuildStrengths()
 {
     auto *grid = new QGridLayout;
-    auto *box = Group(QStringLiteral("Design strength"), grid);
+    auto *box = Group(this, QStringLiteral("Design strength"), grid);
     m_strengthBox = box;
     const std::array<const char *, 2> names{"flexure", "shear"};
     const std::array<const char *, 2> demands{"muEdit", "vuEdit"};
@@ -393,6 +504,8 @@ QWidget *TDesignCheckWindow::BuildStrengths()
         row.DemandCaption->setBuddy(row.Demand);
         row.Ratio = NewLabel(box, prefix + QStringLiteral("Ratio"));
         row.Ratio->setFont(bold);
+        ReserveWidth(row.Strength, {kWidestMoment + QStringLiteral(" kip-ft")}, true);
+        ReserveWidth(row.Ratio, {QStringLiteral("ratio %1 NOT OK").arg(kWidestRatio)}, true);
         grid->addWidget(row.Caption, r, 0);
         grid->addWidget(row.Strength, r, 1, 1, 3, Qt::AlignLeft);
         grid->addWidget(row.DemandCaption, r + 1, 0, Qt::AlignRight);
@@ -410,7 +523,8 @@ QWidget *TDesignCheckWindow::BuildStrengths()
 QWidget *TDesignCheckWindow::BuildLimits()
 {
     auto *grid = new QGridLayout;
-    auto *box = Group(QStringLiteral("Proportion limits"), grid);
+    auto *box = Group(this, QStringLiteral("Proportion limits"), grid);
+    m_limitsBox = box;
     const std::array<const char *, 3> names{"iycRatio", "webSlenderness", "webToFlange"};
     for (std::size_t k = 0; k < m_limits.size(); ++k) {
         const QString prefix = QString::fromLatin1(names[k]);
@@ -422,8 +536,11 @@ QWidget *TDesignCheckWindow::BuildLimits()
         grid->addWidget(row.Rule, r, 0);
         grid->addWidget(row.Value, r, 1, Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(row.Verdict, r, 2);
+        ReserveWidth(row.Value, {kWidestRatio});
+        ReserveWidth(row.Verdict, {QStringLiteral("does not apply"), QStringLiteral("not met")});
     }
-    grid->setHorizontalSpacing(12);
+    ReserveWidth(m_limits[1].Rule, {kWebSlendernessRules.begin(), kWebSlendernessRules.end()});
+    grid->setHorizontalSpacing(8);
     grid->setColumnStretch(2, 1);
     return box;
 }
@@ -432,10 +549,10 @@ QWidget *TDesignCheckWindow::BuildChart(const QString &modulePath)
 {
     m_chartData.X.Title = QStringLiteral("unbraced length L<sub>b</sub> (ft)");
     auto *layout = new QVBoxLayout;
-    layout->setContentsMargins(2, 2, 2, 2);
     const TStrengthChartLoad load = LoadStrengthChart(modulePath, this, FormFont());
     m_chart = load.Chart;
     if (m_chart) {
+        m_chart->Widget()->setFocusPolicy(Qt::NoFocus);
         layout->addWidget(m_chart->Widget());
     } else {
         QLabel *message = NewLabel(this, QStringLiteral("chartMessage"),
@@ -445,7 +562,9 @@ QWidget *TDesignCheckWindow::BuildChart(const QString &modulePath)
         message->setAlignment(Qt::AlignCenter);
         layout->addWidget(message);
     }
-    return Group(QStringLiteral("Design flexural strength against unbraced length"), layout);
+    QGroupBox *box = Group(this, QStringLiteral("Design flexural strength against unbraced length"), layout);
+    layout->setContentsMargins(2, 2, 2, 2);  // the chart has margins of its own
+    return box;
 }
 
 TDesignInputs TDesignCheckWindow::Inputs() const
@@ -542,12 +661,12 @@ void TDesignCheckWindow::UserChanged(TDesignKey key)
     Recompute(true);
 }
 
-void TDesignCheckWindow::ReadInputs(bool demands, const TNumberFormat &format, TDesignInputs &in, QString &error) const
+void TDesignCheckWindow::ReadInputs(std::initializer_list<TDesignKey> keys, const TNumberFormat &format,
+                                    TDesignInputs &in, QString &error) const
 {
-    for (const TDesignKeyInfo &info : kDesignKeys) {
-        const bool demand = info.Key == TDesignKey::Mu || info.Key == TDesignKey::Vu;
-        if (demand != demands)
-            continue;
+    for (const TDesignKey key : keys) {
+        const TDesignKeyInfo &info = DesignKeyInfo(key);
+        const bool demand = key == TDesignKey::Mu || key == TDesignKey::Vu;
         if (const std::optional<QString> &text = m_documentTexts[std::size_t(info.Key)]) {
             const std::string problem =
                 ReadDesignText(info.Key, *text, info.Name + std::string(" in the input file"), in);
@@ -574,42 +693,77 @@ void TDesignCheckWindow::ReadInputs(bool demands, const TNumberFormat &format, T
 void TDesignCheckWindow::SetSection(const TSection *section)
 {
     m_section = section ? std::optional<TSection>(*section) : std::nullopt;
+    m_stale = false;
     m_check.reset();
+    Recompute(false);
+}
+
+void TDesignCheckWindow::SetSectionStale(bool stale)
+{
+    if (stale == m_stale)
+        return;
+    m_stale = stale;
     Recompute(false);
 }
 
 void TDesignCheckWindow::Recompute(bool byUser)
 {
     const TNumberFormat format = NumberFormatOf(QLocale::system());
+    const TSection S = m_section ? *m_section : UnboundedWeb();
     QString error;
     TDesignInputs in;
-    ReadInputs(false, format, in, error);
+    ReadInputs(kInputKeys, format, in, error);
     if (error.isEmpty())
-        error = QString::fromStdString(
-            ValidateDesignInputs(m_section ? *m_section : UnboundedWeb(), in, format));
-
+        error = QString::fromStdString(ValidateDesignInputs(S, in, format));
     const bool valid = error.isEmpty();
-    if (valid)
+    if (valid) {
+        const std::optional<double> Mu = m_inputs.Mu, Vu = m_inputs.Vu;
         m_inputs = in;
-    ShowMethodCaptions(m_inputs.Method);
-    // Good inputs are taken even when this section cannot be rated (neutral axis in the
-    // compression flange, a strength that is not a number): the message says why.
-    std::optional<TDesignCheck> check;
-    if (valid && m_section) {
-        TDesignCheckOutcome outcome = RunDesignCheck(*m_section, m_inputs, format);
-        check = std::move(outcome.Check);
-        error = QString::fromStdString(outcome.Error);
+        m_inputs.Mu = Mu;
+        m_inputs.Vu = Vu;
     }
-    const bool rated = valid && (check || !m_section);
+
+    // Each group of inputs judged on its own, the others at their defaults (which always
+    // hold): shown as read where it holds, else as it last held.
+    const auto holds = [&](std::initializer_list<TDesignKey> keys) {
+        TDesignInputs alone;
+        QString problem;
+        ReadInputs(keys, format, alone, problem);
+        return valid || (problem.isEmpty() && ValidateDesignInputs(S, alone, format).empty());
+    };
+    const bool fyGood = holds(kFyKeys);
+    const bool flexureGood = fyGood && holds(kFlexureKeys);
+    const bool shearGood = fyGood && holds(kShearKeys);
+    TDesignInputs shown = m_inputs;
+    if (fyGood) {
+        shown.Fy = in.Fy;
+        shown.Method = in.Method;
+        shown.CompressionFlange = in.CompressionFlange;
+    }
+    if (flexureGood) {
+        shown.Lb = in.Lb;
+        shown.Cb = in.Cb;
+    }
+    if (shearGood) {
+        shown.StiffenerSpacing = in.StiffenerSpacing;
+        shown.TensionField = in.TensionField;
+    }
+    // Shear inputs that held for another section may not hold for this one: then the shear
+    // has nothing to show, and the flexure is rated without tension field, which it ignores.
+    const bool shear = ValidateDesignInputs(S, shown, format).empty();
+    if (!shear)
+        shown.TensionField = false;
+    bool computable = ValidateDesignInputs(S, shown, format).empty();
+    ShowMethodCaptions(shown.Method);
 
     // The demands, checked after the inputs: their own message shows only when those hold.
-    TDesignInputs demands = m_inputs;
+    TDesignInputs demands = shown;
     QString demandError;
-    ReadInputs(true, format, demands, demandError);
+    ReadInputs(kDemandKeys, format, demands, demandError);
     if (demandError.isEmpty()) {
         demandError =
-            QString::fromStdString(ValidateDemands(demands, format, DemandName('M', m_inputs.Method).toStdString(),
-                                                   DemandName('V', m_inputs.Method).toStdString()));
+            QString::fromStdString(ValidateDemands(demands, format, DemandName('M', shown.Method).toStdString(),
+                                                   DemandName('V', shown.Method).toStdString()));
     }
     if (demandError.isEmpty()) {
         m_inputs.Mu = demands.Mu;
@@ -620,31 +774,96 @@ void TDesignCheckWindow::Recompute(bool byUser)
         if (error.isEmpty())
             error = demandError;
     }
+    shown.Mu = m_inputs.Mu;
+    shown.Vu = m_inputs.Vu;
+    m_shown = shown;
 
     m_note->setVisible(!m_section);
-    if (!m_section) {
+    m_sectionLine->setVisible(m_section.has_value());
+    m_staleNote->setVisible(m_section && m_stale);
+    ShowSectionLine();
+    if (!m_section || !computable) {
         ClearResults();
-    } else if (check) {
-        m_check = check;
-        ShowCheck(*m_check, m_inputs);
-    } else if (valid || !m_check) {
-        ClearResults();  // nothing good for this section
+    } else if (TDesignCheckOutcome outcome = RunDesignCheck(*m_section, shown, format); outcome.Check) {
+        m_check = std::move(outcome.Check);
+        ShowCheck(*m_check, shown, shear);
+    } else {
+        // Good inputs, but this section cannot be rated (the neutral axis in the compression
+        // flange, a strength that is not a number): the message says why.
+        ClearResults();
+        computable = false;
+        if (error.isEmpty())
+            error = QString::fromStdString(outcome.Error);
     }
-    // Results of earlier inputs stay in grey until the inputs hold again; the demand fields
-    // stay open to typing.
-    for (QLabel *label : m_results->findChildren<QLabel *>())
-        label->setEnabled(rated);
-    m_chartData.Opacity = rated ? 1 : kGreyedOpacity;
+    const bool current = m_section && !m_stale && computable;
+    ShowLive(current && fyGood, current && flexureGood, current && shearGood && shear);
     if (m_chart)
         m_chart->Show(m_chartData);
     ShowRatios();
     m_message->setText(error);
+    FitResultsHeight();
 
     const TDesignTexts texts = Texts();
     const bool changed = !(texts == m_texts);
     m_texts = texts;
     if (byUser && changed)
         emit inputsChanged();
+}
+
+void TDesignCheckWindow::ShowLive(bool fy, bool flexure, bool shear)
+{
+    auto live = [](QWidget *part, bool on) {
+        for (QLabel *label : part->findChildren<QLabel *>())
+            label->setEnabled(on);
+    };
+    live(m_classificationBox, fy);
+    live(m_limitStatesBox, flexure);
+    live(m_limitsBox, shear);
+    m_verdict->setEnabled(shear);
+    const std::array<bool, 2> rows{flexure, shear};
+    for (std::size_t k = 0; k < m_strengths.size(); ++k) {
+        for (QLabel *label : {m_strengths[k].Caption, m_strengths[k].Strength, m_strengths[k].Ratio})
+            label->setEnabled(rows[k]);
+    }
+    m_shearDetails->setEnabled(shear);
+    m_sectionLine->setEnabled(!m_stale);
+    m_chartData.Opacity = flexure ? 1 : kGreyedOpacity;
+}
+
+void TDesignCheckWindow::ShowSectionLine()
+{
+    if (!m_section) {
+        m_sectionLine->clear();
+        return;
+    }
+    const TNumberFormat format = NumberFormatOf(QLocale::system());
+    const TSection &S = *m_section;
+    // The plates as people write them: the report's decimals without the trailing zeros.
+    auto plate = [&](double value) { return QString::fromStdString(FormatNumberTrimmed(value, kPlateDecimals, format)); };
+    auto pair = [&](const char *width, double b, const char *thickness, double t) {
+        return QStringLiteral("%1 %2 × %3 %4")
+            .arg(QString::fromLatin1(width), plate(b), QString::fromLatin1(thickness), plate(t));
+    };
+    m_sectionLine->setText(QStringLiteral("Section: %1, %2, %3 in.; %4 lb/ft")
+                               .arg(pair("bfc", S.bfc, "tfc", S.tfc), pair("hw", S.hw, "tw", S.tw),
+                                    pair("bft", S.bft, "tft", S.tft),
+                                    Number(S.weight, kWeightDecimals, format)));
+}
+
+void TDesignCheckWindow::FitResultsHeight()
+{
+    // The window's least height counts the results at their one-line height; wrapped lines
+    // need more at a narrow width, and would be cut short at the least height otherwise.
+    const int needed = m_results->layout()->heightForWidth(m_results->width());
+    if (needed > 0 && needed != m_results->minimumHeight())
+        m_results->setMinimumHeight(needed);
+}
+
+bool TDesignCheckWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_results && event->type() == QEvent::Resize)
+        FitResultsHeight();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TDesignCheckWindow::ShowMethodCaptions(TDesignMethod method)
@@ -663,8 +882,9 @@ void TDesignCheckWindow::ShowMethodCaptions(TDesignMethod method)
     m_chartData.Curve.Name = QStringLiteral("design strength ") + MomentSymbol(method);
 }
 
-void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &inputs)
+void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &inputs, bool shear)
 {
+    m_shearShown = shear;
     const TNumberFormat format = NumberFormatOf(QLocale::system());
     auto ratio = [&](double value) { return Number(value, kRatioDecimals, format); };
     auto kipFt = [&](double kipIn) { return Number(kipIn / kInchesPerFoot, kMomentDecimals, format); };
@@ -693,13 +913,13 @@ void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &i
         const bool governs = TLimitState(k) == c.governs;
         QFont font = row.Name->font();
         font.setBold(governs);
-        for (QLabel *label : {row.Marker, row.Name, row.Mn, row.Equation, row.Note})
+        for (QLabel *label : {row.Marker, row.Name, row.Mn, row.Note})
             label->setFont(font);
         row.Marker->setText(governs ? QStringLiteral("►") : QString());
         row.Mn->setText(Mn ? kipFt(*Mn) : kNone);
-        row.Equation->setText(c.equations[k] ? QString::fromLatin1(c.equations[k]) : QString());
-        row.Note->setText(governs ? QStringLiteral("governs")
-                                  : Mn ? QString() : QString::fromUtf8(kStates[k].NotApplied));
+        const QString equation = c.equations[k] ? QString::fromLatin1(c.equations[k]) : QString();
+        row.Note->setText(governs ? GoverningNote(equation) : Mn ? equation : QString::fromUtf8(kStates[k].NotApplied));
+        row.Note->setToolTip(Mn ? QStringLiteral("Equation %1").arg(equation) : QString::fromUtf8(kStates[k].Why));
     }
     const bool lrfd = inputs.Method == TDesignMethod::Lrfd;
     QStringList details{
@@ -724,68 +944,92 @@ void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &i
     m_flexureDetails->setText(details.join(QStringLiteral(", ")));
 
     m_strengths[0].Strength->setText(kipFt(DesignMoment(c, inputs.Method)) + QStringLiteral(" kip-ft"));
-    m_strengths[1].Strength->setText(Number(DesignShear(c, inputs.Method), kForceDecimals, format)
-                                     + QStringLiteral(" kips"));
-    QStringList shear{QStringLiteral("h/t<sub>w</sub> = %1").arg(ratio(c.h_over_tw))};
-    if (c.a_over_h)
-        shear << QStringLiteral("a/h = %1").arg(ratio(*c.a_over_h));
-    shear << QStringLiteral("k<sub>v</sub> = %1").arg(Number(c.kv, kRatioDecimals, format))
-          << QStringLiteral("C<sub>v1</sub> = %1").arg(factor(c.Cv1));
-    if (c.Cv2) {
-        shear << QStringLiteral("V<sub>n</sub> = %1 kips without tension field (G2-1)")
-                     .arg(Number(c.Vn_G21, kForceDecimals, format))
-              << QStringLiteral("C<sub>v2</sub> = %1").arg(factor(*c.Cv2));
-    }
-    shear << (c.tfa_equation ? QStringLiteral("V<sub>n</sub> = %1 kips with tension field, interior panel (%2)")
-                                   .arg(Number(c.Vn, kForceDecimals, format), QString::fromLatin1(*c.tfa_equation))
-                             : QStringLiteral("V<sub>n</sub> = %1 kips (G2-1)").arg(Number(c.Vn, kForceDecimals, format)));
-    shear << (lrfd ? QStringLiteral("φ<sub>v</sub> = %1").arg(Number(kPhiV, 2, format))
-                   : QStringLiteral("Ω<sub>v</sub> = %1").arg(Number(kOmegaV, 2, format)));
-    m_shearDetails->setText(shear.join(QStringLiteral(", ")));
-
-    // Proportion limits: the rule that applies to this section and stiffening.
+    ShowChart(c, inputs);
+    m_limits[0].Rule->setText(WithDecimalSeparator(QStringLiteral("0.1 ≤ I<sub>yc</sub>/I<sub>y</sub> ≤ 0.9"), format));
+    m_limits[0].Value->setText(ratio(c.Iyc_over_Iy));
     auto verdict = [&](TLimitRow &row, const std::optional<bool> &ok, const QString &why) {
         row.Verdict->setText(!ok ? QStringLiteral("does not apply") : *ok ? QStringLiteral("met") : QStringLiteral("not met"));
         row.Verdict->setToolTip(ok ? QString() : why);
         SetColour(row.Verdict, !ok ? std::nullopt : std::optional<QColor>(*ok ? kGood : kBad));
     };
-    m_limits[0].Rule->setText(QStringLiteral("0.1 ≤ I<sub>yc</sub>/I<sub>y</sub> ≤ 0.9"));
-    m_limits[0].Value->setText(ratio(c.Iyc_over_Iy));
     verdict(m_limits[0], c.iyc_ratio_ok, QStringLiteral("Only for singly symmetric sections"));
-    // h/tw: 260 without stiffeners; F13-3 or F13-4 for a slender web only.
+    if (!shear) {
+        m_strengths[1].Strength->setText(kNone);
+        m_shearDetails->clear();
+        m_verdict->clear();
+        for (TLimitRow *row : {&m_limits[1], &m_limits[2]}) {
+            for (QLabel *label : {row->Rule, row->Value, row->Verdict})
+                label->clear();
+        }
+        return;
+    }
+
+    m_strengths[1].Strength->setText(Number(DesignShear(c, inputs.Method), kForceDecimals, format)
+                                     + QStringLiteral(" kips"));
+    QStringList shearDetails{QStringLiteral("h/t<sub>w</sub> = %1").arg(ratio(c.h_over_tw))};
+    if (c.a_over_h)
+        shearDetails << QStringLiteral("a/h = %1").arg(ratio(*c.a_over_h));
+    shearDetails << QStringLiteral("k<sub>v</sub> = %1").arg(Number(c.kv, kRatioDecimals, format))
+                 << QStringLiteral("C<sub>v1</sub> = %1").arg(factor(c.Cv1));
+    if (c.Cv2) {
+        shearDetails << QStringLiteral("V<sub>n</sub> = %1 kips without tension field (G2-1)")
+                            .arg(Number(c.Vn_G21, kForceDecimals, format))
+                     << QStringLiteral("C<sub>v2</sub> = %1").arg(factor(*c.Cv2));
+    }
+    const QString Vn = Number(c.Vn, kForceDecimals, format);
+    shearDetails << (c.tfa_equation ? QStringLiteral("V<sub>n</sub> = %1 kips with tension field, interior panel (%2)")
+                                          .arg(Vn, QString::fromLatin1(*c.tfa_equation))
+                                    : QStringLiteral("V<sub>n</sub> = %1 kips (G2-1)").arg(Vn));
+    shearDetails << (lrfd ? QStringLiteral("φ<sub>v</sub> = %1").arg(Number(kPhiV, 2, format))
+                          : QStringLiteral("Ω<sub>v</sub> = %1").arg(Number(kOmegaV, 2, format)));
+    m_shearDetails->setText(shearDetails.join(QStringLiteral(", ")));
+
+    // Proportion limits: h/tw by 260 without stiffeners, by F13-3 or F13-4 for a slender web
+    // only; aw by hc for every girder.
     const bool stiffened = c.a_over_h.has_value();
     const bool slender = c.web_class == TElementClass::Slender;
-    const QString slenderRule = !stiffened || *c.a_over_h > 1.5 ? QStringLiteral("0.40 E/F<sub>y</sub>")
-                                                                : QStringLiteral("12.0 √(E/F<sub>y</sub>)");
-    QString webRule = QStringLiteral("h/t<sub>w</sub> ≤ ");
-    if (!stiffened)
-        webRule += slender ? QStringLiteral("260 and ≤ ") + slenderRule : QStringLiteral("260");
-    else
-        webRule += slenderRule + (*c.a_over_h > 1.5 ? QStringLiteral(", a/h > 1.5") : QStringLiteral(", a/h ≤ 1.5"));
-    m_limits[1].Rule->setText(webRule);
+    const TWebSlendernessRule rule = !stiffened ? (slender ? TWebSlendernessRule::UnstiffenedSlender
+                                                           : TWebSlendernessRule::Unstiffened)
+                                     : *c.a_over_h <= 1.5 ? TWebSlendernessRule::CloseStiffeners
+                                                          : TWebSlendernessRule::WideStiffeners;
+    m_limits[1].Rule->setText(kWebSlendernessRules[std::size_t(rule)]);
     m_limits[1].Value->setText(ratio(c.h_over_tw));
-    const bool webRuleApplies = !stiffened || slender;
-    verdict(m_limits[1], webRuleApplies ? std::optional<bool>(c.web_slenderness_ok) : std::nullopt,
+    verdict(m_limits[1], !stiffened || slender ? std::optional<bool>(c.web_slenderness_ok) : std::nullopt,
             QStringLiteral("With stiffeners, only for a slender web"));
-    m_limits[2].Rule->setText(QStringLiteral("a<sub>w</sub> = h<sub>c</sub>t<sub>w</sub>/(b<sub>fc</sub>t<sub>fc</sub>) ≤ 10"));
+    m_limits[2].Rule->setText(kWebToFlangeRule);
     m_limits[2].Value->setText(ratio(c.aw));
     verdict(m_limits[2], c.web_to_flange_ok, {});
-    for (TLimitRow &row : m_limits)
-        row.Rule->setText(WithDecimalSeparator(row.Rule->text(), format));
+    for (TLimitRow *row : {&m_limits[1], &m_limits[2]})
+        row->Rule->setText(WithDecimalSeparator(row->Rule->text(), format));
+    ShowVerdict(c);
+}
 
-    ShowChart(c, inputs);
+void TDesignCheckWindow::ShowVerdict(const TDesignCheck &c)
+{
+    QStringList failed;
+    if (c.iyc_ratio_ok == false)
+        failed << QStringLiteral("I<sub>yc</sub>/I<sub>y</sub>");
+    if (!c.web_slenderness_ok)
+        failed << QStringLiteral("h/t<sub>w</sub>");
+    if (!c.web_to_flange_ok)
+        failed << QStringLiteral("a<sub>w</sub>");
+    m_verdict->setText(failed.isEmpty() ? QStringLiteral("All proportion limits are met.")
+                       : QStringLiteral("%1 not met: %2. The strengths below do not apply.")
+                             .arg(failed.size() == 1 ? QStringLiteral("Proportion limit") : QStringLiteral("Proportion limits"),
+                                  failed.join(QStringLiteral(", "))));
+    SetColour(m_verdict, failed.isEmpty() ? kGood : kBad);
 }
 
 void TDesignCheckWindow::ShowRatios()
 {
     const TNumberFormat format = NumberFormatOf(QLocale::system());
     const std::optional<TDemandCheck> demands =
-        m_check ? std::optional<TDemandCheck>(CheckDemands(*m_check, m_inputs)) : std::nullopt;
+        m_check ? std::optional<TDemandCheck>(CheckDemands(*m_check, m_shown)) : std::nullopt;
     const std::array<std::optional<double>, 2> ratios{demands ? demands->moment_ratio : std::nullopt,
                                                       demands ? demands->shear_ratio : std::nullopt};
     for (std::size_t k = 0; k < m_strengths.size(); ++k) {
         QLabel *label = m_strengths[k].Ratio;
-        if (!ratios[k]) {
+        if (!ratios[k] || (k == 1 && !m_shearShown)) {
             label->clear();
             continue;
         }
@@ -793,9 +1037,9 @@ void TDesignCheckWindow::ShowRatios()
         label->setText(
             QStringLiteral("ratio %1 %2")
                 .arg(Number(*ratios[k], kRatioDecimals, format), ok ? QStringLiteral("OK") : QStringLiteral("NOT OK")));
-        label->setToolTip(QStringLiteral("%1 / %2").arg(DemandName(k == 0 ? 'M' : 'V', m_inputs.Method),
-                                                        k == 0 ? MomentSymbol(m_inputs.Method)
-                                                               : ShearSymbol(m_inputs.Method)));
+        label->setToolTip(QStringLiteral("%1 / %2").arg(DemandName(k == 0 ? 'M' : 'V', m_shown.Method),
+                                                        k == 0 ? MomentSymbol(m_shown.Method)
+                                                               : ShearSymbol(m_shown.Method)));
         SetColour(label, ok ? kGood : kBad);
     }
 }
@@ -835,12 +1079,12 @@ void TDesignCheckWindow::ClearResults()
     for (TStateRow &row : m_states) {
         QFont font = row.Name->font();
         font.setBold(false);
-        for (QLabel *label : {row.Marker, row.Name, row.Mn, row.Equation, row.Note})
+        for (QLabel *label : {row.Marker, row.Name, row.Mn, row.Note})
             label->setFont(font);
         row.Marker->clear();
         row.Mn->setText(kNone);
-        row.Equation->clear();
         row.Note->clear();
+        row.Note->setToolTip({});
     }
     m_flexureDetails->clear();
     for (TStrengthRow &row : m_strengths) {
@@ -854,6 +1098,8 @@ void TDesignCheckWindow::ClearResults()
         row.Verdict->clear();
     }
     m_limits[0].Rule->setText(kNone);
+    m_verdict->clear();
+    m_shearShown = false;
     ClearChart();
 }
 
@@ -867,11 +1113,6 @@ void TDesignCheckWindow::ClearChart()
     const TNumberFormat format = NumberFormatOf(QLocale::system());
     for (TChartAxis *axis : {&m_chartData.X, &m_chartData.Y})
         SetRoundAxis(*axis, 1, kChartIntervals, format);
-}
-
-void TDesignCheckWindow::PlaceBeside(QWidget *main)
-{
-    PlaceBesideWindow(this, main);
 }
 
 } // namespace sp

@@ -1,9 +1,15 @@
 // The Design Check window: the girder design check of the current section, beside the main
 // window. The user types Fy, Lb (ft), Cb, the stiffener spacing, tension field, the method and
 // the flange in compression, and optional demands; the window checks the inputs as they are
-// typed and shows the classification, the flexural limit states with their equations and the
-// values a hand calculation shows, the design strengths, the proportion limits and a chart of
-// the design flexural strength against the unbraced length.
+// typed and shows the section rated (plates and weight), the classification, the flexural
+// limit states with their equations and the values a hand calculation shows, one verdict on
+// the proportion limits above the design strengths, the limits themselves and a chart of the
+// design flexural strength against the unbraced length.
+//
+// A bad input greys the results it feeds and leaves the others live: Fy feeds all, Lb and Cb
+// the flexure and the chart, the stiffener spacing and tension field the shear and the web's
+// limits, the flange in compression all. Plates changed in the main window since the last
+// Calculate grey every result, with a note, until the next Calculate.
 //
 // The main window creates it when it is first opened; the window then loads the chart module
 // (ui/strengthchart.h), so a session that never opens it never loads Qt Charts.
@@ -18,6 +24,7 @@
 #include <QWidget>
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 class QGroupBox;
@@ -42,8 +49,14 @@ public:
                                 const QString &chartModulePath = StrengthChartModulePath());
     ~TDesignCheckWindow() override;
 
-    /// The section to check, copied; null clears every result and shows a note. Recomputes.
+    /// The section to check, copied; null clears every result and shows a note. Recomputes,
+    /// and the section is current again (see SetSectionStale).
     void SetSection(const TSection *section);
+
+    /// The main window's plates no longer give the section shown (`stale`): every result
+    /// stays, greyed, with the note "Calculate to update"; false lifts it.
+    void SetSectionStale(bool stale);
+    bool IsSectionStale() const { return m_stale; }
 
     /// The last inputs that passed the check of the inputs (Lb in inches), with the demands
     /// that are good as they stand. Without a section the rule on a / h for tension field
@@ -61,10 +74,6 @@ public:
     /// Inputs that fail the check show their message, as typed ones do.
     void SetInputs(const TDesignTexts &texts);
 
-    /// Moves the window to the right of `main`'s frame, top edges level, kept within the
-    /// available area of main's screen (shrunk to it when larger).
-    void PlaceBeside(QWidget *main);
-
 signals:
     /// The user changed an input or a demand: Texts() is no longer what it was.
     void inputsChanged();
@@ -74,7 +83,6 @@ private:
         QLabel *Marker = nullptr;
         QLabel *Name = nullptr;
         QLabel *Mn = nullptr;
-        QLabel *Equation = nullptr;
         QLabel *Note = nullptr;
     };
     struct TElementRow {
@@ -109,13 +117,22 @@ private:
     TCompressionFlange ChosenFlange() const;
     /// The user changed the control of `key`: its text from the document is left behind.
     void UserChanged(TDesignKey key);
-    /// The inputs (demands when `demands`, else the others) from the controls, or from the
-    /// document's texts where the user has not changed them; the first failure into `error`.
-    void ReadInputs(bool demands, const TNumberFormat &format, TDesignInputs &in, QString &error) const;
+    /// The inputs of `keys` from the controls, or from the document's texts where the user
+    /// has not changed them; the first failure into `error`.
+    void ReadInputs(std::initializer_list<TDesignKey> keys, const TNumberFormat &format, TDesignInputs &in,
+                    QString &error) const;
     /// Reads the controls, checks them, shows the results; emits inputsChanged when byUser
     /// and Texts() changed.
     void Recompute(bool byUser);
-    void ShowCheck(const TDesignCheck &check, const TDesignInputs &inputs);
+    /// `shear`: the shear inputs shown hold for this section (else the shear results and the
+    /// web's limits show nothing).
+    void ShowCheck(const TDesignCheck &check, const TDesignInputs &inputs, bool shear);
+    void ShowVerdict(const TDesignCheck &check);
+    void ShowSectionLine();
+    /// Greys (or not) each part of the results by whether the inputs it depends on hold.
+    void ShowLive(bool fy, bool flexure, bool shear);
+    /// Keeps the results' height at what their wrapped lines need at the present width.
+    void FitResultsHeight();
     /// Each demand over its design strength, for the check shown.
     void ShowRatios();
     void ShowChart(const TDesignCheck &check, const TDesignInputs &inputs);
@@ -123,19 +140,29 @@ private:
     void ClearResults();
     void ShowMethodCaptions(TDesignMethod method);
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     std::optional<TSection> m_section;
+    bool m_stale = false;  ///< the main window's plates have changed since m_section
     TDesignInputs m_inputs;
-    std::optional<TDesignCheck> m_check;  ///< the check shown, for m_section and m_inputs
-    bool m_resultsCurrent = false;  ///< the shown results belong to the controls' texts
+    TDesignInputs m_shown;  ///< the inputs of the results shown: each group as read where it holds
+    std::optional<TDesignCheck> m_check;  ///< the check shown, for m_section and m_shown
+    bool m_shearShown = false;  ///< the shear results of m_check are shown
     /// The document's texts that the controls show and the user has not changed since.
     std::array<std::optional<QString>, kDesignKeyCount> m_documentTexts;
     TDesignTexts m_texts;  ///< Texts() when last recomputed
 
     TDesignFields m_design;
+    QLabel *m_sectionLine = nullptr;
     QLabel *m_message = nullptr;
     QLabel *m_note = nullptr;
+    QLabel *m_staleNote = nullptr;
     QWidget *m_results = nullptr;
 
+    QGroupBox *m_classificationBox = nullptr;
+    QGroupBox *m_limitStatesBox = nullptr;
+    QGroupBox *m_limitsBox = nullptr;
+    QLabel *m_verdict = nullptr;
     QLabel *m_rules = nullptr;
     std::array<TElementRow, 2> m_elements;  // flange, web
     std::array<TStateRow, 4> m_states;      // in the order of TLimitState

@@ -2,11 +2,16 @@
 
 #include "document/calculationrun.h"
 #include "run/number.h"
+#include "run/shortest.h"
 #include "ui/formfont.h"
+#include "ui/groupboxstyle.h"
 #include "ui/windowkit.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -38,8 +43,9 @@ constexpr int kDefaultCount = 10;
 constexpr int kSecondsDecimals = 2;
 constexpr int kDefaultWidth = 940;
 constexpr int kDefaultHeight = 560;  // ten rows of results without a scroll bar
-constexpr int kColumnPadding = 8;
 const QColor kBad(0xc0, 0x00, 0x00);
+constexpr int kFieldPadding = 8;  // a line edit's frame and text margins
+const QString kStaleNote = QStringLiteral("The requirements have changed: Find to update the results.");
 
 // The optional requirements: a field each, empty asking nothing.
 struct TRequirementField {
@@ -68,8 +74,8 @@ constexpr std::array<TRequirementField, 6> kRequirementFields{{
 }};
 constexpr std::size_t kSectionFields = 4;  // the first four go in the Section box, the rest in Strength
 
-// The result table's columns after the rank; a column with AskedBy shows only when the
-// search asked for that requirement.
+// The result table's numeric columns after the rank; a column with AskedBy shows only when
+// the search asked for that requirement. The governing limit state comes last.
 struct TColumn {
     const char *Header;
     const char *AsdHeader;  // under ASD, when it differs
@@ -91,13 +97,50 @@ constexpr std::array<TColumn, 13> kColumns{{
     {"bft", nullptr, "in.", &TSearchHit::bft, 1, kPlateDecimals, nullptr},
     {"tft", nullptr, "in.", &TSearchHit::tft, 1, kPlateDecimals, nullptr},
     {"d", nullptr, "in.", &TSearchHit::d, 1, kPlateDecimals, nullptr},
-    {"Zx", nullptr, "in.³", &TSearchHit::Zx, 1, kStrengthDecimals, &TSearchRequirements::MinZx},
-    {"Sx", nullptr, "in.³", &TSearchHit::Sx, 1, kStrengthDecimals, &TSearchRequirements::MinSx},
+    {"Zx", nullptr, "in.³", &TSearchHit::Zx, 1, kStrengthDecimals, nullptr},
+    {"Sx", nullptr, "in.³", &TSearchHit::Sx, 1, kStrengthDecimals, nullptr},
     {"Ix", nullptr, "in.⁴", &TSearchHit::Ix, 1, kStrengthDecimals, &TSearchRequirements::MinIx},
-    {"φMn", "Mn/Ω", "kip-ft", &TSearchHit::Moment, kInchesPerFoot, kStrengthDecimals,
-     &TSearchRequirements::MinMoment},
-    {"φVn", "Vn/Ω", "kips", &TSearchHit::Shear, 1, kStrengthDecimals, &TSearchRequirements::MinShear},
+    {"φMn", "Mn/Ω", "kip-ft", &TSearchHit::Moment, kInchesPerFoot,
+     kStrengthDecimals, &TSearchRequirements::MinMoment},
+    {"φVn", "Vn/Ω", "kips", &TSearchHit::Shear, 1, kStrengthDecimals,
+     &TSearchRequirements::MinShear},
 }};
+
+// The governing limit state: short in the table, in words in its tip.
+struct TGoverningName {
+    const char *Short;
+    const char *Words;
+};
+constexpr std::array<TGoverningName, 4> kGoverning{{
+    {"yielding", "yielding"},
+    {"LTB", "lateral-torsional buckling"},
+    {"FLB", "flange local buckling"},
+    {"TFY", "tension flange yielding"},
+}};
+
+// The columns a search's requirements show, in order.
+std::vector<const TColumn *> ShownColumns(const TSearchRequirements &r)
+{
+    std::vector<const TColumn *> columns;
+    for (const TColumn &c : kColumns) {
+        if (!c.AskedBy || r.*c.AskedBy)
+            columns.push_back(&c);
+    }
+    return columns;
+}
+
+// The table's headers for a search's requirements, each column's name and unit put into
+// `pattern` ("%1\n%2" in the table, "%1 (%2)" in copied rows).
+QStringList Headers(const TSearchRequirements &r, const QString &pattern)
+{
+    const bool asd = r.Design.Method == TDesignMethod::Asd;
+    QStringList headers{QStringLiteral("Rank")};
+    for (const TColumn *c : ShownColumns(r))
+        headers << pattern.arg(QString::fromUtf8(asd && c->AsdHeader ? c->AsdHeader : c->Header),
+                               QString::fromUtf8(c->Unit));
+    headers << QStringLiteral("Governs");
+    return headers;
+}
 
 QString Number(double value, int decimals, const TNumberFormat &format)
 {
@@ -160,12 +203,16 @@ TGirderSearchDialog::TGirderSearchDialog(QWidget *parent) : QDialog(parent), m_g
     setFont(FormFont());
     setSizeGripEnabled(true);
 
-    auto *boxes = new QHBoxLayout;
-    boxes->addWidget(BuildSectionBox());
-    boxes->addWidget(BuildStrengthBox());
-    boxes->addWidget(BuildDesignBox());
-    boxes->addWidget(BuildRulesBox());
-    boxes->addStretch();
+    // The requirement boxes side by side, or two by two where the window is too narrow.
+    m_boxesArea = new QWidget(this);
+    m_boxesArea->setObjectName(QStringLiteral("requirements"));
+    m_boxesGrid = new QGridLayout(m_boxesArea);
+    m_boxesGrid->setContentsMargins(0, 0, 0, 0);
+    m_boxes = {BuildSectionBox(), BuildStrengthBox(), BuildDesignBox(), BuildRulesBox()};
+    QSizePolicy boxesPolicy = m_boxesArea->sizePolicy();
+    boxesPolicy.setHorizontalPolicy(QSizePolicy::Ignored);
+    m_boxesArea->setSizePolicy(boxesPolicy);
+    m_boxesArea->installEventFilter(this);
 
     m_gridLabel = new QLabel(this);
     m_gridLabel->setObjectName(QStringLiteral("gridLabel"));
@@ -197,14 +244,23 @@ TGirderSearchDialog::TGirderSearchDialog(QWidget *parent) : QDialog(parent), m_g
     m_table->setObjectName(QStringLiteral("resultTable"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->setTabKeyNavigation(false);  // one tab stop; the arrows move within
     m_table->setAlternatingRowColors(true);
+    m_table->setWordWrap(false);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);  // over the numbers
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->setToolTip(QStringLiteral("Double-click a row to put its plates into the main window"));
     connect(m_table, &QTableWidget::cellDoubleClicked, this, [this](int row) { ChooseRow(row); });
     connect(m_table, &QTableWidget::itemSelectionChanged, this, &TGirderSearchDialog::UpdateButtons);
+    auto *copy = new QAction(QStringLiteral("&Copy as CSV"), m_table);
+    copy->setObjectName(QStringLiteral("copyAction"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy, &QAction::triggered, this, &TGirderSearchDialog::CopySelectedRows);
+    m_table->addAction(copy);
+    m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("statusLabel"));
@@ -212,26 +268,42 @@ TGirderSearchDialog::TGirderSearchDialog(QWidget *parent) : QDialog(parent), m_g
     m_useButton = NewButton(this, "useButton", QStringLiteral("&Use Selected"),
                             QStringLiteral("Put the selected section's plates into the main window and calculate"));
     connect(m_useButton, &QPushButton::clicked, this, [this] {
-        if (m_table->selectionModel()->hasSelection())
-            ChooseRow(m_table->currentRow());
+        const QModelIndexList rows = m_table->selectionModel()->selectedRows();
+        if (rows.size() == 1)
+            ChooseRow(rows.front().row());
     });
+    m_copyButton = NewButton(this, "copyButton", QStringLiteral("Copy"),
+                             QStringLiteral("Copy the selected rows as CSV (Ctrl+C)"));
+    connect(m_copyButton, &QPushButton::clicked, this, &TGirderSearchDialog::CopySelectedRows);
     QPushButton *closeButton =
         NewButton(this, "closeButton", QStringLiteral("Close"), QStringLiteral("Close this window"));
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(m_status, 1);
+    bottom->addWidget(m_copyButton);
     bottom->addWidget(m_useButton);
     bottom->addWidget(closeButton);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(boxes);
+    layout->addWidget(m_boxesArea);
     layout->addWidget(m_gridLabel);
     layout->addWidget(m_message);
     layout->addLayout(run);
     layout->addWidget(m_table, 1);
     layout->addLayout(bottom);
 
+    // Any change of a requirement: its message, and the results greyed while they are not its.
+    for (QCheckBox *check : findChildren<QCheckBox *>())
+        connect(check, &QCheckBox::toggled, this, &TGirderSearchDialog::CheckInputs);
+    for (QRadioButton *radio : findChildren<QRadioButton *>())
+        connect(radio, &QRadioButton::toggled, this, &TGirderSearchDialog::CheckInputs);
+    connect(m_countSpin, &QSpinBox::valueChanged, this, &TGirderSearchDialog::CheckInputs);
+
+    UseFramedGroupBoxes(this);
+    ArrangeBoxes(true);
+    AddCloseKeys(this);
     SetRequirements(TSearchRequirements());
+    m_searchedGrid = m_grid;
     ShowGrid();
     ShowHits();
     UpdateButtons();
@@ -251,6 +323,8 @@ QLineEdit *TGirderSearchDialog::NewField(QWidget *parent, const char *name, cons
     field->setObjectName(QString::fromLatin1(name));
     field->setToolTip(tip);
     field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00000.0000")));
+    // Room for a number as people type them, and the placeholders, at the least size too.
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000.000")) + kFieldPadding);
     connect(field, &QLineEdit::textEdited, this, &TGirderSearchDialog::CheckInputs);
     return field;
 }
@@ -310,10 +384,11 @@ QWidget *TGirderSearchDialog::BuildDesignBox()
     m_design.StiffenerSpacing = NewField(box, "stiffenerEdit",
                                          QStringLiteral("Clear spacing of transverse stiffeners [in.]; empty: none"));
     m_design.StiffenerSpacing->setPlaceholderText(QStringLiteral("none"));
+    // Written as the Design Check writes them; F&ind has the F.
     const std::array<std::tuple<const char *, QLineEdit *, const char *>, 4> rows{{
-        {"F&y", m_design.Fy, "ksi"},
-        {"&Lb", m_design.Lb, "ft"},
-        {"&Cb", m_design.Cb, ""},
+        {"F<sub>&y</sub>", m_design.Fy, "ksi"},
+        {"&L<sub>b</sub>", m_design.Lb, "ft"},
+        {"&C<sub>b</sub>", m_design.Cb, ""},
         {"&Stiffener spacing a", m_design.StiffenerSpacing, "in."}}};
     int r = 0;
     for (const auto &[caption, edit, unit] : rows)
@@ -323,8 +398,6 @@ QWidget *TGirderSearchDialog::BuildDesignBox()
                                                     "action where the web takes it (stiffeners needed)"));
     grid->addWidget(m_design.TensionField, r, 0, 1, 3);
     grid->setRowStretch(r + 1, 1);
-    // Tension field needs stiffeners: its message comes and goes with the box.
-    connect(m_design.TensionField, &QCheckBox::clicked, this, &TGirderSearchDialog::CheckInputs);
     return box;
 }
 
@@ -358,6 +431,8 @@ QWidget *TGirderSearchDialog::BuildRulesBox()
 void TGirderSearchDialog::SetGrid(const TSearchGrid &grid)
 {
     m_grid = grid;
+    if (m_outcome.isEmpty())
+        m_searchedGrid = grid;  // nothing found on another grid yet
     ShowGrid();
     CheckInputs();
 }
@@ -428,8 +503,20 @@ std::optional<TSearchRequirements> TGirderSearchDialog::ReadRequirements(QString
 void TGirderSearchDialog::CheckInputs()
 {
     QString error;
-    ReadRequirements(error);
+    const std::optional<TSearchRequirements> requirements = ReadRequirements(error);
     m_message->setText(error);
+    UpdateStale(requirements);
+}
+
+void TGirderSearchDialog::UpdateStale(const std::optional<TSearchRequirements> &requirements)
+{
+    if (IsRunning())
+        return;  // the search's own status stands until it ends
+    m_stale = !m_outcome.isEmpty() && !(requirements && *requirements == m_searched && m_grid == m_searchedGrid);
+    m_table->setEnabled(!m_stale);
+    // A new message replaces the old status: it is what the user has to act on.
+    m_status->setText(!m_message->text().isEmpty() ? QString() : m_stale ? kStaleNote : m_outcome);
+    UpdateButtons();
 }
 
 void TGirderSearchDialog::StartSearch()
@@ -439,10 +526,15 @@ void TGirderSearchDialog::StartSearch()
     QString error;
     const std::optional<TSearchRequirements> requirements = ReadRequirements(error);
     m_message->setText(error);
-    if (!requirements)
+    if (!requirements) {
+        UpdateStale(requirements);
         return;
+    }
 
     m_searched = *requirements;
+    m_searchedGrid = m_grid;
+    m_stale = false;
+    m_table->setEnabled(true);
     m_hits.clear();
     ShowHits();
     m_progress->setValue(0);
@@ -523,47 +615,82 @@ void TGirderSearchDialog::ShowResult(const TSearchResult &result, double seconds
                                  : QStringLiteral("Cancelled: the sections found so far are shown.");
     else if (m_hits.empty())
         outcome = QStringLiteral("No section meets every requirement.");
-    m_status->setText(outcome.isEmpty() ? counts : outcome + QLatin1Char(' ') + counts);
+    m_outcome = outcome.isEmpty() ? counts : outcome + QLatin1Char(' ') + counts;
+    m_status->setText(m_outcome);
+    QString error;  // the message line keeps what it shows (a failed search says so there)
+    UpdateStale(ReadRequirements(error));  // fields changed while it ran: stale at once
 }
 
 void TGirderSearchDialog::ShowHits()
 {
     const TNumberFormat format = NumberFormatOf(QLocale::system());
-    const bool asd = m_searched.Design.Method == TDesignMethod::Asd;
-    std::vector<const TColumn *> columns;
-    for (const TColumn &c : kColumns) {
-        if (!c.AskedBy || m_searched.*c.AskedBy)
-            columns.push_back(&c);
-    }
-    QStringList headers{QStringLiteral("Rank")};
-    for (const TColumn *c : columns)
-        headers << QStringLiteral("%1\n%2").arg(QString::fromUtf8(asd && c->AsdHeader ? c->AsdHeader : c->Header),
-                                               QString::fromUtf8(c->Unit));
+    const std::vector<const TColumn *> columns = ShownColumns(m_searched);
+    const QStringList headers = Headers(m_searched, QStringLiteral("%1\n%2"));
     m_table->clear();
     m_table->setColumnCount(int(headers.size()));
     m_table->setHorizontalHeaderLabels(headers);
+    QTableWidgetItem *governs = m_table->horizontalHeaderItem(int(headers.size()) - 1);
+    governs->setToolTip(QStringLiteral("The flexural limit state that gives the nominal strength Mn"));
+    governs->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);  // over words
     m_table->setRowCount(int(m_hits.size()));
-    auto cell = [&](int row, int column, const QString &text) {
+    auto cell = [&](int row, int column, const QString &text, Qt::Alignment alignment = Qt::AlignRight) {
         auto *item = new QTableWidgetItem(text);
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(alignment | Qt::AlignVCenter);
         m_table->setItem(row, column, item);
+        return item;
     };
     for (int row = 0; row < int(m_hits.size()); ++row) {
         const TSearchHit &hit = m_hits[std::size_t(row)];
         cell(row, 0, QString::number(row + 1));
         for (std::size_t k = 0; k < columns.size(); ++k)
             cell(row, int(k) + 1, Number(hit.*columns[k]->Value / columns[k]->Scale, columns[k]->Decimals, format));
+        const TGoverningName &governs = kGoverning[std::size_t(hit.Governs)];
+        cell(row, int(columns.size()) + 1, QString::fromLatin1(governs.Short), Qt::AlignLeft)
+            ->setToolTip(QString::fromLatin1(governs.Words));
     }
-    // Columns of one width sharing the table's, none narrower than the widest content.
+    SizeColumns();
+    UpdateButtons();
+}
+
+void TGirderSearchDialog::SizeColumns()
+{
+    // Each column as wide as its widest text (a header or a result), once per search; the
+    // last takes what room is left, so no column widens with each search.
     QHeaderView *header = m_table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setMinimumSectionSize(m_table->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+    header->setStretchLastSection(true);
     m_table->resizeColumnsToContents();
-    int widest = 0;
-    for (int k = 0; k < m_table->columnCount(); ++k)
-        widest = std::max(widest, m_table->columnWidth(k));
-    header->setMinimumSectionSize(widest + kColumnPadding);
-    header->setSectionResizeMode(QHeaderView::Stretch);
-    UpdateButtons();
+}
+
+QString TGirderSearchDialog::SelectedRowsCsv() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : m_table->selectionModel()->selectedRows())
+        rows.append(index.row());
+    if (rows.isEmpty())
+        return {};
+    std::sort(rows.begin(), rows.end());
+    const std::vector<const TColumn *> columns = ShownColumns(m_searched);
+    QString csv = Headers(m_searched, QStringLiteral("%1 (%2)")).join(u',') + u'\n';
+    for (int row : rows) {
+        if (row < 0 || row >= int(m_hits.size()))
+            continue;
+        const TSearchHit &hit = m_hits[std::size_t(row)];
+        QStringList line{QString::number(row + 1)};
+        for (const TColumn *c : columns)
+            line << QString::fromStdString(ShortestText(hit.*c->Value / c->Scale));
+        line << QString::fromLatin1(kGoverning[std::size_t(hit.Governs)].Words);
+        csv += line.join(u',') + u'\n';
+    }
+    return csv;
+}
+
+void TGirderSearchDialog::CopySelectedRows()
+{
+    const QString csv = SelectedRowsCsv();
+    if (!csv.isEmpty())
+        QGuiApplication::clipboard()->setText(csv);
 }
 
 void TGirderSearchDialog::UpdateButtons()
@@ -571,13 +698,59 @@ void TGirderSearchDialog::UpdateButtons()
     const bool running = IsRunning();
     m_findButton->setEnabled(!running);
     m_cancelButton->setEnabled(running);
-    m_useButton->setEnabled(!m_hits.empty() && m_table->selectionModel()->hasSelection());
+    const qsizetype selected = m_hits.empty() ? 0 : m_table->selectionModel()->selectedRows().size();
+    m_useButton->setEnabled(!m_stale && selected == 1);
+    m_copyButton->setEnabled(!m_stale && selected > 0);
 }
 
 void TGirderSearchDialog::ChooseRow(int row)
 {
-    if (row >= 0 && row < int(m_hits.size()))
+    if (!m_stale && row >= 0 && row < int(m_hits.size()))
         emit sectionChosen(m_hits[std::size_t(row)]);
+}
+
+void TGirderSearchDialog::ArrangeBoxes(bool oneRow)
+{
+    const int spacing = m_boxesGrid->horizontalSpacing();
+    std::array<int, 4> widths{};
+    for (std::size_t k = 0; k < m_boxes.size(); ++k)
+        widths[k] = m_boxes[k]->minimumSizeHint().width();
+    m_oneRowWidth = widths[0] + widths[1] + widths[2] + widths[3] + 3 * spacing;
+    m_boxesArea->setMinimumWidth(std::max(widths[0], widths[2]) + spacing + std::max(widths[1], widths[3]));
+    for (QWidget *box : m_boxes)
+        m_boxesGrid->removeWidget(box);
+    for (int k = 0; k < int(m_boxes.size()); ++k)
+        m_boxesGrid->addWidget(m_boxes[std::size_t(k)], oneRow ? 0 : k / 2, oneRow ? k : k % 2);
+    for (int column = 0; column <= 4; ++column)
+        m_boxesGrid->setColumnStretch(column, column == (oneRow ? 4 : 2) ? 1 : 0);
+    m_oneRow = oneRow;
+    m_boxesGrid->invalidate();
+    m_boxesArea->setMinimumHeight(m_boxesGrid->minimumSize().height());
+}
+
+QSize TGirderSearchDialog::minimumSizeHint() const
+{
+    // The least size counts the boxes two by two, as they stand at the least width.
+    QSize least = QDialog::minimumSizeHint();
+    std::array<int, 4> heights{};
+    for (std::size_t k = 0; k < m_boxes.size(); ++k)
+        heights[k] = m_boxes[k]->minimumSizeHint().height();
+    const int oneRow = *std::max_element(heights.begin(), heights.end());
+    const int twoRows = std::max(heights[0], heights[1]) + m_boxesGrid->verticalSpacing()
+                        + std::max(heights[2], heights[3]);
+    if (m_oneRow)
+        least.rheight() += twoRows - oneRow;
+    return least;
+}
+
+bool TGirderSearchDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_boxesArea && event->type() == QEvent::Resize) {
+        const bool oneRow = m_boxesArea->width() >= m_oneRowWidth;
+        if (oneRow != m_oneRow)
+            ArrangeBoxes(oneRow);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TGirderSearchDialog::closeEvent(QCloseEvent *event)

@@ -2,7 +2,9 @@
 // properties and design strengths, greatest depth, the check's inputs, a few practical
 // rules), the search runs on a worker thread with a progress bar and Cancel, and the
 // lightest sections come back in a table. Choosing a row hands its plates to the main
-// window, which puts them into its fields.
+// window, which puts them into its fields, and the search's design inputs to the Design
+// Check. Results of requirements that have since changed stay greyed, with a note, and
+// cannot be chosen. Selected rows copy as CSV (Ctrl+C, the Copy button or the table's menu).
 //
 // The worker touches no widget: it reports progress and its end through queued calls
 // on the dialog, and the dialog joins it before it is hidden or destroyed.
@@ -39,6 +41,9 @@ public:
     /// Cancels a running search and waits for its thread.
     ~TGirderSearchDialog() override;
 
+    /// The least size at which everything shows, the requirement boxes two by two.
+    QSize minimumSizeHint() const override;
+
     /// The grid the next search runs on; DefaultSearchGrid() until set.
     void SetGrid(const TSearchGrid &grid);
     const TSearchGrid &Grid() const { return m_grid; }
@@ -61,6 +66,16 @@ public:
 
     /// The sections of the last search shown, lightest first.
     const std::vector<TSearchHit> &Hits() const { return m_hits; }
+    /// The requirements of the hits shown (the defaults before the first search).
+    const TSearchRequirements &Searched() const { return m_searched; }
+    /// The hits shown are those of the requirements and grid the fields now hold.
+    bool HitsCurrent() const { return !m_stale; }
+
+    /// The selected rows as CSV: a header line, then a line per row in the table's order;
+    /// the numbers with a point and all their digits. Empty without a selection.
+    QString SelectedRowsCsv() const;
+    /// Puts SelectedRowsCsv on the clipboard (nothing without a selection).
+    void CopySelectedRows();
 
 signals:
     /// The user chose a row (double-click or Use Selected).
@@ -69,6 +84,7 @@ signals:
     void searchFinished();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
@@ -77,6 +93,8 @@ private:
     QWidget *BuildStrengthBox();
     QWidget *BuildDesignBox();
     QWidget *BuildRulesBox();
+    /// The requirement boxes in one row, or two by two.
+    void ArrangeBoxes(bool oneRow);
     void AddRequirementRows(QWidget *box, QGridLayout *grid, std::size_t from, std::size_t to);
     QLineEdit *NewField(QWidget *parent, const char *name, const QString &tip);
 
@@ -89,13 +107,18 @@ private:
     void StopSearch();
     void ShowResult(const TSearchResult &result, double seconds);
     void ShowHits();
+    void SizeColumns();
     void ShowGrid();
+    /// Greys the hits, with a note, while the fields no longer hold what they were found for.
+    void UpdateStale(const std::optional<TSearchRequirements> &requirements);
     void UpdateButtons();
     void ChooseRow(int row);
 
     TSearchGrid m_grid;
     std::vector<TSearchHit> m_hits;
     TSearchRequirements m_searched;  // the requirements of the hits shown: their columns
+    TSearchGrid m_searchedGrid;      // and the grid they were found on
+    bool m_stale = false;            // the fields or the grid have changed since
 
     std::thread m_worker;
     std::atomic<bool> m_cancel{false};
@@ -104,6 +127,11 @@ private:
     int m_generation = 0;         // queued calls of an earlier search are dropped
     QElapsedTimer m_clock;
 
+    QWidget *m_boxesArea = nullptr;
+    QGridLayout *m_boxesGrid = nullptr;
+    std::array<QWidget *, 4> m_boxes{};  // Section, Strength, Design check, Rules
+    int m_oneRowWidth = 0;               // the least width that takes the boxes in one row
+    bool m_oneRow = true;
     std::array<QLineEdit *, 6> m_requirementEdits{};  // in the order of the field table
     TDesignFields m_design;
     QCheckBox *m_symmetricCheck = nullptr;
@@ -118,6 +146,8 @@ private:
     QProgressBar *m_progress = nullptr;
     QTableWidget *m_table = nullptr;
     QLabel *m_status = nullptr;
+    QString m_outcome;               // the last search's status line
+    QPushButton *m_copyButton = nullptr;
     QPushButton *m_useButton = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/groupboxstyle.h"
 
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QPainter>
 #include <QStyleOptionGroupBox>
 #include <qdrawutil.h>
@@ -74,6 +76,13 @@ void TGroupBoxStyle::drawComplexControl(ComplexControl control, const QStyleOpti
     if (hasTitle)
         proxy()->drawItemText(painter, title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
                               box->palette, box->state & State_Enabled, box->text, QPalette::WindowText);
+}
+
+void UseFramedGroupBoxes(QWidget *window)
+{
+    auto *style = new TGroupBoxStyle(QFontMetrics(window->font()).height() / 2, window);
+    for (QGroupBox *box : window->findChildren<QGroupBox *>())
+        box->setStyle(style);
 }
 
 } // namespace sp

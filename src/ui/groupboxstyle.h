@@ -22,4 +22,8 @@ private:
     int FFrameTop;
 };
 
+/// Gives every group box of a window of the program's own (a tool window) the framed style,
+/// the frame's line through the middle of the title.
+void UseFramedGroupBoxes(QWidget *window);
+
 } // namespace sp

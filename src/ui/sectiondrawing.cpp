@@ -4,14 +4,12 @@
 #include "ui/formfont.h"
 #include "ui/windowkit.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace sp {
@@ -86,7 +84,7 @@ void TSectionDrawingCanvas::paintEvent(QPaintEvent *)
 
 TSectionDrawingWindow::TSectionDrawingWindow(QWidget *parent)
     : QWidget(parent, Qt::Window), FCanvas(new TSectionDrawingCanvas(this)), FNote(new QLabel(this)),
-      FExport(new QPushButton(tr("Export\u2026"), this)), FPrint(new QPushButton(tr("Print\u2026"), this))
+      FExport(new QPushButton(tr("&Export\u2026"), this)), FPrint(new QPushButton(tr("&Print\u2026"), this))
 {
     setObjectName(QStringLiteral("SectionDrawingWindow"));
     setWindowTitle(tr("Section Drawing"));
@@ -116,6 +114,7 @@ TSectionDrawingWindow::TSectionDrawingWindow(QWidget *parent)
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(FCanvas, 1);
     layout->addLayout(buttons);
+    AddCloseKeys(this);
 }
 
 void TSectionDrawingWindow::ShowSection(const TSection &S, bool depthGiven)
@@ -182,11 +181,6 @@ TDrawingExportOptions DrawingExportOptions(const QSizeF &size)
     const QString locale = PaperLocaleName(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_PAPER"),
                                            qEnvironmentVariable("LANG"));
     return {size, FormFont(kDrawingFontPixels), PaperOfLocale(locale)};
-}
-
-void TSectionDrawingWindow::PlaceBeside(const QWidget *window)
-{
-    PlaceBesideWindow(this, window);
 }
 
 } // namespace sp

@@ -70,9 +70,6 @@ public:
     bool IsGreyed() const;
     QString Note() const;
 
-    /// Moves the window beside `window` (right of it, else left of it) on its screen.
-    void PlaceBeside(const QWidget *window);
-
 signals:
     /// The Export… button: the main window asks for a file name and calls Export.
     void exportRequested();

@@ -15,6 +15,7 @@
 #include "ui/tray.h"
 #include "ui_spmain.h"
 
+#include "design/checkreport.h"
 #include "design/drawing.h"
 #include "document/calculationrun.h"
 #include "document/drawingpaint.h"
@@ -471,6 +472,7 @@ void TMainGUI::UpdateButtonClick(QObject *)
     }
     FillQuickPanel(*run.Calculation.Section, run.NumberFormat);
     FLastSection = run.Calculation.Section;
+    FLastCalcInputs = ReadCalcInputs();
     if (FDesignCheckWindow)
         FDesignCheckWindow->SetSection(&*FLastSection);
     ui->outputRE->setPlainText(QString::fromStdString(run.ReportText));  // replaces the previous report whole
@@ -597,6 +599,7 @@ void TMainGUI::EmptyFields()
     // The report is gone, and with it the section the check rated; its inputs go back to
     // the defaults with the other fields.
     FLastSection.reset();
+    FLastCalcInputs.reset();
     FReportRun.reset();
     FDesignTexts = TDesignTexts();
     if (FDesignCheckWindow) {
@@ -653,10 +656,16 @@ void TMainGUI::CreateToolsMenu()
     ui->File1->insertAction(fileItems.value(fileItems.indexOf(ui->SaveAs1) + 1), exportDrawing);  // after Save As
     connect(exportDrawing, &QAction::triggered, this, [this, exportDrawing] { ExportDrawing1Click(exportDrawing); });
 
-    // The drawing follows the fields as they are typed.
-    for (QLineEdit *edit : FPlateFields)
+    // The drawing follows the fields as they are typed; the check says when they have left
+    // its section behind.
+    for (QLineEdit *edit : FPlateFields) {
         connect(edit, &QLineEdit::textChanged, this, &TMainGUI::UpdateDrawing);
+        connect(edit, &QLineEdit::textChanged, this, &TMainGUI::UpdateCheckedSection);
+    }
     connect(ui->cbWeb, &QCheckBox::toggled, this, &TMainGUI::UpdateDrawing);
+    connect(ui->cbWeb, &QCheckBox::toggled, this, &TMainGUI::UpdateCheckedSection);
+    // The pane's text changes by Calculate, Open and Clear alike.
+    connect(ui->outputRE, &QTextEdit::textChanged, this, &TMainGUI::UpdateOutputScrollBar);
 
     ui->Options1->addSeparator();
     FDesignCheckInReport = ui->Options1->addAction(QStringLiteral("Design Check in &Report"));
@@ -677,12 +686,65 @@ void TMainGUI::DesignCheck1Click(QObject *)
             FDocument->MarkModified();
             UpdateReportDesignCheck();
         });
-        FDesignCheckWindow->show();
-        FDesignCheckWindow->PlaceBeside(this);
+        UpdateCheckedSection();
+        ShowToolWindow(FDesignCheckWindow, false);
+        return;
     }
-    FDesignCheckWindow->show();
-    FDesignCheckWindow->raise();
-    FDesignCheckWindow->activateWindow();
+    ShowToolWindow(FDesignCheckWindow, true);
+}
+
+void TMainGUI::UpdateCheckedSection()
+{
+    if (!FDesignCheckWindow || !FLastCalcInputs)
+        return;
+    const TCalcInputs typed = ReadCalcInputs();
+    FDesignCheckWindow->SetSectionStale(typed.Texts != FLastCalcInputs->Texts
+                                        || typed.UseBeamDepth != FLastCalcInputs->UseBeamDepth);
+}
+
+void TMainGUI::ShowToolWindow(QWidget *window, bool placed)
+{
+    if (!placed) {
+        // What a tool window should leave in sight: the inputs, the comments, Calculate.
+        QList<QRect> fields;
+        for (QWidget *field : std::initializer_list<QWidget *>{
+                 ui->CompressionFlangeGroupBox, ui->WebGroupBox, ui->TensionFlangeGroupBox,
+                 ui->UserCommentsGroupBox, ui->designbyEdit, ui->UpdateButton}) {
+            if (field->isVisible())
+                fields.append(QRect(field->mapToGlobal(QPoint(0, 0)), field->size()));
+        }
+        const QList<const QWidget *> others{FDesignCheckWindow, FSectionDrawingWindow, FGirderSearchDialog};
+        PlaceToolWindow(window, this, fields, others);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void TMainGUI::UpdateOutputScrollBar()
+{
+    const QString text = ui->outputRE->toPlainText();
+    // The block's head, as the block writer makes it, ends the designed report.
+    static const QString head = [] {
+        QStringList lines;
+        for (const std::string &line : BuildDesignCheckErrorLines(std::string()))
+            lines << QString::fromStdString(line);
+        return QLatin1Char('\n') + lines.mid(0, 4).join(QLatin1Char('\n')) + QLatin1Char('\n');
+    }();
+    const qsizetype at = text.lastIndexOf(head);
+    bool wide = false;
+    if (at >= 0) {
+        const QFontMetrics metrics(ui->outputRE->document()->defaultFont());
+        // The room a line has: the viewport less the document's margins on both sides.
+        const int room = ui->outputRE->viewport()->width() - 2 * int(ui->outputRE->document()->documentMargin());
+        for (QStringView line : QStringView(text).mid(at + 1).split(QLatin1Char('\n'))) {
+            if (metrics.horizontalAdvance(line.toString()) > room) {
+                wide = true;
+                break;
+            }
+        }
+    }
+    ui->outputRE->setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 namespace {
@@ -737,29 +799,34 @@ void TMainGUI::SectionDrawing1Click(QObject *)
                 [this] { ExportDrawing1Click(FSectionDrawingWindow); });
         connect(FSectionDrawingWindow, &TSectionDrawingWindow::printRequested, this, &TMainGUI::PrintDrawing);
         UpdateDrawing();
-        FSectionDrawingWindow->show();
-        FSectionDrawingWindow->PlaceBeside(this);
+        ShowToolWindow(FSectionDrawingWindow, false);
+        return;
     }
-    FSectionDrawingWindow->show();
-    FSectionDrawingWindow->raise();
-    FSectionDrawingWindow->activateWindow();
+    ShowToolWindow(FSectionDrawingWindow, true);
 }
 
 void TMainGUI::FindLightestGirder1Click(QObject *)
 {
     if (!FGirderSearchDialog) {
         FGirderSearchDialog = new TGirderSearchDialog(this);
-        connect(FGirderSearchDialog, &TGirderSearchDialog::sectionChosen, this, &TMainGUI::UseSearchHit);
-        FGirderSearchDialog->show();
-        PlaceBesideWindow(FGirderSearchDialog, this);
+        connect(FGirderSearchDialog, &TGirderSearchDialog::sectionChosen, this, [this](const TSearchHit &hit) {
+            UseSearchHit(hit, FGirderSearchDialog->Searched().Design);
+        });
+        ShowToolWindow(FGirderSearchDialog, false);
+        return;
     }
-    FGirderSearchDialog->show();
-    FGirderSearchDialog->raise();
-    FGirderSearchDialog->activateWindow();
+    ShowToolWindow(FGirderSearchDialog, true);
 }
 
-void TMainGUI::UseSearchHit(const TSearchHit &hit)
+void TMainGUI::UseSearchHit(const TSearchHit &hit, const TDesignInputs &design)
 {
+    // The check then rates the section with what the search asked of it; the demands stay.
+    TDesignTexts texts = DesignTextsOf(design);
+    for (const TDesignKey demand : {TDesignKey::Mu, TDesignKey::Vu})
+        texts[demand] = FDesignTexts[demand];
+    FDesignTexts = texts;
+    if (FDesignCheckWindow)
+        FDesignCheckWindow->SetInputs(FDesignTexts);
     // The sizes are the plates themselves: web height, both flanges as found.
     ui->cbWeb->setChecked(false);
     ui->cbTensionFlange->setChecked(false);

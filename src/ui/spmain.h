@@ -10,6 +10,7 @@
 
 #include "document/calculationrun.h"
 #include "document/document.h"
+#include "run/calculation.h"
 #include "ui/windowkit.h"
 
 #include <QDate>
@@ -38,7 +39,6 @@ struct TSearchHit;
 class TDocumentDialogs;
 class TSection;
 class TTrayIcon;
-struct TCalcInputs;
 struct TNumberFormat;
 struct TRunInputs;
 
@@ -98,8 +98,9 @@ public:
     /// The Section Drawing window, once opened (null before).
     TSectionDrawingWindow *SectionDrawingWindow() const { return FSectionDrawingWindow; }
     void FindLightestGirder1Click(QObject *Sender);
-    /// A section chosen in the search: its sizes into the fields, then Calculate.
-    void UseSearchHit(const TSearchHit &hit);
+    /// A section chosen in the search: its sizes into the fields, then Calculate; the
+    /// search's design inputs (`design`) become the document's.
+    void UseSearchHit(const TSearchHit &hit, const TDesignInputs &design);
     /// The Find Lightest Girder dialog, once opened (null before).
     TGirderSearchDialog *GirderSearchDialog() const { return FGirderSearchDialog; }
     /// The Design Check window, once opened (null before).
@@ -158,6 +159,14 @@ private:
     void CreateToolsMenu();
     /// Redraws the Section Drawing window from the fields as typed (when it is open).
     void UpdateDrawing();
+    /// Tells the Design Check window whether the plates still give the section it rates.
+    void UpdateCheckedSection();
+    /// Shows a tool window; the first time (`placed` false) beside this window, clear of the
+    /// other tool windows, and of the fields where there is no room.
+    void ShowToolWindow(QWidget *window, bool placed);
+    /// Shows a horizontal scroll bar on the report pane while a line of its Design Check block
+    /// is wider than the pane; the designed report alone never has one.
+    void UpdateOutputScrollBar();
     /// The check's inputs changed: the report's Design Check block, when it has one, is made
     /// again for them, so that a saved report always rates the inputs saved beside it.
     void UpdateReportDesignCheck();
@@ -177,6 +186,7 @@ private:
     std::optional<TRunInputs> FReportRun;
     QDate FReportDate;
     std::optional<TSection> FLastSection;     ///< the section of the last Calculate
+    std::optional<TCalcInputs> FLastCalcInputs;  ///< the plates it was calculated from
     TDesignCheckWindow *FDesignCheckWindow = nullptr;  ///< created when first opened
     TSectionDrawingWindow *FSectionDrawingWindow = nullptr;  ///< created when first opened
     TGirderSearchDialog *FGirderSearchDialog = nullptr;      ///< created when first opened

@@ -5,6 +5,8 @@
 #include "ui/formfont.h"
 
 #include <QColor>
+#include <QList>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -33,19 +35,43 @@ void CentreOnScreen(QWidget *window);
 /// relative to that folder, where a package puts it.
 QString ProgramFilePathFor(const QString &programDir, const QString &installedFromBinDir, const QString &name);
 
-/// Moves a tool window beside `main`: to its right, else to its left, tops level, shrunk to
-/// and kept within the available area of main's screen (overlapping main when neither side
-/// has room). Best called once the window is shown, when its frame is known.
-void PlaceBesideWindow(QWidget *window, const QWidget *main);
+/// What placing a tool window goes by: frames in screen coordinates.
+struct TToolPlacement {
+    QRect Room;           ///< the available area of the main window's screen
+    QRect Main;           ///< the main window's frame
+    QList<QRect> Fields;  ///< the main window's inputs, which a tool window should leave visible
+    QList<QRect> Others;  ///< the frames of the tool windows already open
+    QSize Wanted;         ///< the frame size the window would like
+    QSize Least;          ///< the smallest frame size at which it still shows everything
+};
+
+/// The frame for a tool window, within Room (so its title bar is on screen). In this order:
+/// over none of Others (or as little as can be), clear of Main where the screen has room
+/// (shrunk towards Least if that is what it takes), else over as little of Fields and then
+/// of Main as can be; then as large, as near Main and as level with its top as can be, on
+/// its left before its right: the main window's fields lie in its left half, so a window
+/// opened later that finds no room beside it covers least of them on the right. "Clear of"
+/// and "near" keep a small gap between the windows.
+QRect ToolWindowFrame(const TToolPlacement &placement);
+
+/// Moves and sizes a tool window by ToolWindowFrame: `fields` and `others` as there. The
+/// window's frame is estimated from the main window's while the window system has not yet
+/// framed it, so it may be placed before it is first shown.
+void PlaceToolWindow(QWidget *window, const QWidget *main, const QList<QRect> &fields,
+                     const QList<const QWidget *> &others);
 
 /// The shortest text whose number, times `scale`, is `value` again, so that values set into
 /// a field come back from it unchanged (a length kept in inches and shown in ft, scale 12).
 QString FieldText(double value, double scale, const TNumberFormat &format);
 
-/// A field's number; nothing when it is empty and `optional`, or when it is not a number.
-/// The first failure goes to `error` (when that is still empty) as "name: why".
+/// A field's number; nothing when it is empty or not a number. An empty field that is not
+/// `optional`, or a text that is not a number, puts its message into `error` (when that is
+/// still empty): "Lb is empty", "Lb: 'abc' is not a number".
 std::optional<double> ReadField(const QLineEdit *edit, const QString &name, bool optional,
                                 const TNumberFormat &format, QString &error);
+
+/// Escape and Ctrl+W (the platform's Close keys) close `window`, from any of its controls.
+void AddCloseKeys(QWidget *window);
 
 /// A label's text in `colour`; nothing gives back the style's own.
 void SetColour(QLabel *label, const std::optional<QColor> &colour);

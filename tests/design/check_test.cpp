@@ -779,7 +779,10 @@ TEST(ValidateDesignInputs, NamesTheFirstBadInput)
         {"tension field without stiffeners", Inputs(50, 0, 1, {}, true),
          "Tension field action needs transverse stiffeners: give the stiffener spacing a, or turn tension field off"},
         {"tension field, a / h above 3", Inputs(50, 0, 1, 350.0, true),
-         "Tension field action needs a / h of 3 or less (it is 3.5 here): space the stiffeners closer, or turn "
+         "Tension field action needs a / h of 3 or less (it is 3.50 here): space the stiffeners closer, or turn "
+         "tension field off"},
+        {"a / h rounded as the window shows ratios", Inputs(50, 0, 1, 1250.0 / 3, true),
+         "Tension field action needs a / h of 3 or less (it is 4.17 here): space the stiffeners closer, or turn "
          "tension field off"},
         {"stiffeners beyond 3 h without tension field", Inputs(50, 0, 1, 350.0), ""},
         {"Fy and Cb bad: Fy first", Inputs(-1, 0, 0), "Fy must be greater than zero and at most 150 ksi (it is -1 ksi)"},
@@ -798,6 +801,10 @@ TEST(ValidateDesignInputs, ShowsTheRegionalDecimalSeparator)
               "Fy must be greater than zero and at most 150 ksi (it is -2,5 ksi)");
     EXPECT_EQ(ValidateDesignInputs(ExampleGirder(), Inputs(50, 1234.5 * 12, 1), german),
               "Lb must be from 0 to 1.000 ft (it is 1234,5 ft)");
+    // a / h = 90 / 14.7 = 6.1224...
+    EXPECT_EQ(ValidateDesignInputs(ExampleGirder(), Inputs(50, 0, 1, 90.0, true), german),
+              "Tension field action needs a / h of 3 or less (it is 6,12 here): space the stiffeners closer, or "
+              "turn tension field off");
 }
 
 struct TCurveCase {

@@ -72,7 +72,7 @@ std::vector<TSearchHit> BruteForce(const TSearchGrid &g, const TSearchRequiremen
                             if (ok)
                                 passed.push_back({S.weight, S.d, {ih, iw, ibc, itc, ibt, itt},
                                                   {S.bfc, S.tfc, S.hw, S.tw, S.bft, S.tft, S.d, S.weight, S.Zx, Sx,
-                                                   S.Ix, M, V}});
+                                                   S.Ix, M, V, c.governs}});
                         }
     std::sort(passed.begin(), passed.end(), [](const TEntry &a, const TEntry &b) {
         return std::tie(a.weight, a.d, a.index) < std::tie(b.weight, b.d, b.index);

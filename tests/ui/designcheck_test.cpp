@@ -9,17 +9,18 @@
 #include "run/calculation.h"
 #include "run/number.h"
 #include "sp_config.h"
+#include "ui/groupboxstyle.h"
 #include "ui/strengthchart.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtCharts/QCategoryAxis>
@@ -41,6 +42,7 @@ using sp::test::IsRed;
 constexpr double kInchesPerFoot = 12;
 constexpr double kAnchorTol = 0.05;  // the worked anchors are given to one decimal
 constexpr double kChartTol = 1e-9;   // the chart's points are the check's own values in ft
+constexpr double kGreyedChartOpacity = 0.35;  // the window's greyed chart
 
 sp::TSection Girder(const std::array<const char *, 6> &texts)
 {
@@ -82,6 +84,8 @@ protected:
         return {};
     }
     sp::TDesignCheck Check() const { return sp::CheckDesign(section, window.Inputs()); }
+    // The chart is drawn at this opacity: 1 live, lower greyed.
+    double ChartOpacity() const { return Find<QChartView>("strengthChartView")->chart()->opacity(); }
 
     sp::TSection section = sp::test::ExampleSection();
     TDesignCheckWindow window;
@@ -134,12 +138,13 @@ TEST_F(DesignCheckTest, ExampleGirderAtTwentyFeetIsRatedByLateralTorsionalBuckli
         EXPECT_EQ(Text((state + "Marker").toLatin1()).isEmpty(), !governs);
         EXPECT_EQ(Text((state + "Mn").toLatin1()), row.Mn ? Num(*row.Mn / kInchesPerFoot, 1) : QStringLiteral("—"));
         if (!row.Mn) {
-            EXPECT_TRUE(Text((state + "Note").toLatin1()).startsWith(QStringLiteral("does not apply")));
+            EXPECT_TRUE(Find<QLabel>((state + "Note").toLatin1())->toolTip().startsWith(QStringLiteral("Does not apply")));
         }
     }
     EXPECT_EQ(Text("ltbMn"), QStringLiteral("803.6"));  // 9,643 kip-in / 12
-    EXPECT_EQ(Text("ltbNote"), QStringLiteral("governs"));
-    EXPECT_EQ(Text("flbNote"), QStringLiteral("does not apply (compact flange)"));
+    EXPECT_EQ(Text("ltbNote"), QStringLiteral("F4-2, governs"));
+    EXPECT_EQ(Text("flbNote"), QStringLiteral("compact flange"));
+    EXPECT_EQ(Find<QLabel>("ltbNote")->toolTip(), QStringLiteral("Equation F4-2"));
 }
 
 TEST_F(DesignCheckTest, AsdShowsTheAllowableStrengths)
@@ -202,22 +207,35 @@ TEST_F(DesignCheckTest, DemandsShowTheirRatioInGreenOrRed)
     EXPECT_EQ(Text("flexureRatio"), QString());
 }
 
-TEST_F(DesignCheckTest, BadInputsShowAMessageAndKeepTheLastGoodResultsGreyed)
+// A bad input greys what it feeds, keeps its last good results there, and leaves the rest
+// live: Fy feeds all, Lb and Cb the flexure, the stiffeners the shear and the web's limits.
+TEST_F(DesignCheckTest, BadInputsGreyOnlyTheResultsTheyFeed)
 {
     Type("lbEdit", QStringLiteral("20"));
     const TDesignInputs good = window.Inputs();
-    struct Case { const char *field; const char *text; QString message; };
+    struct Case {
+        const char *field;
+        const char *text;
+        QString message;
+        bool classification, flexure, shear;  // live
+    };
     const Case cases[] = {
-        {"fyEdit", "abc", QStringLiteral("Fy: 'abc' is not a valid floating point value")},
-        {"fyEdit", "0", QStringLiteral("Fy must be greater than zero and at most 150 ksi (it is 0 ksi)")},
-        {"lbEdit", "", QStringLiteral("Lb: '' is not a valid floating point value")},
-        {"lbEdit", "-1e154", QStringLiteral("Lb must be from 0 to 1,000 ft (it is -1e+154 ft)")},
-        {"cbEdit", "0.5", QStringLiteral("Cb must be from 1 to 5 (it is 0.5)")},
-        {"stiffenerEdit", "-3", QStringLiteral("The stiffener spacing a must be from 1 to 1,000 in. (it is -3 in.)")},
-        {"stiffenerEdit", "0.5", QStringLiteral("The stiffener spacing a must be from 1 to 1,000 in. (it is 0.5 in.)")},
+        {"fyEdit", "abc", QStringLiteral("Fy: 'abc' is not a number"), false, false, false},
+        {"fyEdit", "0", QStringLiteral("Fy must be greater than zero and at most 150 ksi (it is 0 ksi)"), false, false,
+         false},
+        {"lbEdit", "", QStringLiteral("Lb is empty"), true, false, true},
+        {"lbEdit", "  ", QStringLiteral("Lb is empty"), true, false, true},
+        {"lbEdit", "-1e154", QStringLiteral("Lb must be from 0 to 1,000 ft (it is -1e+154 ft)"), true, false, true},
+        {"cbEdit", "x1", QStringLiteral("Cb: 'x1' is not a number"), true, false, true},
+        {"cbEdit", "0.5", QStringLiteral("Cb must be from 1 to 5 (it is 0.5)"), true, false, true},
+        {"stiffenerEdit", "-3", QStringLiteral("The stiffener spacing a must be from 1 to 1,000 in. (it is -3 in.)"),
+         true, true, false},
+        {"stiffenerEdit", "0.5", QStringLiteral("The stiffener spacing a must be from 1 to 1,000 in. (it is 0.5 in.)"),
+         true, true, false},
+        {"stiffenerEdit", "o9", QStringLiteral("The stiffener spacing a: 'o9' is not a number"), true, true, false},
     };
     for (const Case &k : cases) {
-        SCOPED_TRACE(k.text);
+        SCOPED_TRACE(std::string(k.field) + " '" + k.text + "'");
         const QString before = Find<QLineEdit>(k.field)->text();
         QSignalSpy changed(&window, &TDesignCheckWindow::inputsChanged);
         Type(k.field, QString::fromLatin1(k.text));
@@ -226,12 +244,50 @@ TEST_F(DesignCheckTest, BadInputsShowAMessageAndKeepTheLastGoodResultsGreyed)
         EXPECT_GE(changed.count(), 1) << "what the field holds is what a save writes";
         EXPECT_EQ(window.Inputs(), good);
         EXPECT_EQ(Text("flexureStrength"), QStringLiteral("723.2 kip-ft")) << "kept";
-        EXPECT_FALSE(Find<QLabel>("flexureStrength")->isEnabled()) << "greyed";
+        EXPECT_EQ(Find<QLabel>("flangeClass")->isEnabled(), k.classification);
+        for (const char *label : {"flexureStrength", "ltbMn", "flexureDetails"})
+            EXPECT_EQ(Find<QLabel>(label)->isEnabled(), k.flexure) << label;
+        for (const char *label : {"shearStrength", "shearDetails", "webSlendernessVerdict", "verdictLabel"})
+            EXPECT_EQ(Find<QLabel>(label)->isEnabled(), k.shear) << label;
+        EXPECT_EQ(ChartOpacity(), k.flexure ? 1.0 : kGreyedChartOpacity);
         Type(k.field, before);
         EXPECT_EQ(Text("messageLabel"), QString());
         EXPECT_TRUE(Find<QLabel>("flexureStrength")->isEnabled());
+        EXPECT_TRUE(Find<QLabel>("shearStrength")->isEnabled());
         EXPECT_EQ(window.Inputs(), good);
     }
+}
+
+// The flexure follows a good Lb while the shear input is bad: each group by its own fields.
+TEST_F(DesignCheckTest, AShearInputErrorLeavesTheFlexureAndTheChartLive)
+{
+    Type("stiffenerEdit", QStringLiteral("90"));  // a / h = 90 / 14.7 = 6.12
+    QTest::mouseClick(Find<QCheckBox>("tensionFieldCheck"), Qt::LeftButton);
+    EXPECT_EQ(Text("messageLabel"), QStringLiteral("Tension field action needs a / h of 3 or less (it is 6.12 here): "
+                                                   "space the stiffeners closer, or turn tension field off"));
+    Type("lbEdit", QStringLiteral("20"));
+    EXPECT_EQ(Text("flexureStrength"), QStringLiteral("723.2 kip-ft")) << "the flexure at the Lb typed";
+    EXPECT_TRUE(Find<QLabel>("flexureStrength")->isEnabled());
+    EXPECT_EQ(ChartOpacity(), 1.0);
+    EXPECT_NEAR(Points("lbMarker").value(0).x(), 20, kChartTol);
+    EXPECT_FALSE(Find<QLabel>("shearStrength")->isEnabled());
+    EXPECT_EQ(window.Inputs().Lb, 0.0) << "the document's inputs wait for every input to hold";
+
+    // Inputs that held for another section: the shear has nothing to show, the flexure is rated.
+    TDesignInputs far;
+    far.Lb = 240;
+    far.StiffenerSpacing = 90;
+    far.TensionField = true;
+    sp::TDesignCheckWindow fresh;
+    fresh.SetInputs(sp::DesignTextsOf(far));
+    fresh.SetSection(&section);
+    auto text = [&](const char *name) { return sp::test::FindNamed<QLabel>(fresh, name)->text(); };
+    EXPECT_TRUE(text("messageLabel").startsWith(QStringLiteral("Tension field action needs a / h of 3 or less")));
+    EXPECT_EQ(text("flexureStrength"), QStringLiteral("723.2 kip-ft"));
+    EXPECT_TRUE(sp::test::FindNamed<QLabel>(fresh, "flexureStrength")->isEnabled());
+    EXPECT_EQ(text("shearStrength"), QStringLiteral("—"));
+    EXPECT_EQ(text("shearDetails"), QString());
+    EXPECT_EQ(text("verdictLabel"), QString());
 }
 
 TEST_F(DesignCheckTest, TensionFieldNeedsCloseStiffeners)
@@ -304,8 +360,7 @@ TEST_F(DesignCheckTest, BottomFlangeInCompressionRatesTheSectionUpsideDown)
                     }()).Mn);
     EXPECT_EQ(Text("flexureStrength"), Num(c.phiMn / kInchesPerFoot, 1) + " kip-ft");
     EXPECT_EQ(Text("flangeLambda"), QStringLiteral("8.00"));  // 12 / (2 x 0.75)
-    EXPECT_EQ(Text("tfyEquation"), QString());
-    EXPECT_EQ(Text("tfyNote"), QStringLiteral("does not apply (Sxt ≥ Sxc)"));
+    EXPECT_EQ(Text("tfyNote"), QStringLiteral("Sxt ≥ Sxc"));
     EXPECT_EQ(Text("iycRatioValue"), QStringLiteral("0.28"));
     const QList<QPointF> curve = Points("strengthCurve");
     ASSERT_FALSE(curve.isEmpty());
@@ -331,11 +386,12 @@ TEST_F(DesignCheckTest, EquationsAndIntermediatesBesideTheResults)
     const struct {
         const char *label;
         const char *text;
-    } equations[] = {{"yieldingEquation", "F4-1"}, {"ltbEquation", "F4-2"}, {"flbEquation", ""},
-                     {"tfyEquation", "F4-15"}};
+    } equations[] = {{"yieldingNote", "F4-1"}, {"ltbNote", "F4-2, governs"}, {"flbNote", "compact flange"},
+                     {"tfyNote", "F4-15"}};
     for (const auto &e : equations)
         EXPECT_EQ(Text(e.label), QString::fromLatin1(e.text)) << e.label;
-    EXPECT_TRUE(Find<QLabel>("ltbEquation")->font().bold()) << "the governing row";
+    EXPECT_TRUE(Find<QLabel>("ltbNote")->font().bold()) << "the governing row";
+    EXPECT_FALSE(Find<QLabel>("yieldingNote")->font().bold());
     const sp::TDesignCheck c = Check();
     const QString flexure = Text("flexureDetails");
     for (const QString &part : {QStringLiteral("M<sub>yc</sub> = %1 kip-ft").arg(Num(c.Myc / kInchesPerFoot, 1)),
@@ -645,29 +701,6 @@ TEST_F(DesignCheckTest, DocumentNumbersComeBackAsTheyCame)
     EXPECT_EQ(window.Texts()[TDesignKey::Vu], QStringLiteral(" 1.2e2"));
 }
 
-TEST_F(DesignCheckTest, PlacedToTheRightOfTheMainWindowWithinTheScreen)
-{
-    QWidget main;
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    window.resize(300, 200);
-    struct Case { const char *name; int mainX; int expectedX; };
-    const Case cases[] = {
-        {"room on the right", area.left() + 10, area.left() + 10 + 200 + 8},
-        {"no room on the right: on the left", area.right() - 250, area.right() - 250 - 8 - 300},
-    };
-    for (const Case &k : cases) {
-        SCOPED_TRACE(k.name);
-        main.setGeometry(k.mainX, area.top() + 20, 200, 150);
-        window.PlaceBeside(&main);
-        EXPECT_EQ(window.frameGeometry().left(), k.expectedX);
-        EXPECT_EQ(window.frameGeometry().top(), main.frameGeometry().top());
-        EXPECT_TRUE(area.contains(window.frameGeometry()));
-    }
-    window.resize(300, area.height() + 100);
-    window.PlaceBeside(&main);
-    EXPECT_TRUE(area.contains(window.frameGeometry())) << "a tall window is shrunk to the screen";
-}
-
 TEST(StrengthChartModule, LiesBesideTheProgramOrInThePrivateLibraryFolder)
 {
     // Installed in the GNU layout, in the package's own folder of the libdir; anywhere else,
@@ -723,6 +756,165 @@ TEST_F(DesignCheckTest, TheLoadedChartHasNoMessage)
 {
     EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("chartMessage")), nullptr);
     EXPECT_EQ(window.findChildren<QChartView *>().size(), 1);
+}
+
+// One line above the strengths says whether they hold: the proportion limits met, or which not.
+TEST_F(DesignCheckTest, AVerdictAboveTheStrengthsNamesTheLimitsNotMet)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto *verdict = Find<QLabel>("verdictLabel");
+    EXPECT_EQ(verdict->text(), QStringLiteral("All proportion limits are met."));
+    EXPECT_TRUE(IsGreen(verdict));
+    EXPECT_LT(verdict->mapTo(&window, QPoint()).y(), Find<QLabel>("flexureStrength")->mapTo(&window, QPoint()).y());
+
+    struct Case {
+        const char *name;
+        std::array<const char *, 6> plates;
+        const char *stiffeners;
+        QString verdict;
+    };
+    const Case cases[] = {
+        // h / tw = 64 / 0.1875 = 341 > 260 without stiffeners.
+        {"web too slender", {"16", "1.25", "64", "0.1875", "16", "1.25"}, "",
+         QStringLiteral("Proportion limit not met: h/t<sub>w</sub>. The strengths below do not apply.")},
+        // Iyc / Iy = 0.05 and aw = hc tw / Afc > 40 / 1.5 > 10: a tiny compression flange.
+        {"small compression flange", {"3", "0.5", "40", "1", "16", "1.5"}, "",
+         QStringLiteral("Proportion limits not met: I<sub>yc</sub>/I<sub>y</sub>, a<sub>w</sub>. "
+                        "The strengths below do not apply.")},
+        {"the example girder", {"14.7", "1.03", "14.7", "0.645", "12", "0.75"}, "",
+         QStringLiteral("All proportion limits are met.")},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        const sp::TSection girder = Girder(k.plates);
+        window.SetSection(&girder);
+        Type("stiffenerEdit", QString::fromLatin1(k.stiffeners));
+        const sp::TDesignCheck c = sp::CheckDesign(girder, window.Inputs());
+        const bool met = c.iyc_ratio_ok != false && c.web_slenderness_ok && c.web_to_flange_ok != false;
+        EXPECT_EQ(verdict->text(), k.verdict);
+        EXPECT_EQ(IsRed(verdict), !met);
+        EXPECT_EQ(IsGreen(verdict), met);
+    }
+}
+
+// The section rated is named at the top; plates changed in the main window grey it all.
+TEST_F(DesignCheckTest, SaysWhichSectionItRatesAndWhenThePlatesHaveLeftIt)
+{
+    EXPECT_EQ(Text("sectionLabel"),
+              QStringLiteral("Section: bfc 14.7 × tfc 1.03, hw 14.7 × tw 0.645, bft 12 × tft 0.75 in.; %1 lb/ft")
+                  .arg(Num(section.weight, 1)));
+    EXPECT_FALSE(Find<QLabel>("staleNote")->isVisibleTo(&window));
+
+    window.SetSectionStale(true);
+    EXPECT_TRUE(window.IsSectionStale());
+    const auto *note = Find<QLabel>("staleNote");
+    EXPECT_TRUE(note->isVisibleTo(&window));
+    EXPECT_EQ(note->text(), QStringLiteral("The plates have changed: Calculate to update."));
+    for (const char *label : {"sectionLabel", "flangeClass", "ltbMn", "flexureStrength", "shearStrength",
+                              "iycRatioVerdict", "verdictLabel"})
+        EXPECT_FALSE(Find<QLabel>(label)->isEnabled()) << label;
+    EXPECT_EQ(ChartOpacity(), kGreyedChartOpacity);
+    // The inputs still work on the section shown, greyed.
+    Type("lbEdit", QStringLiteral("20"));
+    EXPECT_EQ(Text("flexureStrength"), QStringLiteral("723.2 kip-ft"));
+    EXPECT_FALSE(Find<QLabel>("flexureStrength")->isEnabled());
+
+    window.SetSectionStale(false);
+    EXPECT_FALSE(note->isVisibleTo(&window));
+    EXPECT_TRUE(Find<QLabel>("flexureStrength")->isEnabled());
+    window.SetSectionStale(true);
+    window.SetSection(&section);  // a Calculate
+    EXPECT_FALSE(window.IsSectionStale());
+    EXPECT_TRUE(Find<QLabel>("flexureStrength")->isEnabled());
+
+    window.SetSection(nullptr);
+    EXPECT_FALSE(Find<QLabel>("sectionLabel")->isVisibleTo(&window));
+    EXPECT_TRUE(Find<QLabel>("noSectionNote")->isVisibleTo(&window));
+}
+
+// The shear details give a / h as the rule uses it, rounded as the window shows ratios.
+TEST_F(DesignCheckTest, ShearDetailsGiveTheStiffenerSpacingOverH)
+{
+    EXPECT_FALSE(Text("shearDetails").contains(QStringLiteral("a/h"))) << "none without stiffeners";
+    Type("stiffenerEdit", QStringLiteral("30"));  // 30 / 14.7 = 2.04
+    EXPECT_TRUE(Text("shearDetails").contains(QStringLiteral(", a/h = 2.04, "))) << Text("shearDetails").toStdString();
+}
+
+TEST_F(DesignCheckTest, EscapeAndCtrlWCloseIt)
+{
+    for (const QKeySequence &keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        SCOPED_TRACE(keys.toString().toStdString());
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        Find<QLineEdit>("lbEdit")->setFocus();
+        QTest::keySequence(Find<QLineEdit>("lbEdit"), keys);
+        EXPECT_FALSE(window.isVisible());
+    }
+}
+
+// Tab runs through the inputs, then the demands, and back: no stop that cannot be seen.
+TEST_F(DesignCheckTest, TabVisitsTheInputsThenTheDemands)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    Find<QLineEdit>("fyEdit")->setFocus();
+    QStringList visited;
+    for (int k = 0; k < 10; ++k) {
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_TRUE(focus->isVisible()) << focus->metaObject()->className();
+        visited << focus->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, (QStringList{"fyEdit", "lbEdit", "cbEdit", "stiffenerEdit", "tensionFieldCheck", "lrfdRadio",
+                                    "compressionFlangeCombo", "muEdit", "vuEdit", "fyEdit"}));
+}
+
+// The right column stays where it is whatever the texts; every wrapped line shows at the least
+// size; the boxes are framed as the main window's are.
+TEST_F(DesignCheckTest, LayoutHoldsStillAndShowsEveryLine)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const sp::TSection slender = Girder({"16", "1.25", "60", "0.3125", "16", "1.25"});
+    const auto rightColumn = [&] {
+        QCoreApplication::processEvents();
+        return Find<QLabel>("verdictLabel")->mapTo(&window, QPoint()).x();
+    };
+    const int x = rightColumn();
+    const std::function<void()> changes[] = {
+        [&] { Type("lbEdit", QStringLiteral("20")); },
+        [&] { Type("lbEdit", QStringLiteral("60")); },
+        [&] { Find<QRadioButton>("asdRadio")->click(); },
+        [&] { Type("muEdit", QStringLiteral("12345")); },
+        [&] { window.SetSection(&slender); },
+        [&] { Type("stiffenerEdit", QStringLiteral("90")); },
+        [&] { Type("fyEdit", QStringLiteral("abc")); },
+        [&] { window.SetSection(nullptr); },
+    };
+    for (const auto &change : changes) {
+        change();
+        EXPECT_EQ(rightColumn(), x);
+    }
+
+    window.SetSection(&section);
+    Type("fyEdit", QStringLiteral("50"));
+    window.resize(window.minimumSize());
+    for (const QSize size : {window.minimumSize(), QSize(window.minimumWidth(), window.minimumHeight())}) {
+        window.resize(size);
+        QCoreApplication::processEvents();
+        for (const char *name : {"flexureDetails", "shearDetails", "rulesLabel"}) {
+            const auto *label = Find<QLabel>(name);
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << name;
+        }
+    }
+    for (QGroupBox *box : window.findChildren<QGroupBox *>()) {
+        SCOPED_TRACE(box->title().toStdString());
+        EXPECT_NE(dynamic_cast<sp::TGroupBoxStyle *>(box->style()), nullptr);
+    }
 }
 
 } // namespace

@@ -4,10 +4,14 @@
 #include "ui/girdersearch.h"
 
 #include "design/search.h"
+#include "ui/designcheck.h"
 #include "formprobe.h"
 #include "run/number.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -75,6 +81,13 @@ TSearchRequirements ExampleRequirements()
     return r;
 }
 
+// The governing limit state as the table writes it.
+QString GoverningShort(sp::TLimitState state)
+{
+    const char *names[] = {"yielding", "LTB", "FLB", "TFY"};
+    return QString::fromLatin1(names[int(state)]);
+}
+
 QString Number(double value, int decimals)
 {
     return QString::fromStdString(sp::FormatNumber(value, decimals, sp::TNumberFormat{".", ","}));
@@ -104,6 +117,19 @@ protected:
         return headers;
     }
     void Type(const char *field, const QString &text) { sp::test::TypeInto(Find<QLineEdit>(field), text); }
+    // Every caption and button shown whole: as wide as it would like (`preferred`), or at
+    // least as wide as it must be, and as high as it must be.
+    void ExpectControlsWhole(bool preferred) const
+    {
+        for (QWidget *w : dialog->findChildren<QWidget *>()) {
+            const auto *label = qobject_cast<QLabel *>(w);
+            if (!w->isVisible() || (label && label->wordWrap()) || !(label || qobject_cast<QAbstractButton *>(w)))
+                continue;
+            SCOPED_TRACE(w->objectName().toStdString() + " " + (label ? label->text().toStdString() : ""));
+            EXPECT_GE(w->width(), preferred ? w->sizeHint().width() : w->minimumSizeHint().width());
+            EXPECT_GE(w->height(), w->minimumSizeHint().height());
+        }
+    }
     // Starts with the Find button and waits for the end.
     void FindAndWait()
     {
@@ -210,9 +236,8 @@ TEST_F(GirderSearchTest, BadInputShowsItsMessageAndDoesNotStart)
         QString Message;
     };
     const TCase cases[] = {
-        {"Fy not a number", "fyEdit", QStringLiteral("abc"),
-         QStringLiteral("Fy: 'abc' is not a valid floating point value")},
-        {"Lb empty", "lbEdit", QString(), QStringLiteral("Lb: '' is not a valid floating point value")},
+        {"Fy not a number", "fyEdit", QStringLiteral("abc"), QStringLiteral("Fy: 'abc' is not a number")},
+        {"Lb empty", "lbEdit", QString(), QStringLiteral("Lb is empty")},
         {"least Zx negative", "minZxEdit", QStringLiteral("-5"),
          QStringLiteral("Least Zx must be a finite number greater than zero")},
         {"least moment beyond range", "minMomentEdit", QStringLiteral("1e999"),
@@ -265,7 +290,7 @@ TEST_F(GirderSearchTest, TableShowsTheDirectSearchLightestFirst)
     // Zx 40 in.3 would let the lightest section of all (37.4 lb/ft) through; 100 does not.
     EXPECT_GT(direct.Hits.front().weight, 39.9);
 
-    const QStringList headers{"Rank", "Weight", "bfc", "tfc", "hw", "tw", "bft", "tft", "d", "Zx"};
+    const QStringList headers{"Rank", "Weight", "bfc", "tfc", "hw", "tw", "bft", "tft", "d", "Zx", "Sx", "Governs"};
     EXPECT_EQ(Headers(), headers);
     ASSERT_EQ(Table()->rowCount(), 10);
     for (int row = 0; row < Table()->rowCount(); ++row) {
@@ -277,6 +302,8 @@ TEST_F(GirderSearchTest, TableShowsTheDirectSearchLightestFirst)
         for (int k = 0; k < 7; ++k)
             EXPECT_EQ(Cell(row, 2 + k), Number(plates[k], 4)) << headers[2 + k].toStdString();
         EXPECT_EQ(Cell(row, 9), Number(hit.Zx, 1));
+        EXPECT_EQ(Cell(row, 10), Number(hit.Sx, 1));
+        EXPECT_EQ(Cell(row, 11), GoverningShort(hit.Governs));
         EXPECT_GE(hit.Zx, 100);
         if (row > 0) {
             EXPECT_LE(direct.Hits[std::size_t(row) - 1].weight, hit.weight);
@@ -325,9 +352,9 @@ TEST_F(GirderSearchTest, StrengthColumnsFollowTheMethod)
         ASSERT_FALSE(direct.Hits.empty());
         EXPECT_EQ(dialog->Hits(), direct.Hits);
         const bool lrfd = method == sp::TDesignMethod::Lrfd;
-        EXPECT_EQ(Headers().mid(9), (QStringList{lrfd ? "φMn" : "Mn/Ω", lrfd ? "φVn" : "Vn/Ω"}));
-        EXPECT_EQ(Cell(0, 9), Number(direct.Hits[0].Moment / kInchesPerFoot, 1));
-        EXPECT_EQ(Cell(0, 10), Number(direct.Hits[0].Shear, 1));
+        EXPECT_EQ(Headers().mid(9), (QStringList{"Zx", "Sx", lrfd ? "φMn" : "Mn/Ω", lrfd ? "φVn" : "Vn/Ω", "Governs"}));
+        EXPECT_EQ(Cell(0, 11), Number(direct.Hits[0].Moment / kInchesPerFoot, 1));
+        EXPECT_EQ(Cell(0, 12), Number(direct.Hits[0].Shear, 1));
     }
 }
 
@@ -425,28 +452,261 @@ TEST_F(GirderSearchTest, ExampleLooksFinished)
     const sp::TSearchResult direct = sp::FindLightestGirders(sp::DefaultSearchGrid(), ExampleRequirements());
     EXPECT_EQ(dialog->Hits(), direct.Hits);
     ASSERT_EQ(Table()->rowCount(), 10);
-    EXPECT_EQ(Headers().mid(9), (QStringList{"φMn", "φVn"}));
+    EXPECT_EQ(Headers().mid(9), (QStringList{"Zx", "Sx", "φMn", "φVn", "Governs"}));
     EXPECT_EQ(Cell(0, 1), Number(direct.Hits[0].weight, 1));
 
-    for (QWidget *w : dialog->findChildren<QWidget *>()) {
-        const auto *label = qobject_cast<QLabel *>(w);
-        if (!w->isVisible() || (label && label->wordWrap()) || !(label || qobject_cast<QAbstractButton *>(w)))
-            continue;
-        SCOPED_TRACE(w->objectName().toStdString() + " " + (label ? label->text().toStdString() : ""));
-        EXPECT_GE(w->width(), w->sizeHint().width());
-        EXPECT_GE(w->height(), w->minimumSizeHint().height());
-    }
+    ExpectControlsWhole(true);
     for (auto *edit : dialog->findChildren<QLineEdit *>(QRegularExpression(QStringLiteral("Edit$")))) {
         SCOPED_TRACE(edit->objectName().toStdString());
         EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(QStringLiteral("0000.000")));
     }
     EXPECT_FALSE(Table()->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(Table()->verticalScrollBar()->isVisible());
+    // Every column as wide as its widest text, the rank first and in sight.
+    const QFontMetrics metrics = Table()->fontMetrics();
+    for (int column = 0; column < Table()->columnCount(); ++column) {
+        SCOPED_TRACE(Headers()[column].toStdString());
+        for (int row = 0; row < Table()->rowCount(); ++row)
+            EXPECT_GE(Table()->columnWidth(column), metrics.horizontalAdvance(Cell(row, column)));
+    }
+    EXPECT_EQ(Table()->columnViewportPosition(0), 0);
 
     if (const QString dir = qEnvironmentVariable("SP_SHOTS_DIR"); !dir.isEmpty()) {
         Table()->selectRow(0);
         EXPECT_TRUE(dialog->grab().save(QDir(dir).filePath(QStringLiteral("girdersearch.png"))));
     }
+}
+
+// Results of other requirements stay, greyed, with a note; they cannot be chosen until the
+// fields hold what they were found for again, or Find runs.
+TEST_F(GirderSearchTest, ResultsOfChangedRequirementsAreGreyedAndCannotBeUsed)
+{
+    dialog->show();
+    dialog->SetGrid(SmallGrid());
+    Type("minZxEdit", QStringLiteral("100"));
+    FindAndWait();
+    const QString outcome = Text("statusLabel");
+    ASSERT_FALSE(outcome.isEmpty());
+    Table()->selectRow(0);
+    ASSERT_TRUE(Find<QPushButton>("useButton")->isEnabled());
+    QSignalSpy chosen(dialog.get(), &TGirderSearchDialog::sectionChosen);
+    const QString stale = QStringLiteral("The requirements have changed: Find to update the results.");
+
+    const std::pair<const char *, std::function<void()>> changes[] = {
+        {"a field", [&] { Type("minZxEdit", QStringLiteral("120")); }},
+        {"a rule", [&] { Find<QCheckBox>("symmetricCheck")->click(); }},
+        {"the method", [&] { Find<QRadioButton>("asdRadio")->click(); }},
+        {"the count", [&] { Find<QSpinBox>("countSpin")->setValue(11); }},
+        {"the grid", [&] { dialog->SetGrid({sp::GridAxis(20, 25, 1), {0.25, 0.375}, sp::GridAxis(6, 8, 1), {0.5, 0.75}}); }},
+    };
+    const std::pair<const char *, std::function<void()>> undo[] = {
+        {"a field", [&] { Type("minZxEdit", QStringLiteral("100")); }},
+        {"a rule", [&] { Find<QCheckBox>("symmetricCheck")->click(); }},
+        {"the method", [&] { Find<QRadioButton>("lrfdRadio")->click(); }},
+        {"the count", [&] { Find<QSpinBox>("countSpin")->setValue(10); }},
+        {"the grid", [&] { dialog->SetGrid(SmallGrid()); }},
+    };
+    for (std::size_t k = 0; k < std::size(changes); ++k) {
+        SCOPED_TRACE(changes[k].first);
+        changes[k].second();
+        EXPECT_FALSE(dialog->HitsCurrent());
+        EXPECT_FALSE(Table()->isEnabled());
+        EXPECT_EQ(Text("statusLabel"), stale);
+        EXPECT_FALSE(Find<QPushButton>("useButton")->isEnabled());
+        EXPECT_FALSE(Find<QPushButton>("copyButton")->isEnabled());
+        const QRect cell = Table()->visualItemRect(Table()->item(0, 3));
+        QTest::mouseDClick(Table()->viewport(), Qt::LeftButton, {}, cell.center());
+        EXPECT_EQ(chosen.count(), 0);
+
+        undo[k].second();
+        EXPECT_TRUE(dialog->HitsCurrent());
+        EXPECT_TRUE(Table()->isEnabled());
+        EXPECT_EQ(Text("statusLabel"), outcome);
+        EXPECT_TRUE(Find<QPushButton>("useButton")->isEnabled());
+    }
+    // A new search makes them current.
+    Type("minZxEdit", QStringLiteral("120"));
+    FindAndWait();
+    EXPECT_TRUE(dialog->HitsCurrent());
+    EXPECT_TRUE(Table()->isEnabled());
+    EXPECT_EQ(dialog->Searched().MinZx, 120);
+}
+
+// A message that comes replaces the last search's status line, which comes back with the fields.
+TEST_F(GirderSearchTest, AMessageClearsTheOldStatus)
+{
+    dialog->SetGrid(SmallGrid());
+    Type("minZxEdit", QStringLiteral("100"));
+    FindAndWait();
+    const QString outcome = Text("statusLabel");
+    ASSERT_FALSE(outcome.isEmpty());
+    Type("fyEdit", QStringLiteral("abc"));
+    EXPECT_EQ(Text("messageLabel"), QStringLiteral("Fy: 'abc' is not a number"));
+    EXPECT_EQ(Text("statusLabel"), QString());
+    QTest::mouseClick(Find<QPushButton>("findButton"), Qt::LeftButton);
+    EXPECT_EQ(Text("statusLabel"), QString());
+    Type("fyEdit", QStringLiteral("50"));
+    EXPECT_EQ(Text("messageLabel"), QString());
+    EXPECT_EQ(Text("statusLabel"), outcome);
+}
+
+// The same search again keeps every column's width: the widths come from the results alone.
+TEST_F(GirderSearchTest, ColumnsKeepTheirWidthsFromSearchToSearch)
+{
+    dialog->show();
+    dialog->SetRequirements(ExampleRequirements());
+    std::vector<std::vector<int>> widths;
+    for (int run = 0; run < 3; ++run) {
+        FindAndWait();
+        std::vector<int> these;
+        for (int column = 0; column < Table()->columnCount(); ++column)
+            these.push_back(Table()->columnWidth(column));
+        widths.push_back(these);
+    }
+    EXPECT_EQ(widths[1], widths[0]);
+    EXPECT_EQ(widths[2], widths[0]);
+    EXPECT_FALSE(Table()->horizontalScrollBar()->isVisible());
+}
+
+// Selected rows copy as CSV: the table's columns with their units, every digit, a point.
+TEST_F(GirderSearchTest, SelectedRowsCopyAsCsv)
+{
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    dialog->SetGrid(SmallGrid());
+    TSearchRequirements r = SmallRequirements();
+    r.MinMoment = 100 * kInchesPerFoot;
+    dialog->SetRequirements(r);
+    FindAndWait();
+    ASSERT_GE(dialog->Hits().size(), 3u);
+    EXPECT_EQ(dialog->SelectedRowsCsv(), QString());
+    EXPECT_FALSE(Find<QPushButton>("copyButton")->isEnabled());
+
+    QItemSelectionModel *selection = Table()->selectionModel();
+    for (int row : {2, 0})
+        selection->select(Table()->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_TRUE(Find<QPushButton>("copyButton")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>("useButton")->isEnabled()) << "one section at a time";
+    QString expected = QStringLiteral("Rank,Weight (lb/ft),bfc (in.),tfc (in.),hw (in.),tw (in.),bft (in.),tft (in.),"
+                                      "d (in.),Zx (in.³),Sx (in.³),φMn (kip-ft),Governs\n");
+    const QString csv = dialog->SelectedRowsCsv();
+    const QStringList lines = csv.split(u'\n');
+    ASSERT_EQ(lines.size(), 4) << csv.toStdString();  // the header, two rows, the final line end
+    EXPECT_EQ(lines[0] + u'\n', expected);
+    for (int k : {1, 2}) {
+        SCOPED_TRACE(k);
+        const int row = k == 1 ? 0 : 2;
+        const TSearchHit &h = dialog->Hits()[std::size_t(row)];
+        const QStringList cells = lines[k].split(u',');
+        ASSERT_EQ(cells.size(), 13);
+        EXPECT_EQ(cells[0], QString::number(row + 1));
+        const double values[] = {h.weight, h.bfc, h.tfc, h.hw, h.tw, h.bft, h.tft, h.d, h.Zx, h.Sx, h.Moment / kInchesPerFoot};
+        for (int c = 0; c < 11; ++c)
+            EXPECT_EQ(cells[c + 1].toDouble(), values[c]) << "every digit, read back exactly: " << c;
+        const char *words[] = {"yielding", "lateral-torsional buckling", "flange local buckling",
+                               "tension flange yielding"};
+        EXPECT_EQ(cells[12], QString::fromLatin1(words[int(h.Governs)]));
+    }
+    EXPECT_EQ(lines[3], QString());
+
+    // Ctrl+C on the table, the button and the table's menu put it on the clipboard.
+    QGuiApplication::clipboard()->clear();
+    Table()->setFocus();
+    QTest::keySequence(Table(), QKeySequence::Copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), csv);
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(Find<QPushButton>("copyButton"), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), csv);
+    EXPECT_EQ(Table()->contextMenuPolicy(), Qt::ActionsContextMenu);
+    ASSERT_EQ(Table()->actions().size(), 1);
+    EXPECT_EQ(Table()->actions()[0]->text(), QStringLiteral("&Copy as CSV"));
+}
+
+// Tab leaves the table at once; the arrows move within it.
+TEST_F(GirderSearchTest, TheTableIsOneTabStop)
+{
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    dialog->SetGrid(SmallGrid());
+    Type("minZxEdit", QStringLiteral("100"));
+    FindAndWait();
+    Table()->setFocus();
+    Table()->setCurrentCell(0, 1);
+    QTest::keyClick(Table(), Qt::Key_Down);
+    EXPECT_EQ(Table()->currentRow(), 1);
+    QTest::keyClick(Table(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), Table());
+}
+
+TEST_F(GirderSearchTest, CtrlWAndEscapeClose)
+{
+    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)}) {
+        SCOPED_TRACE(keys.toString().toStdString());
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        Find<QLineEdit>("minZxEdit")->setFocus();
+        QTest::keySequence(Find<QLineEdit>("minZxEdit"), keys);
+        EXPECT_FALSE(dialog->isVisible());
+    }
+}
+
+// Fy, Lb and Cb are written as the Design Check writes them, with subscripts.
+TEST_F(GirderSearchTest, DesignInputsAreWrittenAsInTheDesignCheck)
+{
+    sp::TDesignCheckWindow check;
+    for (const char *field : {"fyEdit", "lbEdit", "cbEdit"}) {
+        SCOPED_TRACE(field);
+        auto caption = [&](const QWidget &window) {
+            for (auto *label : window.findChildren<QLabel *>()) {
+                if (label->buddy() && label->buddy()->objectName() == QLatin1String(field))
+                    return label->text().remove(u'&');
+            }
+            return QString();
+        };
+        EXPECT_TRUE(caption(*dialog).contains(QStringLiteral("<sub>")));
+        EXPECT_EQ(caption(*dialog), caption(check));
+    }
+}
+
+// Narrow, the requirement boxes stand two by two, and nothing is cut short.
+TEST_F(GirderSearchTest, NarrowTheBoxesStandTwoByTwo)
+{
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    const QSize least = dialog->minimumSizeHint();
+    for (const QSize size : {QSize(940, 560), least}) {
+        SCOPED_TRACE(size.width());
+        dialog->resize(size);
+        QCoreApplication::processEvents();
+        const bool twoRows = size.width() < 700;
+        auto *section = Find<QLineEdit>("minZxEdit")->parentWidget();
+        auto *design = Find<QLineEdit>("fyEdit")->parentWidget();
+        EXPECT_EQ(design->y() > section->y(), twoRows);
+        ExpectControlsWhole(false);
+    }
+}
+
+// Every column the table can show, under ASD (the wider headers), fits the default width.
+TEST_F(GirderSearchTest, EveryColumnFitsTheDefaultWidth)
+{
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    TSearchRequirements r = ExampleRequirements();
+    r.MinIx = 1000;
+    r.MinZx = 10;
+    r.MinSx = 10;
+    r.Design.Method = sp::TDesignMethod::Asd;
+    dialog->SetRequirements(r);
+    FindAndWait();
+    ASSERT_FALSE(dialog->Hits().empty());
+    EXPECT_EQ(Headers(), (QStringList{"Rank", "Weight", "bfc", "tfc", "hw", "tw", "bft", "tft", "d", "Zx", "Sx", "Ix",
+                                      "Mn/Ω", "Vn/Ω", "Governs"}));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Table()->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(Table()->columnViewportPosition(0), 0);
 }
 
 } // namespace

@@ -65,8 +65,8 @@ TEST_F(SectionDrawingTest, NamedAndTitledWithButtonsOffUntilADrawing)
     ASSERT_NE(Canvas(), nullptr);
     ASSERT_NE(Button("exportButton"), nullptr);
     ASSERT_NE(Button("printButton"), nullptr);
-    EXPECT_EQ(Button("exportButton")->text(), QStringLiteral("Export\u2026"));
-    EXPECT_EQ(Button("printButton")->text(), QStringLiteral("Print\u2026"));
+    EXPECT_EQ(Button("exportButton")->text(), QStringLiteral("&Export\u2026"));
+    EXPECT_EQ(Button("printButton")->text(), QStringLiteral("&Print\u2026"));
     EXPECT_FALSE(Button("exportButton")->isEnabled());
     EXPECT_FALSE(Button("printButton")->isEnabled());
     EXPECT_EQ(test::CountPixels(Shot()).Drawn, 0);
@@ -223,6 +223,31 @@ TEST_F(SectionDrawingTest, PrintPutsTheTitleAndDimensionsOnThePage)
         << text.toStdString();
     for (const TDrawingDimension &dim : window.Drawing()->Dimensions)
         EXPECT_TRUE(text.contains(QString::fromStdString(dim.Text))) << dim.Symbol;
+}
+
+// Alt+E and Alt+P press the buttons; Escape and Ctrl+W close the window.
+TEST_F(SectionDrawingTest, AccessKeysPressTheButtonsAndCloseKeysClose)
+{
+    window.ShowSection(kExample, false);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QSignalSpy exportRequested(&window, &TSectionDrawingWindow::exportRequested);
+    QSignalSpy printRequested(&window, &TSectionDrawingWindow::printRequested);
+    // A button's access key clicks it after a short press shown on screen.
+    QTest::keySequence(&window, QKeySequence(Qt::ALT | Qt::Key_E));
+    EXPECT_TRUE(exportRequested.count() == 1 || exportRequested.wait(1000));
+    QTest::keySequence(&window, QKeySequence(Qt::ALT | Qt::Key_P));
+    EXPECT_TRUE(printRequested.count() == 1 || printRequested.wait(1000));
+    EXPECT_EQ(exportRequested.count(), 1);
+
+    for (const QKeySequence &keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        SCOPED_TRACE(keys.toString().toStdString());
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keySequence(&window, keys);
+        EXPECT_FALSE(window.isVisible());
+    }
 }
 
 // Sets environment variables for one test and puts the old values back.

@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -372,7 +374,11 @@ TEST_F(ToolsTest, AChosenSearchResultFillsTheFieldsAndCalculates)
     search->SetGrid(grid);
     sp::TSearchRequirements requirements;
     requirements.MinZx = 100;
+    requirements.Design.Fy = 36;
+    requirements.Design.Lb = 10 * 12;
+    requirements.Design.Cb = 1.3;
     search->SetRequirements(requirements);
+    Action("DesignCheck1")->trigger();
     QSignalSpy finished(search, &sp::TGirderSearchDialog::searchFinished);
     search->StartSearch();
     ASSERT_TRUE(finished.wait(10000));
@@ -386,7 +392,91 @@ TEST_F(ToolsTest, AChosenSearchResultFillsTheFieldsAndCalculates)
     EXPECT_EQ(Find<QLineEdit>(form.get(), "tftEdit")->text(), QString::number(hit.tft));
     EXPECT_FALSE(Find<QCheckBox>(form.get(), "cbTensionFlange")->isChecked());
     EXPECT_TRUE(form->Modified());
+    // The check rates it with the search's inputs: the strength that was asked for.
+    sp::TDesignCheckWindow *check = form->DesignCheckWindow();
+    EXPECT_EQ(check->Inputs(), requirements.Design);
+    EXPECT_EQ(Find<QLineEdit>(check, "fyEdit")->text(), QStringLiteral("36"));
+    EXPECT_EQ(Find<QLineEdit>(check, "lbEdit")->text(), QStringLiteral("10"));
+    EXPECT_EQ(Find<QLineEdit>(check, "cbEdit")->text(), QStringLiteral("1.3"));
+    EXPECT_FALSE(check->IsSectionStale());
     EXPECT_NE(Pane().indexOf(QStringLiteral("\nhw (in.) = ") + QString::number(hit.hw, 'f', 4)), -1);
+}
+
+// The check says when the plates typed are no longer those of its section, until Calculate.
+TEST_F(ToolsTest, DesignCheckGreysWhileThePlatesDifferFromTheLastCalculate)
+{
+    TypeExampleSection();
+    Calculate();
+    Action("DesignCheck1")->trigger();
+    sp::TDesignCheckWindow *check = form->DesignCheckWindow();
+    EXPECT_FALSE(check->IsSectionStale());
+    QLineEdit *tw = Find<QLineEdit>(form.get(), "twEdit");
+    Retype(tw, QStringLiteral("0.5"));
+    EXPECT_TRUE(check->IsSectionStale());
+    EXPECT_TRUE(Find<QLabel>(check, "staleNote")->isVisible());
+    EXPECT_FALSE(Find<QLabel>(check, "flexureStrength")->isEnabled());
+    Retype(tw, QStringLiteral("0.645"));  // back to what was calculated
+    EXPECT_FALSE(check->IsSectionStale());
+    Find<QCheckBox>(form.get(), "cbWeb")->click();  // the web field now means the depth
+    EXPECT_TRUE(check->IsSectionStale());
+    Calculate();
+    EXPECT_FALSE(check->IsSectionStale());
+    EXPECT_TRUE(Find<QLabel>(check, "flexureStrength")->isEnabled());
+    EXPECT_TRUE(Find<QLabel>(check, "sectionLabel")->text().contains(QStringLiteral("hw 12.92")))  // 14.7 - 1.03 - 0.75
+        << Find<QLabel>(check, "sectionLabel")->text().toStdString();
+}
+
+// The pane scrolls sideways only while a line of the Design Check block is wider than it; the
+// designed report alone never does, however long its lines.
+TEST_F(ToolsTest, ReportPaneScrollsSidewaysOnlyForAWideDesignCheckLine)
+{
+    auto *pane = Find<QTextEdit>(form.get(), "outputRE");
+    TypeExampleSection();
+    Type(Find(form.get(), "UserCommentsMemo1"), QString(120, u'W'));
+    Calculate();
+    const QFontMetrics metrics(pane->document()->defaultFont());
+    const auto widest = [&](const QString &text) {
+        int width = 0;
+        for (const QString &line : text.split(u'\n'))
+            width = std::max(width, metrics.horizontalAdvance(line));
+        return width;
+    };
+    ASSERT_GT(widest(pane->toPlainText()), pane->viewport()->width()) << "a comment wider than the pane";
+    EXPECT_EQ(pane->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << "the designed report";
+
+    Action("DesignCheckinReport1")->trigger();
+    Calculate();
+    const QString text = pane->toPlainText();
+    const qsizetype block = text.indexOf(QStringLiteral("\n\n\nDesign Check\n"));
+    ASSERT_NE(block, -1);
+    ASSERT_GT(widest(text.mid(block)), pane->viewport()->width()) << "the block's limit-state lines";
+    EXPECT_EQ(pane->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_TRUE(pane->horizontalScrollBar()->isVisible());
+
+    Action("DesignCheckinReport1")->trigger();  // off: the designed report alone again
+    Calculate();
+    EXPECT_EQ(pane->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_FALSE(pane->horizontalScrollBar()->isVisible());
+}
+
+// Every tool window opens with its frame on the screen and the main window's fields in view
+// where the screen has room.
+TEST_F(ToolsTest, ToolWindowsOpenOnTheScreen)
+{
+    const QRect room = form->screen()->availableGeometry();
+    for (const char *tool : {"SectionDrawing1", "DesignCheck1", "FindLightestGirder1"})
+        Action(tool)->trigger();
+    const QList<QWidget *> windows{form->SectionDrawingWindow(), form->DesignCheckWindow(), form->GirderSearchDialog()};
+    for (QWidget *window : windows) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        ASSERT_TRUE(window->isVisible());
+        EXPECT_TRUE(room.contains(window->frameGeometry())) << "title bar on screen";
+    }
+    // Opened again, a tool window stays where it was.
+    const QPoint before = form->DesignCheckWindow()->pos();
+    form->DesignCheckWindow()->close();
+    Action("DesignCheck1")->trigger();
+    EXPECT_EQ(form->DesignCheckWindow()->pos(), before);
 }
 
 } // namespace
