@@ -36,6 +36,7 @@ constexpr int kDefaultWidth = 760;
 constexpr int kDefaultHeight = 720;
 constexpr int kBoxMargin = 6;        // inside the group boxes: the two columns fit 600 px
 constexpr int kWindowMargin = 8;
+constexpr int kWrappedLines = 2;     // the summaries take two lines at the least width
 constexpr int kChartIntervals = 5;        // about this many steps along each axis
 constexpr double kChartHeadroom = 1.1;    // room above the highest strength
 const QColor kGood(0x00, 0x80, 0x00);
@@ -113,6 +114,13 @@ QString WithDecimalSeparator(const QString &text, const TNumberFormat &format)
     static const QRegularExpression decimalPoint(QStringLiteral("(?<=\\d)\\.(?=\\d)"));
     QString out = text;
     return out.replace(decimalPoint, QString::fromStdString(format.DecimalSeparator));
+}
+
+// A wrapped label keeps the height of `lines` lines from the start, so that the window's
+// least height already holds them when the texts come.
+void ReserveLines(QLabel *label, int lines)
+{
+    label->setMinimumHeight(lines * label->fontMetrics().lineSpacing() + 2);  // room for subscripts
 }
 
 // Without a section, a / h cannot be judged: a web of unbounded height passes that rule, and
@@ -414,6 +422,7 @@ QWidget *TDesignCheckWindow::BuildClassification()
     m_classificationBox = box;
     m_rules = RichLabel(box, QStringLiteral("rulesLabel"));
     m_rules->setWordWrap(true);
+    ReserveLines(m_rules, kWrappedLines);
     grid->addWidget(m_rules, 0, 0, 1, 5);
     const QStringList heads{QString(), QStringLiteral("class"), QStringLiteral("λ"),
                             QStringLiteral("λ<sub>p</sub>"), QStringLiteral("λ<sub>r</sub>")};
@@ -473,6 +482,7 @@ QWidget *TDesignCheckWindow::BuildLimitStates()
     }
     m_flexureDetails = RichLabel(box, QStringLiteral("flexureDetails"));
     m_flexureDetails->setWordWrap(true);
+    ReserveLines(m_flexureDetails, kWrappedLines);
     grid->addWidget(m_flexureDetails, int(m_states.size()) + 1, 0, 1, 4);
     grid->setColumnMinimumWidth(0, fontMetrics().horizontalAdvance(QStringLiteral("► ")));
     grid->setColumnStretch(3, 1);
@@ -515,6 +525,7 @@ QWidget *TDesignCheckWindow::BuildStrengths()
     }
     m_shearDetails = RichLabel(box, QStringLiteral("shearDetails"));
     m_shearDetails->setWordWrap(true);
+    ReserveLines(m_shearDetails, kWrappedLines);
     grid->addWidget(m_shearDetails, 4, 0, 1, 4);
     grid->setColumnStretch(3, 1);
     return box;

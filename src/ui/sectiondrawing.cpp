@@ -16,6 +16,11 @@ namespace sp {
 
 namespace {
 
+QString InvalidNote(const QString &fieldName)
+{
+    return TSectionDrawingWindow::tr("%1 is not a valid number yet").arg(fieldName);
+}
+
 // The drawing's texts: the form's font, a little larger so that four decimals read easily.
 constexpr int kDrawingFontPixels = 12;
 
@@ -95,6 +100,9 @@ TSectionDrawingWindow::TSectionDrawingWindow(QWidget *parent)
     // One line that keeps its height whether a note shows or not, so the drawing never jumps.
     FNote->setMinimumHeight(QFontMetrics(font()).height());
     FNote->setTextFormat(Qt::PlainText);
+    // A long note (the run's message for plates that do not make a section) takes a second
+    // line rather than widening the window past the screen's edge.
+    FNote->setWordWrap(true);
     FExport->setObjectName(QStringLiteral("exportButton"));
     FPrint->setObjectName(QStringLiteral("printButton"));
     FExport->setToolTip(tr("Export the drawing"));
@@ -121,6 +129,7 @@ void TSectionDrawingWindow::ShowSection(const TSection &S, bool depthGiven)
 {
     FCanvas->SetDrawing(BuildSectionDrawing(S, depthGiven, LocaleNumberFormat()));
     FCanvas->SetGreyed(false);
+    FNote->setMinimumWidth(0);
     FNote->clear();
     FExport->setEnabled(true);
     FPrint->setEnabled(true);
@@ -128,12 +137,15 @@ void TSectionDrawingWindow::ShowSection(const TSection &S, bool depthGiven)
 
 void TSectionDrawingWindow::ShowInvalid(const QString &fieldName)
 {
-    ShowNote(tr("%1 is not a valid number yet").arg(fieldName));
+    ShowNote(InvalidNote(fieldName));
+    // The short note on a field keeps to one line, down to the window's least width.
+    FNote->setMinimumWidth(FNote->fontMetrics().horizontalAdvance(FNote->text()));
 }
 
 void TSectionDrawingWindow::ShowNote(const QString &note)
 {
     FCanvas->SetGreyed(true);
+    FNote->setMinimumWidth(0);
     FNote->setText(note);
 }
 

@@ -917,4 +917,24 @@ TEST_F(DesignCheckTest, LayoutHoldsStillAndShowsEveryLine)
     }
 }
 
+// The least height holds the results' wrapped lines before any section comes, so a window
+// placed at its least size does not grow past the screen when the first Calculate fills it.
+TEST_F(DesignCheckTest, TheLeastHeightDoesNotGrowWhenTheResultsCome)
+{
+    window.SetSection(nullptr);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.resize(window.minimumSizeHint());
+    QCoreApplication::processEvents();
+    const QSize least = window.minimumSizeHint();
+    const sp::TSection slender = Girder({"16", "1.25", "60", "0.3125", "16", "1.25"});
+    for (const sp::TSection *s : std::initializer_list<const sp::TSection *>{&section, &slender}) {
+        window.SetSection(s);
+        Type("stiffenerEdit", QStringLiteral("40"));
+        QCoreApplication::processEvents();
+        EXPECT_LE(window.minimumSizeHint().height(), least.height());
+        EXPECT_LE(window.height(), least.height());
+    }
+}
+
 } // namespace

@@ -314,5 +314,16 @@ TEST(SectionDrawingExport, OptionsTakeThePaperOfTheUsersLocale)
     EXPECT_EQ(options.Font, canvas.font());
 }
 
+// A long note takes a second line: the window keeps its width.
+TEST_F(SectionDrawingTest, ALongNoteDoesNotWidenTheWindow)
+{
+    window.ShowSection(kExample, false);
+    const int least = window.minimumSizeHint().width();
+    window.ShowNote(QStringLiteral("The web height hw must be a finite number greater than zero, and so must the "
+                                   "web thickness tw and both flanges"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.minimumSizeHint().width(), least);
+}
+
 } // namespace
 } // namespace sp
