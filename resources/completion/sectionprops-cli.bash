@@ -1,6 +1,7 @@
-# bash completion for sectionprops-cli: options, the words of --format and --method, and
-# files where a file goes (FILE.input, the --batch FILE.csv). Options come from the tool's
-# own --help (--search --help once --search is on the line), so they are never out of date.
+# bash completion for sectionprops-cli: options, the words of --format, --method and
+# --compression-flange, and files where a file goes (FILE.input, the --batch FILE.csv).
+# Options come from the tool's own --help (--search --help once --search is on the line), so
+# they are never out of date.
 
 _sectionprops_cli_files()
 {
@@ -27,6 +28,9 @@ _sectionprops_cli()
             return ;;
         --method)
             mapfile -t COMPREPLY < <(compgen -W "lrfd asd" -- "$cur")
+            return ;;
+        --compression-flange)
+            mapfile -t COMPREPLY < <(compgen -W "top bottom" -- "$cur")
             return ;;
         --locale)
             local names

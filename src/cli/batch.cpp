@@ -96,15 +96,21 @@ std::string_view CsvWord(bool value) { return value ? "true" : "false"; }
 std::string_view CsvWord(TPNALocation location) { return PNALocationName(location); }
 std::string_view CsvWord(const char *word) { return word; }
 std::string_view CsvWord(const std::optional<bool> &value) { return value ? CsvWord(*value) : std::string_view(); }
+std::string_view CsvWord(const std::optional<const char *> &value) { return value ? *value : std::string_view(); }
 std::string_view CsvWord(const std::optional<double> &) { return {}; }  // only when empty
 
+// With the check, per-row overrides of its options (Lb in feet, as --lb).
+constexpr const char *kOverrideColumns[] = {"fy", "lb", "cb", "stiffener_spacing", "mu", "vu", "compression_flange"};
+constexpr std::size_t kOverrides = std::size(kOverrideColumns);
+
 // The check of one row, its inputs (filled in) the options with the row's own values over them.
-TDesignCheckOutcome RowDesignCheck(const std::vector<std::string_view> &fields, const int (&overrideIndex)[6],
+TDesignCheckOutcome RowDesignCheck(const std::vector<std::string_view> &fields, const int (&overrideIndex)[kOverrides],
                                    const TNumberFormat &format, const TSection &S, TDesignInputs &inputs)
 {
     TCheckOptions row;
     std::optional<std::string> *targets[] = {&row.Fy,      &row.LbFeet, &row.Cb, &row.StiffenerSpacing,
-                                             &row.MuKipFt, &row.Vu};
+                                             &row.MuKipFt, &row.Vu,     &row.CompressionFlange};
+    static_assert(std::size(targets) == kOverrides);
     for (std::size_t c = 0; c < std::size(targets); ++c) {
         if (overrideIndex[c] >= 0 && !fields[overrideIndex[c]].empty())  // an empty cell keeps the option
             *targets[c] = std::string(fields[overrideIndex[c]]);
@@ -192,9 +198,8 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
     // Header: the six columns in any order, optionally "depth".
     TPlateValues<int> index;
     int depthIndex = -1;
-    // With the check, per-row overrides of its options (Lb in feet, as --lb).
-    const char *const overrideColumns[] = {"fy", "lb", "cb", "stiffener_spacing", "mu", "vu"};
-    int overrideIndex[] = {-1, -1, -1, -1, -1, -1};
+    int overrideIndex[kOverrides];
+    std::fill(std::begin(overrideIndex), std::end(overrideIndex), -1);
     std::size_t columnCount = 0;
     for (;;) {
         const TLineReader::TStatus status = reader.Next(line);
@@ -228,15 +233,15 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
             depthIndex = static_cast<int>(k);
             known = true;
         }
-        for (std::size_t c = 0; c < std::size(overrideColumns); ++c) {
-            if (fields[k] == overrideColumns[c] && overrideIndex[c] < 0) {
+        for (std::size_t c = 0; c < kOverrides; ++c) {
+            if (fields[k] == kOverrideColumns[c] && overrideIndex[c] < 0) {
                 overrideIndex[c] = static_cast<int>(k);
                 known = true;
             }
         }
         if (!known) {
             std::string optional = "depth";
-            for (const char *column : overrideColumns)
+            for (const char *column : kOverrideColumns)
                 optional += check ? std::string(", ") + column : std::string();
             ReportLine(err, reader.LineNumber(),
                        "unknown or repeated column " + QuotedText(fields[k]) + " (expected " + PlateColumns()
@@ -246,9 +251,9 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
     }
     // The check's columns without the check: read past, and said once.
     std::string ignored;
-    for (std::size_t c = 0; !check && c < std::size(overrideColumns); ++c)
+    for (std::size_t c = 0; !check && c < kOverrides; ++c)
         if (overrideIndex[c] >= 0)
-            ignored += (ignored.empty() ? "" : ", ") + std::string(overrideColumns[c]);
+            ignored += (ignored.empty() ? "" : ", ") + std::string(kOverrideColumns[c]);
     if (!ignored.empty())
         PrintMessage(err, "sectionprops-cli: without --check these columns are ignored: " + ignored);
     for (const TPlateInfo &plate : kPlates) {

@@ -1,9 +1,11 @@
 #include "cli/checkoptions.h"
 
 #include "cli/cli.h"
+#include "run/quoted.h"
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 
 namespace sp {
 
@@ -21,6 +23,8 @@ bool TakeCheckOption(const std::vector<std::string> &args, std::size_t &i, TChec
         target = &options.StiffenerSpacing;
     else if (a == "--method")
         target = &options.Method;
+    else if (a == "--compression-flange")
+        target = &options.CompressionFlange;
     else if (a == "--mu")
         target = &options.MuKipFt;
     else if (a == "--vu")
@@ -38,15 +42,30 @@ bool TakeCheckOption(const std::vector<std::string> &args, std::size_t &i, TChec
     return true;
 }
 
-std::optional<TDesignMethod> ParseDesignMethod(std::string_view word)
+namespace {
+
+// One of a choice's words (as the JSON writes them), in any case: the value it names.
+template <class T>
+std::optional<T> ParseChoice(std::string_view word, std::initializer_list<T> values, const char *(*name)(T))
 {
     std::string lower(word);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (lower == "lrfd")
-        return TDesignMethod::Lrfd;
-    if (lower == "asd")
-        return TDesignMethod::Asd;
+    for (T value : values)
+        if (lower == name(value))
+            return value;
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<TDesignMethod> ParseDesignMethod(std::string_view word)
+{
+    return ParseChoice(word, {TDesignMethod::Lrfd, TDesignMethod::Asd}, DesignMethodWord);
+}
+
+std::optional<TCompressionFlange> ParseCompressionFlange(std::string_view word)
+{
+    return ParseChoice(word, {TCompressionFlange::Top, TCompressionFlange::Bottom}, CompressionFlangeWord);
 }
 
 std::string ReadDesignNumber(const char *name, std::string_view text, const TNumberFormat &format, double &value)
@@ -93,6 +112,12 @@ std::string ApplyCheckOptions(const TCheckOptions &options, const TNumberFormat 
         inputs.TensionField = true;
     if (options.Method)
         inputs.Method = *ParseDesignMethod(*options.Method);  // checked as usage
+    if (options.CompressionFlange) {
+        const auto flange = ParseCompressionFlange(*options.CompressionFlange);
+        if (!flange)
+            return "The compression flange must be top or bottom (it is " + QuotedText(*options.CompressionFlange) + ")";
+        inputs.CompressionFlange = *flange;
+    }
     return {};
 }
 

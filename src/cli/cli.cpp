@@ -45,15 +45,17 @@ const char *const kCliUsage =
     "  --lb FEET            unbraced length, 0 to 1000 (default 0)\n"
     "  --cb X               moment gradient factor, 1 to 5 (default 1.0)\n"
     "  --stiffener-spacing IN  clear spacing of transverse stiffeners, 1 to 1000 (default none)\n"
-    "  --tension-field      use tension field action (needs stiffeners, a/h <= 3)\n"
+    "  --tension-field      tension field action, for an interior panel (needs stiffeners, a/h <= 3)\n"
     "  --method lrfd|asd    which design strength the report prints (default lrfd)\n"
     "  --mu KIPFT           required flexural strength (Ma with --method asd), shown as a ratio\n"
     "  --vu KIPS            required shear strength (Va with --method asd), shown as a ratio\n"
+    "  --compression-flange top|bottom  the flange in compression (default top; bottom: negative moment)\n"
     "\n"
     "Batch: CSV with the header bfc,tfc,hw,tw,bft,tft (optional column depth, 0/1), point as\n"
     "decimal separator; writes a CSV row of every section property per good row and reports\n"
-    "bad rows on stderr as 'line N: MESSAGE'. With --check, columns check_* follow, and optional\n"
-    "columns fy, lb, cb, stiffener_spacing, mu, vu override the check's options row by row.\n"
+    "bad rows on stderr as 'line N: MESSAGE'. With --check, columns check_* follow, and the optional\n"
+    "columns fy, lb, cb, stiffener_spacing, mu, vu and compression_flange override the options row\n"
+    "by row.\n"
     "Exit status: 0 done, 1 an input or a batch row was rejected or the output failed, 2 wrong usage.\n";
 
 int PrintVersion(TOutput &out)
@@ -207,7 +209,8 @@ std::vector<TDesignKey> OptionKeys(const TCheckOptions &options)
                                                  {options.TensionField, TDesignKey::TensionField},
                                                  {options.Method.has_value(), TDesignKey::Method},
                                                  {options.MuKipFt.has_value(), TDesignKey::Mu},
-                                                 {options.Vu.has_value(), TDesignKey::Vu}};
+                                                 {options.Vu.has_value(), TDesignKey::Vu},
+                                                 {options.CompressionFlange.has_value(), TDesignKey::CompressionFlange}};
     for (const auto &[isGiven, key] : given) {
         if (isGiven)
             keys.push_back(key);
@@ -291,10 +294,12 @@ int Run(const std::vector<std::string> &args, std::istream &in, TOutput &out, st
     const bool allDimensions = std::all_of(o.plates.Items.begin(), o.plates.Items.end(),
                                            [](const auto &text) { return text.has_value(); });
     if (o.checkOptions.Any() && !o.check)
-        return Usage(err,
-                     "--fy, --lb, --cb, --stiffener-spacing, --tension-field, --method, --mu and --vu go with --check");
+        return Usage(err, "--fy, --lb, --cb, --stiffener-spacing, --tension-field, --method, --mu, --vu and "
+                          "--compression-flange go with --check");
     if (o.checkOptions.Method && !ParseDesignMethod(*o.checkOptions.Method))
         return Usage(err, "--method must be lrfd or asd");
+    if (o.checkOptions.CompressionFlange && !ParseCompressionFlange(*o.checkOptions.CompressionFlange))
+        return Usage(err, "--compression-flange must be top or bottom");
     const std::optional<QLocale> namedLocale = o.locale ? NamedLocale(*o.locale) : std::nullopt;
     if (o.locale && !namedLocale)
         return Usage(err, "unknown locale " + QuotedText(*o.locale) + " (give a name such as en_US, de_DE or C)");

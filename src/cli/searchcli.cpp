@@ -297,6 +297,9 @@ int RunSearchCli(const std::vector<std::string> &args, TOutput &out, std::FILE *
         return PrintUsage(err, "--method must be lrfd or asd");
     if (checkOptions.MuKipFt || checkOptions.Vu)
         return PrintUsage(err, "--mu and --vu go with --check; the search takes --min-moment and --min-shear");
+    if (checkOptions.CompressionFlange)
+        return PrintUsage(err, "--compression-flange does not go with --search: the search rates the top flange in "
+                               "compression");
     if (const std::string tooLarge = GridSizeError(grid); !tooLarge.empty())
         return PrintUsage(err, tooLarge);
     std::string error = ApplyCheckOptions(checkOptions, kPoint, requirements.Design);

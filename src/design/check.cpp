@@ -29,6 +29,16 @@ const char *ElementClassName(TElementClass c)
     return "";
 }
 
+const char *DesignMethodWord(TDesignMethod method)
+{
+    return method == TDesignMethod::Asd ? "asd" : "lrfd";
+}
+
+const char *CompressionFlangeWord(TCompressionFlange flange)
+{
+    return flange == TCompressionFlange::Bottom ? "bottom" : "top";
+}
+
 const char *LimitStateName(TLimitState state)
 {
     switch (state) {
@@ -145,9 +155,41 @@ std::optional<double> FlbMoment(const TMomentTerms &t, const TDesignCheck &c)
     return {};
 }
 
-// F4-12 and F4-11: aw and rt, shared by F4 and F5.
-double WebToFlangeRatio(const TSection &S) { return std::min(S.hc * S.tw / (S.bfc * S.tfc), 10.0); }
+// F4-12 and F4-11: aw and rt, shared by F4 and F5. aw is capped at 10 only inside Rpg (F5-6).
+double WebToFlangeRatio(const TSection &S) { return S.hc * S.tw / (S.bfc * S.tfc); }
 double RadiusRt(const TSection &S, double aw) { return S.bfc / std::sqrt(12 * (1 + aw / 6)); }
+
+// The equations of one rule set's limit states; null where the set has no such state.
+struct TEquations {
+    const char *yielding, *ltbInelastic, *ltbElastic, *flbNoncompact, *flbSlender, *tfy;
+};
+constexpr TEquations kF2Equations{"F2-1", "F2-2", "F2-3", nullptr, nullptr, nullptr};
+constexpr TEquations kF3Equations{nullptr, "F2-2", "F2-3", "F3-1", "F3-2", nullptr};
+constexpr TEquations kF4Equations{"F4-1", "F4-2", "F4-3", "F4-13", "F4-14", "F4-15"};
+constexpr TEquations kF5Equations{"F5-1", "F5-2", "F5-2", "F5-7", "F5-7", "F5-10"};
+
+const TEquations &EquationsOf(TFlexureRules rules)
+{
+    switch (rules) {
+    case TFlexureRules::F2: return kF2Equations;
+    case TFlexureRules::F3: return kF3Equations;
+    case TFlexureRules::F4: return kF4Equations;
+    case TFlexureRules::F5: return kF5Equations;
+    }
+    return kF2Equations;
+}
+
+// The equation beside each limit state that gave a value. The lateral-torsional branch is
+// LtbMoment's: inelastic up to Lr, elastic beyond.
+void SetEquations(TDesignCheck &c, double Lb)
+{
+    const TEquations &e = EquationsOf(c.section);
+    const bool slenderFlange = c.flange_class == TElementClass::Slender;
+    c.equations = {c.Mn_yielding ? e.yielding : nullptr,
+                   c.Mn_ltb ? (Lb <= c.Lr ? e.ltbInelastic : e.ltbElastic) : nullptr,
+                   c.Mn_flb ? (slenderFlange ? e.flbSlender : e.flbNoncompact) : nullptr,
+                   c.Mn_tfy ? e.tfy : nullptr};
+}
 
 void CheckShear(const TSection &S, const TDesignInputs &in, TDesignCheck &c)
 {
@@ -155,10 +197,14 @@ void CheckShear(const TSection &S, const TDesignInputs &in, TDesignCheck &c)
     const bool stiffened = in.StiffenerSpacing.has_value();
     const double ah = stiffened ? *in.StiffenerSpacing / h : 0;
     const bool panel = stiffened && ah <= 3;  // stiffeners close enough to count
+    c.h_over_tw = htw;
+    if (stiffened)
+        c.a_over_h = ah;
     c.kv = panel ? 5 + 5 / (ah * ah) : 5.34;
     const double root = std::sqrt(c.kv * E / Fy);
     c.Cv1 = htw <= 1.10 * root ? 1 : 1.10 * root / htw;
-    c.Vn = 0.6 * Fy * Aw * c.Cv1;
+    c.Vn_G21 = 0.6 * Fy * Aw * c.Cv1;
+    c.Vn = c.Vn_G21;
     if (in.TensionField && panel && htw > 1.10 * root) {
         const double Cv2 = htw <= 1.37 * root ? 1.10 * root / htw : 1.51 * c.kv * E / (htw * htw * Fy);
         const double diagonal = std::sqrt(1 + ah * ah);
@@ -168,16 +214,20 @@ void CheckShear(const TSection &S, const TDesignInputs &in, TDesignCheck &c)
         c.Cv2 = Cv2;
         c.tension_field = Vn2 > c.Vn;
         c.Vn = std::max(c.Vn, Vn2);
+        if (c.tension_field)
+            c.tfa_equation = fullField ? "G2-7" : "G2-8";
     }
     c.phiVn = kPhiV * c.Vn;
     c.Vn_over_omega = c.Vn / kOmegaV;
 
-    c.web_slenderness_ok = !stiffened ? htw <= 260 && htw <= 0.40 * E / Fy
-                           : ah <= 1.5 ? htw <= 12.0 * std::sqrt(E / Fy)
-                                       : htw <= 0.40 * E / Fy;
-    if (!stiffened)
-        c.web_to_flange_ok = S.Aw / S.Afc <= 10;
+    // F13-3 and F13-4 bound slender webs only; without stiffeners a / h is infinite (F13-4).
+    const bool slenderWeb = c.web_class == TElementClass::Slender;
+    const double slenderLimit = stiffened && ah <= 1.5 ? 12.0 * std::sqrt(E / Fy) : 0.40 * E / Fy;
+    c.web_slenderness_ok = (stiffened || htw <= 260) && (!slenderWeb || htw <= slenderLimit);
+    c.web_to_flange_ok = c.aw <= 10;
 }
+
+TDesignCheck RateSection(const TSection &S, const TDesignInputs &inputs);
 
 } // namespace
 
@@ -198,9 +248,27 @@ std::string ValidateDesignInputs(const TSection &S, const TDesignInputs &inputs,
     return {};
 }
 
+TSection RatedSection(const TSection &S, TCompressionFlange flange)
+{
+    if (flange == TCompressionFlange::Top)
+        return S;
+    return ComputedSection(S.bft, S.tft, S.hw, S.tw, S.bfc, S.tfc);
+}
+
 TDesignCheck CheckDesign(const TSection &S, const TDesignInputs &inputs)
 {
+    if (inputs.CompressionFlange == TCompressionFlange::Top)
+        return RateSection(S, inputs);
+    return RateSection(RatedSection(S, inputs.CompressionFlange), inputs);
+}
+
+namespace {
+
+// The check of the section as rated: its compression flange is bfc, tfc.
+TDesignCheck RateSection(const TSection &S, const TDesignInputs &inputs)
+{
     TDesignCheck c;
+    c.inputs = inputs;
     const double Fy = inputs.Fy;
     const double rootEFy = std::sqrt(E / Fy);
     const double htw = S.hw / S.tw, hctw = S.hc / S.tw;
@@ -241,6 +309,10 @@ TDesignCheck CheckDesign(const TSection &S, const TDesignInputs &inputs)
     if (!doubly)
         c.iyc_ratio_ok = c.Iyc_over_Iy >= 0.1 && c.Iyc_over_Iy <= 0.9;
 
+    c.Myc = Fy * S.Sxc;
+    c.Myt = Fy * S.Sxt;
+    c.aw = WebToFlangeRatio(S);
+
     TMomentTerms t{};
     switch (c.section) {
     case TFlexureRules::F2:
@@ -257,8 +329,8 @@ TDesignCheck CheckDesign(const TSection &S, const TDesignInputs &inputs)
         break;
     }
     case TFlexureRules::F4: {
-        const double Myc = Fy * S.Sxc, Myt = Fy * S.Sxt;
-        const double rt = RadiusRt(S, WebToFlangeRatio(S));
+        const double Myc = c.Myc, Myt = c.Myt;
+        const double rt = RadiusRt(S, c.aw);
         c.rt = rt;
         c.Mp = std::min(Fy * S.Zx, 1.6 * Fy * SxMin);
         c.Rpc = smallIyc ? 1 : WebPlastification(c.Mp / Myc, hctw, hctw, c.lambda_pw, c.lambda_rw);
@@ -274,10 +346,10 @@ TDesignCheck CheckDesign(const TSection &S, const TDesignInputs &inputs)
         break;
     }
     case TFlexureRules::F5: {
-        const double aw = WebToFlangeRatio(S);
-        const double rt = RadiusRt(S, aw);
+        const double rt = RadiusRt(S, c.aw);
         c.rt = rt;
         c.Mp = Fy * S.Zx;
+        const double aw = std::min(c.aw, 10.0);
         c.Rpg = std::min(1 - aw / (1200 + 300 * aw) * (hctw - 5.7 * rootEFy), 1.0);
         const double Mtop = *c.Rpg * Fy * S.Sxc;
         t = {Mtop, 0.7 * Mtop, rt, 0, *c.Rpg * S.Sxc};
@@ -305,18 +377,22 @@ TDesignCheck CheckDesign(const TSection &S, const TDesignInputs &inputs)
     }
     c.phiMn = kPhiB * c.Mn;
     c.Mn_over_omega = c.Mn / kOmegaB;
+    SetEquations(c, inputs.Lb);
 
     CheckShear(S, inputs, c);
     return c;
 }
 
+} // namespace
+
 std::vector<std::pair<double, double>> DesignStrengthCurve(const TSection &S, const TDesignInputs &inputs,
                                                            double LbMax, int points)
 {
     TDesignInputs at = inputs;
+    const TSection rated = RatedSection(S, inputs.CompressionFlange);
     const auto strength = [&](double Lb) {
         at.Lb = Lb;
-        const TDesignCheck c = CheckDesign(S, at);
+        const TDesignCheck c = RateSection(rated, at);
         return std::pair{c, DesignMoment(c, inputs.Method)};
     };
     const auto [first, atZero] = strength(0);
@@ -351,10 +427,11 @@ bool DesignCheckApplies(const TSection &S)
 TDesignCheckOutcome RunDesignCheck(const TSection &S, const TDesignInputs &inputs, const TNumberFormat &format)
 {
     TDesignCheckOutcome outcome;
-    if (!DesignCheckApplies(S)) {
-        // hc as the report prints it.
+    // hc as the report prints it, or of the section turned over for the bottom flange.
+    const TSection rated = RatedSection(S, inputs.CompressionFlange);
+    if (!DesignCheckApplies(rated)) {
         outcome.Error = "The design check does not apply to this section: its elastic neutral axis lies in the "
-                        "compression flange (hc = " + FormatNumber(S.hc, 2, format) + " in.)";
+                        "compression flange (hc = " + FormatNumber(rated.hc, 2, format) + " in.)";
         return outcome;
     }
     outcome.Error = ValidateDesignInputs(S, inputs, format);

@@ -5,7 +5,9 @@
 
 #include "engine/section.h"
 #include "run/number.h"
+#include "run/shortest.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -30,8 +32,18 @@ inline constexpr double kMaxStiffenerSpacing = 1000; ///< ... to this [in.]
 /// Which design strength a report prints: phi Mn (LRFD) or Mn / Omega (ASD).
 enum class TDesignMethod { Lrfd, Asd };
 
+/// Which flange the moment compresses: the top one (positive moment), or the bottom one
+/// (negative moment: over a support of a continuous girder, or in a cantilever).
+enum class TCompressionFlange { Top, Bottom };
+
+/// "lrfd", "asd".
+const char *DesignMethodWord(TDesignMethod method);
+/// "top", "bottom".
+const char *CompressionFlangeWord(TCompressionFlange flange);
+
 /// The check's inputs. Defaults: Fy 50 ksi, Lb 0, Cb 1.0, no stiffeners, no tension field,
-/// no demands (the demands are compared with the strengths, never change them).
+/// no demands (the demands are compared with the strengths, never change them), the top
+/// flange in compression.
 struct TDesignInputs {
     double Fy = 50;                               ///< yield stress [ksi]
     double Lb = 0;                                ///< unbraced length [in.]
@@ -41,6 +53,8 @@ struct TDesignInputs {
     TDesignMethod Method = TDesignMethod::Lrfd;   ///< which strength the report prints
     std::optional<double> Mu;  ///< required flexural strength (Ma under ASD); none: not given [kip-in]
     std::optional<double> Vu;  ///< required shear strength (Va under ASD); none: not given [kips]
+    /// The flange in compression. Bottom rates the section with its two flanges exchanged.
+    TCompressionFlange CompressionFlange = TCompressionFlange::Top;
 
     friend bool operator==(const TDesignInputs &, const TDesignInputs &) = default;
 };
@@ -104,9 +118,30 @@ struct TDesignCheck {
     double Vn_over_omega = 0;  ///< allowable shear strength, ASD [kips]
     double Iyc_over_Iy = 0;    ///< compression flange share of Iy [-]
     std::optional<bool> iyc_ratio_ok;  ///< 0.1 <= Iyc / Iy <= 0.9; singly symmetric sections only
-    bool web_slenderness_ok = true;    ///< h / tw within the limit for the stiffening given
-    std::optional<bool> web_to_flange_ok;  ///< hw tw / Afc <= 10; without stiffeners only
+    /// h / tw at most 260 without stiffeners; for a slender web also at most 12.0 sqrt(E / Fy)
+    /// when a / h <= 1.5 (F13-3), else 0.40 E / Fy (F13-4)
+    bool web_slenderness_ok = true;
+    bool web_to_flange_ok = true;  ///< aw <= 10 (F4-12's aw, every girder)
+
+    TDesignInputs inputs;  ///< what the check was made with
+    double Myc = 0;  ///< Fy Sxc of the flange in compression [kip-in]
+    double Myt = 0;  ///< Fy Sxt [kip-in]
+    double aw = 0;   ///< hc tw / (bfc tfc) (F4-12), not capped [-]
+    /// Each limit state's equation, in the order of TLimitState ("F4-2", "F3-1" ...); null
+    /// where the state does not apply.
+    std::array<const char *, 4> equations{};
+    std::optional<double> a_over_h;  ///< stiffener spacing over h; none without stiffeners [-]
+    double h_over_tw = 0;  ///< h / tw [-]
+    double Vn_G21 = 0;     ///< the G2.1 value of Vn, whatever gave Vn [kips]
+    /// "G2-7" or "G2-8": the form of tension field action that gave Vn; none when it did not
+    std::optional<const char *> tfa_equation;
 };
+
+/// The equation of the limit state that governs.
+inline const char *GoverningEquation(const TDesignCheck &check)
+{
+    return check.equations[static_cast<std::size_t>(check.governs)];
+}
 
 /// The design flexural strength the method asks for: phiMn or Mn_over_omega [kip-in].
 inline double DesignMoment(const TDesignCheck &check, TDesignMethod method)
@@ -130,15 +165,23 @@ std::string ValidateDesignInputs(const TSection &S, const TDesignInputs &inputs,
                                  const TNumberFormat &format = TNumberFormat());
 
 /// Whether the rules cover the section at all: its elastic neutral axis must lie below the
-/// compression flange (hc > 0), or the web has no compressed height to rate.
+/// compression flange (hc > 0), or the web has no compressed height to rate. For the bottom
+/// flange in compression, ask it of the RatedSection.
 bool DesignCheckApplies(const TSection &S);
 
 /// The check of a computed section. Inputs must have passed ValidateDesignInputs, and the
-/// section DesignCheckApplies; a limit state that cannot be computed gives Mn = NaN.
+/// section as rated DesignCheckApplies; a limit state that cannot be computed gives Mn = NaN.
+/// With the bottom flange in compression the section is rated upside down (its tension-flange
+/// plates as bfc, tfc); the results then belong to that rating.
 TDesignCheck CheckDesign(const TSection &S, const TDesignInputs &inputs);
 
-/// The check, or why it cannot be made: the section not covered (DesignCheckApplies), an
-/// input refused (ValidateDesignInputs), or a result that is not a finite number.
+/// The section as the check rates it: S itself with the top flange in compression, else S
+/// computed again with its two flanges exchanged.
+TSection RatedSection(const TSection &S, TCompressionFlange flange);
+
+/// The check, or why it cannot be made: the section as rated not covered
+/// (DesignCheckApplies), an input refused (ValidateDesignInputs), or a result that is not a
+/// finite number.
 struct TDesignCheckOutcome {
     std::optional<TDesignCheck> Check;
     std::string Error;  ///< empty exactly when Check is there
@@ -149,12 +192,13 @@ TDesignCheckOutcome RunDesignCheck(const TSection &S, const TDesignInputs &input
 /// The design flexural strength against the unbraced length, for a chart: (Lb [in.],
 /// phi Mn or Mn / Omega by inputs.Method [kip-in]) at `points` even steps from 0 to LbMax
 /// (at least 2 points), with Lp and Lr added where they lie within 0 ... LbMax, in
-/// increasing Lb. inputs.Lb is not used. LbMax <= 0 or not finite gives the one point at 0.
+/// increasing Lb, for the flange inputs name. inputs.Lb is not used. LbMax <= 0 or not finite gives the one point at 0.
 std::vector<std::pair<double, double>> DesignStrengthCurve(const TSection &S, const TDesignInputs &inputs,
                                                            double LbMax, int points);
 
 /// Calls f(name, value) for every result in the order of the JSON object; value is a
-/// double, std::optional<double>, bool, std::optional<bool> or const char * (a word).
+/// double, std::optional<double>, bool, std::optional<bool>, const char * (a word) or
+/// std::optional<const char *>.
 template <class F> void ForEachCheckField(const TDesignCheck &c, F &&f)
 {
     f("section", FlexureRulesName(c.section));
@@ -171,6 +215,13 @@ template <class F> void ForEachCheckField(const TDesignCheck &c, F &&f)
     f("Vn", c.Vn); f("phiVn", c.phiVn); f("Vn_over_omega", c.Vn_over_omega);
     f("Iyc_over_Iy", c.Iyc_over_Iy); f("iyc_ratio_ok", c.iyc_ratio_ok);
     f("web_slenderness_ok", c.web_slenderness_ok); f("web_to_flange_ok", c.web_to_flange_ok);
+    f("fy", c.inputs.Fy); f("lb", ScaledShortest(c.inputs.Lb, kInchesPerFoot)); f("cb", c.inputs.Cb);
+    f("stiffener_spacing", c.inputs.StiffenerSpacing); f("tension_field_requested", c.inputs.TensionField);
+    f("method", DesignMethodWord(c.inputs.Method));
+    f("compression_flange", CompressionFlangeWord(c.inputs.CompressionFlange));
+    f("Myc", c.Myc); f("Myt", c.Myt); f("aw", c.aw); f("equation", GoverningEquation(c));
+    f("a_over_h", c.a_over_h); f("h_over_tw", c.h_over_tw); f("Vn_G21", c.Vn_G21);
+    f("tfa_equation", c.tfa_equation);
 }
 
 } // namespace sp

@@ -2,6 +2,8 @@
 
 #include "design/demands.h"
 
+#include <utility>
+
 namespace sp {
 
 namespace {
@@ -16,6 +18,11 @@ const char *LimitStateWords(TLimitState state, TFlexureRules rules)
     case TLimitState::TensionFlangeYielding: return "Tension flange yielding";
     }
     return "";
+}
+
+const char *CompressionFlangeWords(TCompressionFlange flange)
+{
+    return flange == TCompressionFlange::Bottom ? "bottom (negative moment)" : "top (positive moment)";
 }
 
 std::string Met(bool ok)
@@ -55,8 +62,9 @@ std::vector<std::string> BuildDesignCheckLines(const TDesignCheck &c, const TDes
     text("Cb = " + number(in.Cb, 2));
     text("Stiffener spacing a (in.) = "
          + (in.StiffenerSpacing ? number(*in.StiffenerSpacing, 2) : std::string("none")));
-    text(std::string("Tension field action = ") + (in.TensionField ? "chosen" : "not chosen"));
+    text(std::string("Tension field action = ") + (in.TensionField ? "chosen (interior panel)" : "not chosen"));
     text(std::string("Method = ") + DesignMethodName(in.Method));
+    text(std::string("Compression flange = ") + CompressionFlangeWords(in.CompressionFlange));
     // The demands, named as the method names them (Mu or Ma), only when given.
     const char demandSuffix = asd ? 'a' : 'u';
     const std::string momentDemand = std::string("M") + demandSuffix, shearDemand = std::string("V") + demandSuffix;
@@ -82,6 +90,13 @@ std::vector<std::string> BuildDesignCheckLines(const TDesignCheck &c, const TDes
     text("");
     text("Flexure (kip-ft):");
     text(rule33);
+    text("FL (ksi) = " + number(c.FL, 2));
+    text("Lp (ft) = " + number(c.Lp / kInchesPerFoot, 2));
+    text("Lr (ft) = " + number(c.Lr / kInchesPerFoot, 2));
+    for (const auto &[name, factor] : {std::pair{"Rpc", &c.Rpc}, std::pair{"Rpt", &c.Rpt}, std::pair{"Rpg", &c.Rpg}}) {
+        if (*factor)
+            text(std::string(name) + " = " + number(**factor, 3));
+    }
     const struct {
         TLimitState state;
         const std::optional<double> &mn;
@@ -91,22 +106,32 @@ std::vector<std::string> BuildDesignCheckLines(const TDesignCheck &c, const TDes
                   {TLimitState::TensionFlangeYielding, c.Mn_tfy}};
     for (const auto &s : states) {
         std::string line = std::string(LimitStateWords(s.state, c.section)) + " Mn = ";
-        line += s.mn ? kipft(*s.mn) : std::string("does not apply");
+        line += s.mn ? kipft(*s.mn) + " (" + c.equations[static_cast<std::size_t>(s.state)] + ")"
+                     : std::string("does not apply");
         if (s.mn && s.state == c.governs)
             line += "  <-- governs";
         text(line);
     }
     text("Mn = " + kipft(c.Mn));
+    text(asd ? "Omega_b = " + number(kOmegaB, 2) : "phi_b = " + number(kPhiB, 2));
     text((asd ? "Mn/Omega_b = " : "phi_b Mn = ") + kipft(DesignMoment(c, in.Method)));
     ratio(momentDemand + (asd ? "/(Mn/Omega_b)" : "/phi_b Mn"), demands.moment_ratio);
     text("");
     text("Shear (kips):");
     text(rule33);
+    text("h/tw = " + number(c.h_over_tw, 2));
+    if (c.a_over_h)
+        text("a/h = " + number(*c.a_over_h, 2));
     text("kv = " + number(c.kv, 2));
     text("Cv1 = " + number(c.Cv1, 3));
-    if (c.Cv2)
+    if (c.Cv2) {
+        text("Vn without tension field = " + number(c.Vn_G21, 1) + " (G2-1)");
         text("Cv2 = " + number(*c.Cv2, 3));
-    text("Vn = " + number(c.Vn, 1) + (c.tension_field ? " (tension field action)" : ""));
+    }
+    text("Vn = " + number(c.Vn, 1)
+         + (c.tfa_equation ? " (tension field action, interior panel, " + std::string(*c.tfa_equation) + ")"
+                           : std::string(" (G2-1)")));
+    text(asd ? "Omega_v = " + number(kOmegaV, 2) : "phi_v = " + number(kPhiV, 2));
     text((asd ? "Vn/Omega_v = " : "phi_v Vn = ") + number(DesignShear(c, in.Method), 1));
     ratio(shearDemand + (asd ? "/(Vn/Omega_v)" : "/phi_v Vn"), demands.shear_ratio);
     text("");
@@ -115,8 +140,7 @@ std::vector<std::string> BuildDesignCheckLines(const TDesignCheck &c, const TDes
     text("Iyc/Iy = " + number(c.Iyc_over_Iy, 3) + ": "
          + (c.iyc_ratio_ok ? Met(*c.iyc_ratio_ok) : std::string("does not apply (doubly symmetric)")));
     text("Web slenderness: " + Met(c.web_slenderness_ok));
-    text("Web to flange area: "
-         + (c.web_to_flange_ok ? Met(*c.web_to_flange_ok) : std::string("does not apply (stiffened)")));
+    text("Web to flange area: " + Met(c.web_to_flange_ok));
     return lines;
 }
 

@@ -40,7 +40,14 @@
 // V  Vn = 0.6 Fy (d tw) C with C = Cv1, or with tension field at most the G2-7 bracket (G2-8
 //    divides by more); C depends on hw, tw and a only. So Vn <= 0.6 Fy d tw K for the pair.
 // P  The proportion limits, the practical rules, the compact flange and the depth limit
-//    are tested on the plates themselves before the run.
+//    are tested on the plates themselves before the run. aw = hc tw / (bfc tfc) <= 10 holds
+//    for every girder, with hc = 2 (yc - tfc): yc grows with the tension flange (yc in
+//    searchbounds.cpp), so the least tension flange a section may take, or none, bounds hc
+//    from below. With none (a T), hc = (Aw hw - Afc tfc) / (Afc + Aw) >= (Aw hw - Afc tMax) /
+//    (Afc + Aw), and aw <= 10 needs Afc >= the positive root of 10 x^2 + (10 Aw + tMax tw) x
+//    - Aw^2. Equal flanges have hc = hw: Afc >= Aw / 10. The bounds of F13-3 and F13-4 hold
+//    for slender webs only: past them a web must not be slender, h / tw (equal flanges) or
+//    hc / tw <= lambda_rw.
 // Every bound from real arithmetic leaves kSlack to the rounding of the engine and the
 // check, so it can only keep a candidate too many, never drop one.
 
@@ -94,22 +101,12 @@ TSection &PlacePlates(TSection &S, double hw, double tw, double bfc, double tfc,
     return S;
 }
 
-// Six plates through both passes of the engine.
-TSection ComputedSection(double hw, double tw, double bfc, double tfc, double bft, double tft)
-{
-    TSection S;
-    PlacePlates(S, hw, tw, bfc, tfc, bft, tft);
-    S.CalcProperties(S);
-    S.CalcSlenderness(S);
-    return S;
-}
-
 // The grid's widest, thickest flanges on the thickest web of height hw: the section the
 // check's inputs are validated on.
 TSection LargestSection(const TSearchGrid &grid, double hw)
 {
     const double b = grid.FlangeWidths.back(), t = grid.FlangeThicknesses.back();
-    return ComputedSection(hw, grid.WebThicknesses.back(), b, t, b, t);
+    return ComputedSection(b, t, hw, grid.WebThicknesses.back(), b, t);
 }
 
 std::string AxisError(const char *name, const std::vector<double> &values)
@@ -162,7 +159,7 @@ bool MeetsRequirements(const TSection &S, const TDesignCheck &check, const TSear
            && (!r.MinShear || DesignShear(check, method) >= *r.MinShear)
            && (!r.CompactFlange || check.flange_class == TElementClass::Compact)
            && check.iyc_ratio_ok.value_or(true) && check.web_slenderness_ok
-           && check.web_to_flange_ok.value_or(true);
+           && check.web_to_flange_ok;
 }
 
 // The order of the answer: weight, depth, then the grid indices.
@@ -260,6 +257,7 @@ private:
         double hw, tw, Aw;
         int it0 = 0, ib0 = 0;   // first flange thickness and width any section here may use
         double shearRate = 0;   // K of V: Vn <= 0.6 Fy d tw K
+        bool notSlender = false;  // past F13-3 / F13-4: only a web that is not slender may do
         double low = 0, lowSymmetric = 0;  // lower bounds of the area [in.^2]
     };
 
@@ -325,14 +323,14 @@ private:
                 TPair p{ih, itw, G.WebHeights[ih], G.WebThicknesses[itw], 0};
                 p.Aw = p.hw * p.tw;
                 const double ratio = p.hw / p.tw;
-                // P: web slenderness.
-                if (!R.Design.StiffenerSpacing) {
-                    if (Over(ratio, 260) || Over(ratio, 0.40 * E / Fy))
-                        continue;
-                } else if (Over(ratio, LimitAround(*R.Design.StiffenerSpacing / p.hw, 1.5, 12.0 * std::sqrt(E / Fy),
-                                                   0.40 * E / Fy))) {
+                // P: web slenderness: 260 without stiffeners; F13-3 or F13-4 for slender webs.
+                if (!R.Design.StiffenerSpacing && Over(ratio, 260))
                     continue;
-                }
+                const double slenderLimit =
+                    R.Design.StiffenerSpacing
+                        ? LimitAround(*R.Design.StiffenerSpacing / p.hw, 1.5, 12.0 * std::sqrt(E / Fy), 0.40 * E / Fy)
+                        : 0.40 * E / Fy;
+                p.notSlender = Over(ratio, slenderLimit);
                 // P: thinnest flange, shallowest section, narrowest flange.
                 if (R.FlangeThickerThanWeb)
                     p.it0 = int(std::lower_bound(T().begin(), T().end(), p.tw) - T().begin());
@@ -351,10 +349,12 @@ private:
                 const double tMax = R.MaxDepth ? std::min(T().back(), *R.MaxDepth - p.hw - t0) : T().back();
                 const double dHigh = R.MaxDepth ? *R.MaxDepth : p.hw + 2 * T().back();
 
-                // Lower bounds of the two flanges' areas together.
-                const double compressionMin = R.Design.StiffenerSpacing ? aMin : std::max(aMin, p.Aw / 10);
-                double flanges = aMin + compressionMin;
-                double flangesSymmetric = 2 * compressionMin;
+                // Lower bounds of the two flanges' areas together; aw <= 10 bounds the
+                // compression flange's.
+                const double b = 10 * p.Aw + tMax * p.tw;
+                const double awRoot = 2 * p.Aw * p.Aw / (b + std::sqrt(b * b + 40 * p.Aw * p.Aw));
+                double flanges = aMin + std::max(aMin, Loose(awRoot));
+                double flangesSymmetric = 2 * std::max(aMin, Loose(p.Aw / 10));
                 double needed = 0;
                 if (ZxDemand > 0)  // Z, each flange's lever at most (hw + tMax) / 2
                     needed = std::max(needed, FlangeAreaForZx(Loose(ZxDemand), p.hw, p.tw, 0, 0, tMax));
@@ -407,6 +407,10 @@ private:
             return false;
         if (doublySymmetric)
             return true;
+        // aw <= 10, and a web past F13-3 / F13-4 not slender (hc / tw <= lambda_rw).
+        const double hc = 2 * (CentroidDepth(plates) - S.tfc);
+        if (Over(hc * p.tw / (S.bfc * S.tfc), 10) || (p.notSlender && Over(hc / p.tw, LambdaRw())))
+            return false;
         // 0.1 <= Iyc / Iy <= 0.9
         const double Iyc = S.tfc * S.bfc * S.bfc * S.bfc / 12;
         const double Iy = Iyc + S.tft * S.bft * S.bft * S.bft / 12 + p.hw * p.tw * p.tw * p.tw / 12;
@@ -422,24 +426,31 @@ private:
         return MnDemand > 0 && Short(MomentUpperBound(plates, tension, R.Design, MnDemand), MnDemand);
     }
 
-    // The compression flange's own tests (P): compact when asked, Aw / Afc <= 10 unstiffened.
-    bool CompressionFlangeFits(const TPair &p, const TPlate &c) const
+    double LambdaRw() const { return 5.70 * std::sqrt(kSteelE / R.Design.Fy); }
+
+    // The compression flange's own tests (P): compact when asked, and aw <= 10 with hc at
+    // its least: hw for equal flanges, else with the least tension flange of the pair.
+    bool CompressionFlangeFits(const TPair &p, const TPlate &c, bool symmetric) const
     {
         const double bfc = B()[c.ib], tfc = T()[c.it];
         if (R.CompactFlange && Over(bfc / (2 * tfc), 0.38 * std::sqrt(kSteelE / R.Design.Fy)))
             return false;
-        return R.Design.StiffenerSpacing || !Over(p.Aw / c.A, 10);
+        const double hc =
+            symmetric ? p.hw : 2 * (CentroidDepth({bfc, tfc, p.hw, p.tw, B()[p.ib0], T()[p.it0]}) - tfc);
+        return !Over(hc * p.tw / c.A, 10);
     }
 
     void SearchSymmetric(const TPair &p)
     {
+        if (p.notSlender && Over(p.hw / p.tw, LambdaRw()))
+            return;  // equal flanges: lambda_w is h / tw
         for (const TPlate &c : Plates) {
             if (c.it < p.it0 || c.ib < p.ib0)
                 continue;
             SetPlates(p, c.ib, c.it, c.ib, c.it);
             if (Scratch.weight > Cap())
                 break;  // W
-            if (CompressionFlangeFits(p, c) && Promising(p, true))
+            if (CompressionFlangeFits(p, c, true) && Promising(p, true))
                 Evaluate(p, c.ib, c.it, c.ib, c.it);
         }
     }
@@ -453,7 +464,7 @@ private:
             SetPlates(p, c.ib, c.it, p.ib0, p.it0);
             if (Scratch.weight > Cap())
                 break;  // W: no lighter tension flange than (ib0, it0) may follow
-            if (!CompressionFlangeFits(p, c))
+            if (!CompressionFlangeFits(p, c, false))
                 continue;
             const double bfc = B()[c.ib], tfc = T()[c.it];
             // P: the tension flange thicknesses [it0, itEnd) keep d and d / 6 within bounds
@@ -516,7 +527,7 @@ private:
     void Evaluate(const TPair &p, int ibc, int itc, int ibt, int itt)
     {
         ++Result.Evaluated;
-        const TSection S = ComputedSection(p.hw, p.tw, B()[ibc], T()[itc], B()[ibt], T()[itt]);
+        const TSection S = ComputedSection(B()[ibc], T()[itc], p.hw, p.tw, B()[ibt], T()[itt]);
         const TDesignInputs &inputs = Inputs[p.ih];
         // A section the check cannot rate (neutral axis in the flange, a strength that is
         // not a number) meets nothing.
@@ -620,6 +631,9 @@ std::string ValidateSearchRequirements(const TSearchGrid &grid, const TSearchReq
             return error;
     if (r.Count < 1 || r.Count > kMaxSearchCount)
         return SearchCountError(std::to_string(r.Count));
+    if (r.Design.CompressionFlange != TCompressionFlange::Top)
+        return "The search rates girders with the top flange in compression (for negative moment, turn the "
+               "girder found upside down)";
     // The check's own inputs, on the grid's largest section (tension field then fails only
     // when no web of the grid can take it).
     return ValidateDesignInputs(LargestSection(grid, grid.WebHeights.back()), r.Design, format);

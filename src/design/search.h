@@ -47,8 +47,8 @@ std::string GridSizeError(const TSearchGrid &grid, const TNumberFormat &format =
 /// 1/4 to 1 by 1/16, then to 2 by 1/8, then to 4 by 1/4 [in.].
 TSearchGrid DefaultSearchGrid();
 
-/// What a section must meet. An empty optional asks nothing. The F13.2 proportion limits
-/// are always required (with Design.Fy, and the stiffened form when Design has a spacing).
+/// What a section must meet. An empty optional asks nothing. Every F13.2 proportion limit
+/// the check states is always required (with Design.Fy and Design's stiffener spacing).
 struct TSearchRequirements {
     std::optional<double> MinZx;       ///< plastic section modulus [in.^3]
     std::optional<double> MinSx;       ///< the lesser of Sxc and Sxt [in.^3]
@@ -60,9 +60,9 @@ struct TSearchRequirements {
     bool Symmetric = false;            ///< the tension flange equals the compression flange
     bool FlangeThickerThanWeb = true;  ///< tfc >= tw and tft >= tw
     bool FlangeWidthAtLeastSixthDepth = true;  ///< bfc >= d / 6 and bft >= d / 6
-    /// Fy, Lb, Cb, stiffener spacing, tension field, method. With tension field chosen, a
-    /// section whose web is too short for it (the check refuses the inputs) is checked
-    /// without it.
+    /// Fy, Lb, Cb, stiffener spacing, tension field, method; the top flange in compression
+    /// (the only choice the search takes). With tension field chosen, a section whose web is
+    /// too short for it (the check refuses the inputs) is checked without it.
     TDesignInputs Design;
     int Count = 10;                    ///< how many sections to return, 1 to kMaxSearchCount
 
@@ -101,7 +101,7 @@ struct TSearchResult {
 /// The first bad value as a message naming it; empty when the search can run. Each grid
 /// list must be non-empty, finite, positive and strictly ascending; each requirement
 /// finite and > 0; Count 1 to kMaxSearchCount; the grid within GridSizeError's bounds;
-/// Design as ValidateDesignInputs takes it.
+/// Design as ValidateDesignInputs takes it, with the top flange in compression.
 /// Values in messages are written with `format`'s separators (the window's; a point for the
 /// command line).
 std::string ValidateSearchRequirements(const TSearchGrid &grid, const TSearchRequirements &requirements,

@@ -109,8 +109,8 @@ double PlasticMoment(const TPlates &p, double sigmaC, double sigmaT)
 //
 // Always (M in search.cpp): Mn <= Fy Zx <= Fy PlasticMoment(high, 1, 1).
 //
-// rt = bfc / sqrt(12 (1 + aw / 6)) with aw = min(hc tw / (bfc tfc), 10) and hc = 2 (yc - tfc)
-// growing with yc: rt <= its value at low's centroid. Lp = 1.1 rt sqrt(E / Fy) grows with
+// rt = bfc / sqrt(12 (1 + aw / 6)) with aw = hc tw / (bfc tfc) and hc = 2 (yc - tfc) growing
+// with yc: rt <= its value at low's centroid. Lp = 1.1 rt sqrt(E / Fy) grows with
 // rt; when Lb <= that bound of Lp no buckling bound is taken.
 //
 // Stresses and moduli: min(sC Sxc, sT Sxt) is the moment of the elastic field scaled to
@@ -152,7 +152,7 @@ double MomentUpperBound(const TPlates &plates, const TTensionFlanges &tension, c
     high.tft = tension.tHigh;
     const double yielding = Fy * PlasticMoment(high, 1, 1);
     const double ycLow = CentroidDepth(low), ycHigh = CentroidDepth(high);
-    const double awLow = std::min(2 * (ycLow - tfc) * tw / (bfc * tfc), 10.0);
+    const double awLow = 2 * (ycLow - tfc) * tw / (bfc * tfc);
     if (!(1 + awLow / 6 > 0))
         return yielding;
     const double rt = bfc / std::sqrt(12 * (1 + awLow / 6));

@@ -14,6 +14,10 @@ namespace {
 // The file's numbers, whatever the region of the machine that wrote them.
 const TNumberFormat kFileNumbers{".", ""};
 
+// The flange in compression as the file names it.
+const QString kTopText = QStringLiteral("Top");
+const QString kBottomText = QStringLiteral("Bottom");
+
 std::string Unreadable(const std::string &name, const QString &text, const char *expected)
 {
     return name + ": " + QuotedText(text.toStdString()) + " is not " + expected;
@@ -51,6 +55,16 @@ std::string ReadDesignText(TDesignKey key, const QString &text, const std::strin
             return Unreadable(name, text, "LRFD or ASD");
         return {};
     }
+    case TDesignValueKind::Flange: {
+        const QString word = text.trimmed();
+        if (word.isEmpty() || word.compare(kTopText, Qt::CaseInsensitive) == 0)
+            inputs.CompressionFlange = TCompressionFlange::Top;
+        else if (word.compare(kBottomText, Qt::CaseInsensitive) == 0)
+            inputs.CompressionFlange = TCompressionFlange::Bottom;
+        else
+            return Unreadable(name, text, "Top or Bottom");
+        return {};
+    }
     case TDesignValueKind::Number: break;
     }
 
@@ -84,7 +98,8 @@ void SetDesignNumber(TDesignKey key, std::optional<double> value, TDesignInputs 
     case TDesignKey::Mu: inputs.Mu = value; break;
     case TDesignKey::Vu: inputs.Vu = value; break;
     case TDesignKey::TensionField:
-    case TDesignKey::Method: break;
+    case TDesignKey::Method:
+    case TDesignKey::CompressionFlange: break;
     }
 }
 
@@ -121,6 +136,8 @@ QString DesignText(TDesignKey key, const TDesignInputs &inputs)
     case TDesignKey::Method: return QString::fromLatin1(DesignMethodName(inputs.Method));
     case TDesignKey::Mu: return number(inputs.Mu);
     case TDesignKey::Vu: return number(inputs.Vu);
+    case TDesignKey::CompressionFlange:
+        return inputs.CompressionFlange == TCompressionFlange::Bottom ? kBottomText : QString();
     }
     return {};
 }

@@ -19,11 +19,18 @@ namespace sp {
 
 /// The design inputs in the order of the file's keys (and of the messages' search for the
 /// first bad one).
-enum class TDesignKey : std::uint8_t { Fy, Lb, Cb, StiffenerSpacing, TensionField, Method, Mu, Vu };
+enum class TDesignKey : std::uint8_t { Fy, Lb, Cb, StiffenerSpacing, TensionField, Method, Mu, Vu, CompressionFlange };
 
-inline constexpr std::size_t kDesignKeyCount = 8;
+inline constexpr std::size_t kDesignKeyCount = 9;
 
-enum class TDesignValueKind : std::uint8_t { Number, Flag, Method };
+enum class TDesignValueKind : std::uint8_t { Number, Flag, Method, Flange };
+
+/// When the file holds a key.
+enum class TDesignKeyPresence : std::uint8_t {
+    Always,      ///< whenever the section is written
+    OnceGiven,   ///< once its text is not empty; a file that had it keeps it, emptied
+    WhileGiven,  ///< while its text is not empty; taken out of the file when it is
+};
 
 struct TDesignKeyInfo {
     TDesignKey Key;
@@ -32,20 +39,24 @@ struct TDesignKeyInfo {
     TDesignValueKind Kind;
     const char *DefaultText;  ///< what a missing key reads as
     double Scale;             ///< the text's unit in the check's: 12 for ft (Lb) and kip-ft (Mu)
-    bool Optional;            ///< an empty text is "not given" (a number)
-    bool OnlyWhenGiven;       ///< the file holds the key only once it was given
+    bool Optional;            ///< an empty text is "not given" (a number), or the default (a choice)
+    TDesignKeyPresence Presence;
 };
 
 inline constexpr TDesignKeyInfo kDesignKeys[kDesignKeyCount] = {
-    {TDesignKey::Fy, "Fy", "Fy", TDesignValueKind::Number, "50", 1, false, false},
-    {TDesignKey::Lb, "Lb", "Lb", TDesignValueKind::Number, "0", kInchesPerFoot, false, false},
-    {TDesignKey::Cb, "Cb", "Cb", TDesignValueKind::Number, "1", 1, false, false},
+    {TDesignKey::Fy, "Fy", "Fy", TDesignValueKind::Number, "50", 1, false, TDesignKeyPresence::Always},
+    {TDesignKey::Lb, "Lb", "Lb", TDesignValueKind::Number, "0", kInchesPerFoot, false, TDesignKeyPresence::Always},
+    {TDesignKey::Cb, "Cb", "Cb", TDesignValueKind::Number, "1", 1, false, TDesignKeyPresence::Always},
     {TDesignKey::StiffenerSpacing, "StiffenerSpacing", "The stiffener spacing a", TDesignValueKind::Number, "", 1, true,
-     false},
-    {TDesignKey::TensionField, "TensionField", "Tension field action", TDesignValueKind::Flag, "0", 1, false, false},
-    {TDesignKey::Method, "Method", "Method", TDesignValueKind::Method, "LRFD", 1, false, false},
-    {TDesignKey::Mu, "Mu", "Mu", TDesignValueKind::Number, "", kInchesPerFoot, true, true},
-    {TDesignKey::Vu, "Vu", "Vu", TDesignValueKind::Number, "", 1, true, true},
+     TDesignKeyPresence::Always},
+    {TDesignKey::TensionField, "TensionField", "Tension field action", TDesignValueKind::Flag, "0", 1, false,
+     TDesignKeyPresence::Always},
+    {TDesignKey::Method, "Method", "Method", TDesignValueKind::Method, "LRFD", 1, false, TDesignKeyPresence::Always},
+    {TDesignKey::Mu, "Mu", "Mu", TDesignValueKind::Number, "", kInchesPerFoot, true, TDesignKeyPresence::OnceGiven},
+    {TDesignKey::Vu, "Vu", "Vu", TDesignValueKind::Number, "", 1, true, TDesignKeyPresence::OnceGiven},
+    // The top flange, the default, has no text: only a girder rated over a support has the key.
+    {TDesignKey::CompressionFlange, "CompressionFlange", "The compression flange", TDesignValueKind::Flange, "", 1,
+     true, TDesignKeyPresence::WhileGiven},
 };
 
 constexpr const TDesignKeyInfo &DesignKeyInfo(TDesignKey key)
@@ -55,7 +66,8 @@ constexpr const TDesignKeyInfo &DesignKeyInfo(TDesignKey key)
 
 /// One text per design input, indexed by TDesignKey; default-constructed, the texts of the
 /// default inputs. Numbers take a point as decimal separator; Lb is in ft, Mu in kip-ft, Vu
-/// in kips; TensionField a whole number (0 off), Method "LRFD" or "ASD" in any case.
+/// in kips; TensionField a whole number (0 off), Method "LRFD" or "ASD" in any case,
+/// CompressionFlange "Bottom" or "Top" in any case, or empty for the top flange.
 struct TDesignTexts {
     std::array<QString, kDesignKeyCount> Items = DefaultItems();
 
@@ -84,7 +96,7 @@ std::string ReadDesignTexts(const TDesignTexts &texts, TDesignInputs &inputs,
                             const std::function<std::string(const TDesignKeyInfo &)> &name = {});
 
 /// The text of one input's value: the shortest number that reads back to it (none: empty),
-/// "1" or "0", "LRFD" or "ASD".
+/// "1" or "0", "LRFD" or "ASD", "Bottom" or empty (the top flange).
 QString DesignText(TDesignKey key, const TDesignInputs &inputs);
 
 /// Every input's text.

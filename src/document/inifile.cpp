@@ -319,6 +319,31 @@ void TIniFile::WriteString(const QString &section, const QString &key, const QSt
     found.LastKey = at;
 }
 
+void TIniFile::DeleteKey(const QString &section, const QString &key)
+{
+    const auto s = FImpl->FirstSections.constFind(NameKey(section));
+    if (s == FImpl->FirstSections.cend())
+        return;
+    TSection &found = FImpl->Sections[static_cast<std::size_t>(*s)];
+    const QString name = NameKey(key);
+    if (!found.Keys.contains(name))
+        return;
+    // A repeated key would count once the first is gone: all of them go.
+    std::erase_if(found.Lines, [&](const TLine &line) {
+        const TLineForm form = ParseLine(line.Text);
+        return form.Kind == TLineForm::TKind::Key && NameKey(form.Name) == name;
+    });
+    found.Keys.clear();
+    found.LastKey = 0;
+    for (qsizetype at = 0; at < static_cast<qsizetype>(found.Lines.size()); ++at) {
+        const TLineForm form = ParseLine(found.Lines[static_cast<std::size_t>(at)].Text);
+        if (form.Kind == TLineForm::TKind::Key) {
+            KeepFirst(found.Keys, NameKey(form.Name), at);
+            found.LastKey = at;
+        }
+    }
+}
+
 qint64 TIniFile::ReadInteger(const QString &section, const QString &key, qint64 defaultValue) const
 {
     if (!HasKey(section, key))

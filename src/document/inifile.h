@@ -63,6 +63,10 @@ public:
     qint64 ReadInteger(const QString &section, const QString &key, qint64 defaultValue) const;
     void WriteInteger(const QString &section, const QString &key, qint64 value);
 
+    /// Removes the key, so that it reads as missing: every line of it in the section that
+    /// counts (the first of that name). Nothing else changes; a missing key is no change.
+    void DeleteKey(const QString &section, const QString &key);
+
     /// True for a whole number other than 0; a missing key or other text gives `defaultValue`.
     bool ReadBool(const QString &section, const QString &key, bool defaultValue) const;
     /// Written as "1" or "0".

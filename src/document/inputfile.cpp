@@ -90,6 +90,7 @@ TDesignTexts ReadDesign(const TIniFile &ini)
 // Written once the inputs differ from the defaults (a document that never used the check
 // keeps the bytes it always had), and kept up to date once the section is there. The
 // demands are written once given; a file that had one gets it emptied when it is taken away.
+// The flange in compression is there only while it is the bottom one.
 void WriteDesign(TIniFile &ini, const TDesignTexts &texts)
 {
     TDesignInputs inputs;
@@ -98,7 +99,11 @@ void WriteDesign(TIniFile &ini, const TDesignTexts &texts)
         return;
     for (const TDesignKeyInfo &info : kDesignKeys) {
         const QString &text = texts[info.Key];
-        if (info.OnlyWhenGiven && text.isEmpty() && !ini.HasKey(kDesign, DesignKey(info)))
+        if (text.isEmpty() && info.Presence == TDesignKeyPresence::WhileGiven) {
+            ini.DeleteKey(kDesign, DesignKey(info));
+            continue;
+        }
+        if (text.isEmpty() && info.Presence == TDesignKeyPresence::OnceGiven && !ini.HasKey(kDesign, DesignKey(info)))
             continue;
         ini.WriteString(kDesign, DesignKey(info), text);
     }

@@ -14,6 +14,20 @@ const char *PNALocationName(TPNALocation location)
     return "web";
 }
 
+TSection ComputedSection(double bfc, double tfc, double hw, double tw, double bft, double tft)
+{
+    TSection S;
+    S.bfc = bfc;
+    S.tfc = tfc;
+    S.hw = hw;
+    S.tw = tw;
+    S.bft = bft;
+    S.tft = tft;
+    S.CalcProperties(S);
+    S.CalcSlenderness(S);
+    return S;
+}
+
 void TSection::CalcProperties(TSection &S)
 {
     Calc_d(S);

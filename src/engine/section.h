@@ -161,4 +161,7 @@ public:
     double Calc_lamda_web(TSection &S);
 };
 
+/// The section of six plates [in.], run through both passes.
+TSection ComputedSection(double bfc, double tfc, double hw, double tw, double bft, double tft);
+
 } // namespace sp

@@ -341,21 +341,23 @@ std::string ShortestText(double value)
     return out;
 }
 
-std::string ScaledShortestText(double value, double scale)
+double ScaledShortest(double value, double scale)
 {
     const double shown = value / scale;
-    double pick = shown;
     for (int precision = 1; precision <= std::numeric_limits<double>::max_digits10; ++precision) {
         char buffer[64];
         char *end = std::to_chars(buffer, buffer + sizeof buffer, shown, std::chars_format::general, precision).ptr;
         double rounded = 0;
         std::from_chars(buffer, end, rounded);
-        if (rounded * scale == value) {
-            pick = rounded;
-            break;
-        }
+        if (rounded * scale == value)
+            return rounded;
     }
-    return ShortestText(pick);
+    return shown;
+}
+
+std::string ScaledShortestText(double value, double scale)
+{
+    return ShortestText(ScaledShortest(value, scale));
 }
 
 std::string_view ShortestPathName()

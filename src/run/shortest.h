@@ -37,9 +37,13 @@ namespace sp {
 /// or "nan".
 std::string ShortestText(double value);
 
-/// The shortest text of a number that, times `scale`, is `value` again, so that a value kept
-/// in one unit and written in another reads back unchanged (a length kept in inches and
-/// written in ft: scale 12); ShortestText(value / scale) when no text of up to 17 digits does.
+/// The number of fewest significant digits that, times `scale`, is `value` again, so that a
+/// value kept in one unit and shown in another reads back unchanged (a length kept in inches
+/// and shown in ft: scale 12; 11.7 ft, not 11.699999999999998); value / scale when none of up
+/// to 17 digits is.
+double ScaledShortest(double value, double scale);
+
+/// ShortestText(ScaledShortest(value, scale)).
 std::string ScaledShortestText(double value, double scale);
 
 /// Room that WriteShortest needs at its `out`: the text is at most 24 characters, and the

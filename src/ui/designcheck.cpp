@@ -10,6 +10,7 @@
 #include "ui/windowkit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -46,21 +47,31 @@ const QString kNoSection =
 const QString kStale = QStringLiteral("The plates have changed: Calculate to update.");
 
 // The design inputs, in the order of the keys, and the same by what they feed.
-constexpr std::initializer_list<TDesignKey> kInputKeys{TDesignKey::Fy, TDesignKey::Lb, TDesignKey::Cb,
-                                                       TDesignKey::StiffenerSpacing, TDesignKey::TensionField,
-                                                       TDesignKey::Method};
-constexpr std::initializer_list<TDesignKey> kFyKeys{TDesignKey::Fy, TDesignKey::Method};  // every result
+constexpr std::initializer_list<TDesignKey> kInputKeys{TDesignKey::Fy,
+                                                       TDesignKey::Lb,
+                                                       TDesignKey::Cb,
+                                                       TDesignKey::StiffenerSpacing,
+                                                       TDesignKey::TensionField,
+                                                       TDesignKey::Method,
+                                                       TDesignKey::CompressionFlange};
+// Every result.
+constexpr std::initializer_list<TDesignKey> kFyKeys{TDesignKey::Fy, TDesignKey::Method, TDesignKey::CompressionFlange};
 constexpr std::initializer_list<TDesignKey> kFlexureKeys{TDesignKey::Lb, TDesignKey::Cb};
 constexpr std::initializer_list<TDesignKey> kShearKeys{TDesignKey::StiffenerSpacing, TDesignKey::TensionField};
 constexpr std::initializer_list<TDesignKey> kDemandKeys{TDesignKey::Mu, TDesignKey::Vu};
 // The widest numbers the columns make room for.
 const QString kWidestRatio = QStringLiteral("999.99");
 const QString kWidestMoment = QStringLiteral("99,999.9");
-// The web slenderness rule by the stiffening: none, a / h up to 1.5, beyond.
-const std::array<QString, 3> kWebSlendernessRules{
+// The web slenderness rule by the stiffening and, without stiffeners, by the web: F13-3 and
+// F13-4 bound slender webs only (with stiffeners a web that is not slender has no rule).
+enum class TWebSlendernessRule { Unstiffened, UnstiffenedSlender, CloseStiffeners, WideStiffeners };
+const std::array<QString, 4> kWebSlendernessRules{
+    QStringLiteral("h/t<sub>w</sub> ≤ 260"),
     QStringLiteral("h/t<sub>w</sub> ≤ 260 and ≤ 0.40 E/F<sub>y</sub>"),
     QStringLiteral("h/t<sub>w</sub> ≤ 12.0 √(E/F<sub>y</sub>), a/h ≤ 1.5"),
     QStringLiteral("h/t<sub>w</sub> ≤ 0.40 E/F<sub>y</sub>, a/h > 1.5")};
+const QString kWebToFlangeRule =
+    QStringLiteral("a<sub>w</sub> = h<sub>c</sub>t<sub>w</sub>/(b<sub>fc</sub>t<sub>fc</sub>) ≤ 10");
 
 // Decimals shown, by the unit.
 constexpr int kMomentDecimals = 1;   // kip-ft
@@ -167,6 +178,12 @@ constexpr std::array<TStateInfo, 4> kStates{{
     {"flange local buckling", "compact flange", "Does not apply: a compact flange does not buckle locally"},
     {"tension flange yielding", "Sxt ≥ Sxc", "Does not apply: only where Sxt < Sxc"},
 }};
+
+// The note of the limit state that governs.
+QString GoverningNote(const QString &equation)
+{
+    return equation + QStringLiteral(", governs");
+}
 
 const char *RulesText(TFlexureRules rules)
 {
@@ -300,7 +317,8 @@ TDesignCheckWindow::TDesignCheckWindow(QWidget *parent, const QString &chartModu
     QWidget *previous = m_design.Fy;
     for (QWidget *next : std::initializer_list<QWidget *>{m_design.Lb, m_design.Cb, m_design.StiffenerSpacing,
                                                           m_design.TensionField, m_design.Lrfd, m_design.Asd,
-                                                          m_strengths[0].Demand, m_strengths[1].Demand}) {
+                                                          m_design.CompressionFlange, m_strengths[0].Demand,
+                                                          m_strengths[1].Demand}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -314,6 +332,8 @@ TDesignCheckWindow::TDesignCheckWindow(QWidget *parent, const QString &chartModu
     connect(m_design.TensionField, &QCheckBox::clicked, this, [this] { UserChanged(TDesignKey::TensionField); });
     for (QRadioButton *radio : {m_design.Lrfd, m_design.Asd})
         connect(radio, &QRadioButton::clicked, this, [this] { UserChanged(TDesignKey::Method); });
+    connect(m_design.CompressionFlange, &QComboBox::activated, this,
+            [this] { UserChanged(TDesignKey::CompressionFlange); });
 
     resize(kDefaultWidth, kDefaultHeight);
     SetInputs(TDesignTexts());  // the defaults
@@ -344,8 +364,17 @@ QWidget *TDesignCheckWindow::BuildInputs()
                            QStringLiteral("Clear spacing of transverse stiffeners [in.]; empty: none"));
     m_design.StiffenerSpacing->setPlaceholderText(QStringLiteral("none"));
 
-    m_design.TensionField = new QCheckBox(QStringLiteral("&Tension field action"), box);
+    m_design.TensionField = new QCheckBox(QStringLiteral("&Tension field action (interior panel)"), box);
     m_design.TensionField->setObjectName(QStringLiteral("tensionFieldCheck"));
+    m_design.TensionField->setToolTip(QStringLiteral("Shear strength of an interior web panel with tension field "
+                                                     "action (stiffeners needed); an end panel takes it without"));
+
+    m_design.CompressionFlange = new QComboBox(box);
+    m_design.CompressionFlange->setObjectName(QStringLiteral("compressionFlangeCombo"));
+    m_design.CompressionFlange->setToolTip(
+        QStringLiteral("The flange the moment compresses: the top one under positive moment, the bottom one "
+                       "over a support of a continuous girder or in a cantilever"));
+    AddCompressionFlangeItems(m_design.CompressionFlange);
 
     m_design.Lrfd = new QRadioButton(QStringLiteral("&LRFD"), box);
     m_design.Lrfd->setObjectName(QStringLiteral("lrfdRadio"));
@@ -371,9 +400,15 @@ QWidget *TDesignCheckWindow::BuildInputs()
     grid->addWidget(caption(QStringLiteral("&Stiffener spacing a"), m_design.StiffenerSpacing), 1, at[0], right);
     grid->addWidget(m_design.StiffenerSpacing, 1, at[0] + 1);
     grid->addWidget(NewLabel(box, {}, QStringLiteral("in.")), 1, at[0] + 2);
-    grid->addWidget(m_design.TensionField, 1, at[1], 1, 3);
-    grid->addWidget(NewLabel(box, {}, QStringLiteral("Method")), 1, at[2], right);
-    grid->addLayout(methods, 1, at[2] + 1, 1, 2);
+    // Tension field beside the stiffeners it needs, to the row's end; the flange in
+    // compression below them, the method beside it.
+    grid->addWidget(m_design.TensionField, 1, at[1], 1, at[2] + 3 - at[1]);
+    QLabel *flangeCaption = NewLabel(box, {}, QStringLiteral("Co&mpression flange"));
+    flangeCaption->setBuddy(m_design.CompressionFlange);
+    grid->addWidget(flangeCaption, 2, at[0], right);
+    grid->addWidget(m_design.CompressionFlange, 2, at[0] + 1, 1, at[1] + 2 - at[0], Qt::AlignLeft);
+    grid->addWidget(NewLabel(box, {}, QStringLiteral("Method")), 2, at[2], right);
+    grid->addLayout(methods, 2, at[2] + 1, 1, 2);
     grid->setColumnMinimumWidth(at[1] - 1, 16);
     grid->setColumnMinimumWidth(at[2] - 1, 16);
     grid->setColumnStretch(at[2] + 3, 1);
@@ -423,7 +458,8 @@ QWidget *TDesignCheckWindow::BuildLimitStates()
     auto *grid = new QGridLayout;
     auto *box = Group(this, QStringLiteral("Flexure: nominal strength by limit state"), grid);
     m_limitStatesBox = box;
-    QStringList notes{QStringLiteral("governs")};
+    // Beside a limit state's Mn, its equation (and "governs"); beside a "—", why.
+    QStringList notes{GoverningNote(QStringLiteral("F4-13"))};
     for (const TStateInfo &state : kStates)
         notes << QString::fromUtf8(state.NotApplied);
     grid->addWidget(Heading(box, QStringLiteral("limit state")), 0, 1);
@@ -557,9 +593,15 @@ QLineEdit *TDesignCheckWindow::NumberField(TDesignKey key) const
     case TDesignKey::Mu: return m_strengths[0].Demand;
     case TDesignKey::Vu: return m_strengths[1].Demand;
     case TDesignKey::TensionField:
-    case TDesignKey::Method: break;
+    case TDesignKey::Method:
+    case TDesignKey::CompressionFlange: break;
     }
     return nullptr;
+}
+
+TCompressionFlange TDesignCheckWindow::ChosenFlange() const
+{
+    return m_design.CompressionFlange->currentIndex() == 1 ? TCompressionFlange::Bottom : TCompressionFlange::Top;
 }
 
 TDesignTexts TDesignCheckWindow::Texts() const
@@ -569,6 +611,7 @@ TDesignTexts TDesignCheckWindow::Texts() const
     TDesignInputs choices;
     choices.TensionField = m_design.TensionField->isChecked();
     choices.Method = m_design.Asd->isChecked() ? TDesignMethod::Asd : TDesignMethod::Lrfd;
+    choices.CompressionFlange = ChosenFlange();
     for (const TDesignKeyInfo &info : kDesignKeys) {
         if (const std::optional<QString> &text = m_documentTexts[std::size_t(info.Key)]) {
             texts[info.Key] = *text;
@@ -615,6 +658,7 @@ void TDesignCheckWindow::SetInputs(const TDesignTexts &texts)
                 radio->setAutoExclusive(true);
             }
             break;
+        case TDesignValueKind::Flange: m_design.CompressionFlange->setCurrentIndex(-1); break;
         }
     }
     Recompute(false);
@@ -652,6 +696,7 @@ void TDesignCheckWindow::ReadInputs(std::initializer_list<TDesignKey> keys, cons
         case TDesignValueKind::Method:
             in.Method = m_design.Asd->isChecked() ? TDesignMethod::Asd : TDesignMethod::Lrfd;
             break;
+        case TDesignValueKind::Flange: in.CompressionFlange = ChosenFlange(); break;
         }
     }
 }
@@ -704,6 +749,7 @@ void TDesignCheckWindow::Recompute(bool byUser)
     if (fyGood) {
         shown.Fy = in.Fy;
         shown.Method = in.Method;
+        shown.CompressionFlange = in.CompressionFlange;
     }
     if (flexureGood) {
         shown.Lb = in.Lb;
@@ -851,7 +897,6 @@ void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &i
 {
     m_shearShown = shear;
     const TNumberFormat format = NumberFormatOf(QLocale::system());
-    const TSection &S = *m_section;
     auto ratio = [&](double value) { return Number(value, kRatioDecimals, format); };
     auto kipFt = [&](double kipIn) { return Number(kipIn / kInchesPerFoot, kMomentDecimals, format); };
     auto feet = [&](double inches) { return Number(inches / kInchesPerFoot, kFeetDecimals, format); };
@@ -883,16 +928,20 @@ void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &i
             label->setFont(font);
         row.Marker->setText(governs ? QStringLiteral("►") : QString());
         row.Mn->setText(Mn ? kipFt(*Mn) : kNone);
-        row.Note->setText(governs ? QStringLiteral("governs")
-                                  : Mn ? QString() : QString::fromUtf8(kStates[k].NotApplied));
-        row.Note->setToolTip(Mn ? QString() : QString::fromUtf8(kStates[k].Why));
+        const QString equation = c.equations[k] ? QString::fromLatin1(c.equations[k]) : QString();
+        row.Note->setText(governs ? GoverningNote(equation) : Mn ? equation : QString::fromUtf8(kStates[k].NotApplied));
+        row.Note->setToolTip(Mn ? QStringLiteral("Equation %1").arg(equation) : QString::fromUtf8(kStates[k].Why));
     }
+    const bool lrfd = inputs.Method == TDesignMethod::Lrfd;
     QStringList details{
         QStringLiteral("M<sub>n</sub> = %1 kip-ft").arg(kipFt(c.Mn)),
         QStringLiteral("M<sub>p</sub> = %1 kip-ft").arg(kipFt(c.Mp)),
+        QStringLiteral("M<sub>yc</sub> = %1 kip-ft").arg(kipFt(c.Myc)),
+        QStringLiteral("M<sub>yt</sub> = %1 kip-ft").arg(kipFt(c.Myt)),
         QStringLiteral("L<sub>p</sub> = %1 ft").arg(feet(c.Lp)),
         QStringLiteral("L<sub>r</sub> = %1 ft").arg(feet(c.Lr)),
         QStringLiteral("F<sub>L</sub> = %1 ksi").arg(Number(c.FL, kStressDecimals, format)),
+        QStringLiteral("a<sub>w</sub> = %1").arg(ratio(c.aw)),
     };
     const std::array<std::pair<const char *, const std::optional<double> *>, 4> factors{
         {{"R<sub>pc</sub>", &c.Rpc}, {"R<sub>pt</sub>", &c.Rpt}, {"R<sub>pg</sub>", &c.Rpg}, {"r<sub>t</sub>", &c.rt}}};
@@ -901,6 +950,8 @@ void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &i
             details << QStringLiteral("%1 = %2").arg(QString::fromLatin1(name), factor(**value))
                            + (value == &c.rt ? QStringLiteral(" in.") : QString());
     }
+    details << (lrfd ? QStringLiteral("φ<sub>b</sub> = %1").arg(Number(kPhiB, 2, format))
+                     : QStringLiteral("Ω<sub>b</sub> = %1").arg(Number(kOmegaB, 2, format)));
     m_flexureDetails->setText(details.join(QStringLiteral(", ")));
 
     m_strengths[0].Strength->setText(kipFt(DesignMoment(c, inputs.Method)) + QStringLiteral(" kip-ft"));
@@ -926,25 +977,39 @@ void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &i
 
     m_strengths[1].Strength->setText(Number(DesignShear(c, inputs.Method), kForceDecimals, format)
                                      + QStringLiteral(" kips"));
-    const std::optional<double> &a = inputs.StiffenerSpacing;
-    QStringList shearDetails{QStringLiteral("k<sub>v</sub> = %1").arg(Number(c.kv, kRatioDecimals, format)),
-                        QStringLiteral("C<sub>v1</sub> = %1").arg(factor(c.Cv1))};
-    if (a)
-        shearDetails.prepend(QStringLiteral("a/h = %1").arg(ratio(*a / S.hw)));
-    if (c.Cv2)
-        shearDetails << QStringLiteral("C<sub>v2</sub> = %1").arg(factor(*c.Cv2));
-    shearDetails << QStringLiteral("V<sub>n</sub> = %1 kips %2")
-                   .arg(Number(c.Vn, kForceDecimals, format),
-                        c.tension_field ? QStringLiteral("with tension field") : QStringLiteral("without tension field"));
+    QStringList shearDetails{QStringLiteral("h/t<sub>w</sub> = %1").arg(ratio(c.h_over_tw))};
+    if (c.a_over_h)
+        shearDetails << QStringLiteral("a/h = %1").arg(ratio(*c.a_over_h));
+    shearDetails << QStringLiteral("k<sub>v</sub> = %1").arg(Number(c.kv, kRatioDecimals, format))
+                 << QStringLiteral("C<sub>v1</sub> = %1").arg(factor(c.Cv1));
+    if (c.Cv2) {
+        shearDetails << QStringLiteral("V<sub>n</sub> = %1 kips without tension field (G2-1)")
+                            .arg(Number(c.Vn_G21, kForceDecimals, format))
+                     << QStringLiteral("C<sub>v2</sub> = %1").arg(factor(*c.Cv2));
+    }
+    const QString Vn = Number(c.Vn, kForceDecimals, format);
+    shearDetails << (c.tfa_equation ? QStringLiteral("V<sub>n</sub> = %1 kips with tension field, interior panel (%2)")
+                                          .arg(Vn, QString::fromLatin1(*c.tfa_equation))
+                                    : QStringLiteral("V<sub>n</sub> = %1 kips (G2-1)").arg(Vn));
+    shearDetails << (lrfd ? QStringLiteral("φ<sub>v</sub> = %1").arg(Number(kPhiV, 2, format))
+                          : QStringLiteral("Ω<sub>v</sub> = %1").arg(Number(kOmegaV, 2, format)));
     m_shearDetails->setText(shearDetails.join(QStringLiteral(", ")));
 
-    // Proportion limits: the rule that applies to this section and stiffening.
-    m_limits[1].Rule->setText(kWebSlendernessRules[!a ? 0 : *a / S.hw <= 1.5 ? 1 : 2]);
-    m_limits[1].Value->setText(ratio(S.hw / S.tw));
-    verdict(m_limits[1], c.web_slenderness_ok, {});
-    m_limits[2].Rule->setText(QStringLiteral("A<sub>w</sub>/A<sub>fc</sub> ≤ 10"));
-    m_limits[2].Value->setText(ratio(S.Aw / S.Afc));
-    verdict(m_limits[2], c.web_to_flange_ok, QStringLiteral("Only without stiffeners"));
+    // Proportion limits: h/tw by 260 without stiffeners, by F13-3 or F13-4 for a slender web
+    // only; aw by hc for every girder.
+    const bool stiffened = c.a_over_h.has_value();
+    const bool slender = c.web_class == TElementClass::Slender;
+    const TWebSlendernessRule rule = !stiffened ? (slender ? TWebSlendernessRule::UnstiffenedSlender
+                                                           : TWebSlendernessRule::Unstiffened)
+                                     : *c.a_over_h <= 1.5 ? TWebSlendernessRule::CloseStiffeners
+                                                          : TWebSlendernessRule::WideStiffeners;
+    m_limits[1].Rule->setText(kWebSlendernessRules[std::size_t(rule)]);
+    m_limits[1].Value->setText(ratio(c.h_over_tw));
+    verdict(m_limits[1], !stiffened || slender ? std::optional<bool>(c.web_slenderness_ok) : std::nullopt,
+            QStringLiteral("With stiffeners, only for a slender web"));
+    m_limits[2].Rule->setText(kWebToFlangeRule);
+    m_limits[2].Value->setText(ratio(c.aw));
+    verdict(m_limits[2], c.web_to_flange_ok, {});
     for (TLimitRow *row : {&m_limits[1], &m_limits[2]})
         row->Rule->setText(LocalizedRule(row->Rule->text(), format));
     ShowVerdict(c);
@@ -957,8 +1022,8 @@ void TDesignCheckWindow::ShowVerdict(const TDesignCheck &c)
         failed << QStringLiteral("I<sub>yc</sub>/I<sub>y</sub>");
     if (!c.web_slenderness_ok)
         failed << QStringLiteral("h/t<sub>w</sub>");
-    if (c.web_to_flange_ok == false)
-        failed << QStringLiteral("A<sub>w</sub>/A<sub>fc</sub>");
+    if (!c.web_to_flange_ok)
+        failed << QStringLiteral("a<sub>w</sub>");
     m_verdict->setText(failed.isEmpty() ? QStringLiteral("All proportion limits are met.")
                        : QStringLiteral("%1 not met: %2. The strengths below do not apply.")
                              .arg(failed.size() == 1 ? QStringLiteral("Proportion limit") : QStringLiteral("Proportion limits"),

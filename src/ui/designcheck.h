@@ -1,14 +1,15 @@
 // The Design Check window: the girder design check of the current section, beside the main
-// window. The user types Fy, Lb (ft), Cb, the stiffener spacing, tension field and the method,
-// and optional demands; the window checks the inputs as they are typed and shows the section
-// rated (plates and weight), the classification, the flexural limit states, one verdict on
+// window. The user types Fy, Lb (ft), Cb, the stiffener spacing, tension field, the method and
+// the flange in compression, and optional demands; the window checks the inputs as they are
+// typed and shows the section rated (plates and weight), the classification, the flexural
+// limit states with their equations and the values a hand calculation shows, one verdict on
 // the proportion limits above the design strengths, the limits themselves and a chart of the
 // design flexural strength against the unbraced length.
 //
 // A bad input greys the results it feeds and leaves the others live: Fy feeds all, Lb and Cb
 // the flexure and the chart, the stiffener spacing and tension field the shear and the web's
-// limits. Plates changed in the main window since the last Calculate grey every result,
-// with a note, until the next Calculate.
+// limits, the flange in compression all. Plates changed in the main window since the last
+// Calculate grey every result, with a note, until the next Calculate.
 //
 // The main window creates it when it is first opened; the window then loads the chart module
 // (ui/strengthchart.h), so a session that never opens it never loads Qt Charts.
@@ -112,6 +113,8 @@ private:
 
     /// The control of a number input or demand.
     QLineEdit *NumberField(TDesignKey key) const;
+    /// The flange the choice names: top unless the bottom one is chosen.
+    TCompressionFlange ChosenFlange() const;
     /// The user changed the control of `key`: its text from the document is left behind.
     void UserChanged(TDesignKey key);
     /// The inputs of `keys` from the controls, or from the document's texts where the user

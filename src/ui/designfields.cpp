@@ -3,6 +3,7 @@
 #include "ui/windowkit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -18,7 +19,15 @@ TDesignInputs ReadDesignFields(const TDesignFields &fields, const TNumberFormat 
                                     format, error);
     in.TensionField = fields.TensionField->isChecked();
     in.Method = fields.Asd->isChecked() ? TDesignMethod::Asd : TDesignMethod::Lrfd;
+    if (fields.CompressionFlange && fields.CompressionFlange->currentIndex() == 1)
+        in.CompressionFlange = TCompressionFlange::Bottom;
     return in;
+}
+
+void AddCompressionFlangeItems(QComboBox *combo)
+{
+    combo->addItem(QStringLiteral("Top, positive moment"));
+    combo->addItem(QStringLiteral("Bottom, negative moment"));
 }
 
 void ShowDesignFields(const TDesignFields &fields, const TDesignInputs &inputs, const TNumberFormat &format)
@@ -30,6 +39,8 @@ void ShowDesignFields(const TDesignFields &fields, const TDesignInputs &inputs, 
                                                              : QString());
     fields.TensionField->setChecked(inputs.TensionField);
     (inputs.Method == TDesignMethod::Lrfd ? fields.Lrfd : fields.Asd)->setChecked(true);
+    if (fields.CompressionFlange)
+        fields.CompressionFlange->setCurrentIndex(inputs.CompressionFlange == TCompressionFlange::Bottom ? 1 : 0);
 }
 
 } // namespace sp

@@ -1,6 +1,7 @@
 // The design check's inputs as a window's controls hold them: Fy, Lb (ft), Cb, the stiffener
-// spacing, tension field and the method. The Design Check window and the Find Lightest Girder
-// dialog read and fill them alike, with the same names in their messages.
+// spacing, tension field, the method and the flange in compression. The Design Check window
+// and the Find Lightest Girder dialog read and fill them alike, with the same names in their
+// messages.
 #pragma once
 
 #include "design/check.h"
@@ -9,6 +10,7 @@
 #include <QString>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
@@ -22,7 +24,12 @@ struct TDesignFields {
     QCheckBox *TensionField = nullptr;
     QRadioButton *Asd = nullptr;            ///< checked: ASD, else LRFD
     QRadioButton *Lrfd = nullptr;
+    /// Its items in the order of TCompressionFlange; none: the top flange (the search's).
+    QComboBox *CompressionFlange = nullptr;
 };
+
+/// Fills `combo` with the choices of the flange in compression, top first.
+void AddCompressionFlangeItems(QComboBox *combo);
 
 /// The inputs the controls hold (Lb in in.). A field that is not a number reads as 0 (the
 /// spacing as none) and puts "name: why" into `error` when that is still empty.

@@ -393,9 +393,9 @@ QWidget *TGirderSearchDialog::BuildDesignBox()
     int r = 0;
     for (const auto &[caption, edit, unit] : rows)
         AddFieldRow(grid, r++, QString::fromUtf8(caption), edit, QString::fromUtf8(unit));
-    m_design.TensionField = NewCheck(box, "tensionFieldCheck", QStringLiteral("&Tension field action"),
-                                     QStringLiteral("Shear strength with tension field action where the web "
-                                                    "takes it (stiffeners needed)"));
+    m_design.TensionField = NewCheck(box, "tensionFieldCheck", QStringLiteral("&Tension field action (interior panel)"),
+                                     QStringLiteral("Shear strength of an interior web panel with tension field "
+                                                    "action where the web takes it (stiffeners needed)"));
     grid->addWidget(m_design.TensionField, r, 0, 1, 3);
     grid->setRowStretch(r + 1, 1);
     return box;

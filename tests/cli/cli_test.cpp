@@ -537,13 +537,15 @@ TEST(Cli, RtfIsTheReportAsTheWindowSavesIt)
 
 namespace {
 
-// A CSV row's cells (a trailing empty cell is dropped, as the rows here have none).
+// A CSV row's cells, a trailing empty one included.
 std::vector<std::string> CsvCells(const std::string &row)
 {
     std::vector<std::string> cells;
     std::stringstream in(row);
     for (std::string cell; std::getline(in, cell, ',');)
         cells.push_back(cell);
+    if (row.ends_with(','))
+        cells.emplace_back();
     return cells;
 }
 
@@ -589,6 +591,120 @@ TEST(CliCheck, JsonOfTheExampleGirder)
     EXPECT_EQ(r.out.substr(0, check), plain.out.substr(0, plain.out.size() - 3) + ",");
 }
 
+// The inputs and the values beside the results, after the results.
+TEST(CliCheck, JsonCarriesTheInputsAndIntermediates)
+{
+    const CliRun r = Cli(With(kExample, {"--check", "--lb", "20", "--format", "json"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string block = r.out.substr(r.out.find("\n  \"check\": {\n"));
+    const struct {
+        const char *name, *value;
+    } expected[] = {
+        {"fy", "50"}, {"lb", "20"}, {"cb", "1"}, {"stiffener_spacing", "null"}, {"tension_field_requested", "false"},
+        {"method", "\"lrfd\""}, {"compression_flange", "\"top\""}, {"equation", "\"F4-2\""}, {"a_over_h", "null"},
+        {"tfa_equation", "null"},
+    };
+    for (const auto &e : expected)
+        EXPECT_EQ(JsonValue(block, e.name), e.value) << e.name;
+    EXPECT_EQ(JsonValue(block, "Vn_G21").substr(0, 6), "318.88");  // 0.6 Fy d tw: 318.888
+    EXPECT_EQ(JsonValue(block, "h_over_tw").substr(0, 6), "22.790");
+    // The names follow web_to_flange_ok in their order.
+    const std::vector<std::string> order = {"web_to_flange_ok", "fy", "lb", "cb", "stiffener_spacing",
+                                            "tension_field_requested", "method", "compression_flange", "Myc", "Myt",
+                                            "aw", "equation", "a_over_h", "h_over_tw", "Vn_G21", "tfa_equation"};
+    std::size_t at = 0;
+    for (const std::string &name : order) {
+        const std::size_t next = block.find("\n    \"" + name + "\": ");
+        ASSERT_NE(next, std::string::npos) << name;
+        EXPECT_GT(next, at) << name;
+        at = next;
+    }
+
+    // Stiffened, tension field, ASD, given in feet as typed.
+    const CliRun tfa = Cli({"--check", "--format", "json", "--bfc", "16", "--tfc", "1.5", "--hw", "33", "--tw",
+                            "0.3125", "--bft", "16", "--tft", "1.5", "--lb", "11.7", "--cb", "1.3", "--fy", "36",
+                            "--stiffener-spacing", "90", "--tension-field", "--method", "asd"});
+    ASSERT_EQ(tfa.status, 0) << tfa.err;
+    const struct {
+        const char *name, *value;
+    } stiffened[] = {
+        {"fy", "36"}, {"lb", "11.7"}, {"cb", "1.3"}, {"stiffener_spacing", "90"}, {"tension_field_requested", "true"},
+        {"tension_field", "true"}, {"method", "\"asd\""}, {"a_over_h", "2.727272727272727"}, {"h_over_tw", "105.6"},
+        {"tfa_equation", "\"G2-7\""}, {"web_to_flange_ok", "true"},
+    };
+    for (const auto &e : stiffened)
+        EXPECT_EQ(JsonValue(tfa.out, e.name), e.value) << e.name;
+}
+
+// Over a support: the section is rated upside down, its properties stay as entered.
+TEST(CliCheck, BottomFlangeInCompression)
+{
+    const CliRun top = Cli(With(kExample, {"--check", "--lb", "20", "--format", "json"}));
+    const CliRun bottom = Cli(With(kExample, {"--check", "--lb", "20", "--format", "json", "--compression-flange", "Bottom"}));
+    ASSERT_EQ(bottom.status, 0) << bottom.err;
+    const std::string head = "\n  \"check\": {\n";
+    EXPECT_EQ(bottom.out.substr(0, bottom.out.find(head)), top.out.substr(0, top.out.find(head)));
+    const std::string block = bottom.out.substr(bottom.out.find(head));
+    EXPECT_EQ(JsonValue(block, "compression_flange"), "\"bottom\"");
+    EXPECT_EQ(JsonValue(block, "Iyc_over_Iy").substr(0, 5), "0.283");
+    EXPECT_EQ(JsonValue(block, "lambda_f"), "8");  // 12 / (2 x 0.75): the bottom flange's
+    EXPECT_EQ(JsonValue(block, "Mn_tfy"), "null");
+    EXPECT_EQ(JsonValue(block, "equation"), "\"F4-2\"");
+
+    const std::vector<std::string> head2 = {"--locale", "en_US", "--date", "2026-12-17"};
+    const CliRun report = Cli(With(With(kExample, head2), {"--check", "--compression-flange", "bottom"}));
+    ASSERT_EQ(report.status, 0) << report.err;
+    EXPECT_TRUE(report.out.starts_with(Cli(With(kExample, head2)).out));
+    EXPECT_NE(report.out.find("\nCompression flange = bottom (negative moment)\n"), std::string::npos);
+}
+
+// A saved girder's [Design] section chooses the flange; the option goes over it.
+TEST(CliCheck, InputFileChoosesTheFlangeInCompression)
+{
+    QTemporaryDir dir;
+    const std::string girder =
+        WriteTemp(dir, "support.input", kGirder + QByteArray("[Design]\r\nLb=20\r\nCompressionFlange=Bottom\r\n"));
+    const CliRun fromFile = Cli({"--check", "--format", "json", girder});
+    ASSERT_EQ(fromFile.status, 0) << fromFile.err;
+    EXPECT_EQ(JsonValue(fromFile.out, "compression_flange"), "\"bottom\"");
+    EXPECT_EQ(JsonValue(fromFile.out, "lb"), "20");
+    const CliRun overridden = Cli({"--check", "--format", "json", "--compression-flange", "top", girder});
+    EXPECT_EQ(JsonValue(overridden.out, "compression_flange"), "\"top\"");
+
+    // A flange the file names wrongly is refused, unless the option replaces it.
+    const std::string wrong =
+        WriteTemp(dir, "wrong.input", kGirder + QByteArray("[Design]\r\nCompressionFlange=left\r\n"));
+    const CliRun refused = Cli({"--check", wrong});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find(": [Design] CompressionFlange: 'left' is not Top or Bottom"), std::string::npos)
+        << refused.err;
+    const CliRun replaced = Cli({"--check", "--format", "json", "--compression-flange", "bottom", wrong});
+    EXPECT_EQ(replaced.status, 0) << replaced.err;
+    EXPECT_EQ(JsonValue(replaced.out, "compression_flange"), "\"bottom\"");
+}
+
+// The review's girders: aw by hc exceeds 10, stiffened or not.
+TEST(CliCheck, WebToFlangeLimitUsesHcForEveryGirder)
+{
+    const struct {
+        const char *name;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"12 x 1/2 top, 116 x 1/2 web, 18 x 1 bottom",
+         {"--bfc", "12", "--tfc", "0.5", "--hw", "116", "--tw", "0.5", "--bft", "18", "--tft", "1"}},
+        {"5 x 1/2 flanges, 80 x 3/8 web, stiffeners at 80 in.",
+         {"--bfc", "5", "--tfc", "0.5", "--hw", "80", "--tw", "0.375", "--bft", "5", "--tft", "0.5",
+          "--stiffener-spacing", "80"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun r = Cli(With(c.args, {"--check", "--format", "json"}));
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(JsonValue(r.out, "web_to_flange_ok"), "false");
+    }
+}
+
 TEST(CliCheck, ReportGetsTheBlockAfterItAndOnlyWithCheck)
 {
     const std::vector<std::string> head = {"--locale", "en_US", "--date", "2026-12-17"};
@@ -598,7 +714,7 @@ TEST(CliCheck, ReportGetsTheBlockAfterItAndOnlyWithCheck)
     ASSERT_EQ(lrfd.status, 0);
     ASSERT_EQ(asd.status, 0);
     EXPECT_TRUE(lrfd.out.starts_with(plain.out));
-    EXPECT_NE(lrfd.out.find("\nLateral-torsional buckling Mn = 803.6  <-- governs\n"), std::string::npos);
+    EXPECT_NE(lrfd.out.find("\nLateral-torsional buckling Mn = 803.6 (F4-2)  <-- governs\n"), std::string::npos);
     EXPECT_NE(lrfd.out.find("\nphi_b Mn = 723.2\n"), std::string::npos);
     EXPECT_NE(asd.out.find("\nMn/Omega_b = 481.2\n"), std::string::npos);  // 9,643 / 1.67 / 12
     EXPECT_EQ(asd.out.find("phi_b Mn"), std::string::npos);
@@ -640,6 +756,25 @@ TEST(CliCheck, CheckOptionsWithoutCheckOrAnUnknownMethodAreUsageErrors)
         EXPECT_EQ(r.status, 2) << options[0];
         EXPECT_EQ(r.out, "");
     }
+    const struct {
+        std::vector<std::string> options;
+        const char *message;
+    } flanges[] = {
+        {{"--check", "--compression-flange", "middle"}, "--compression-flange must be top or bottom"},
+        {{"--check", "--compression-flange", ""}, "--compression-flange must be top or bottom"},
+        {{"--check", "--compression-flange"}, "option --compression-flange needs a value"},
+        {{"--compression-flange", "bottom"}, "go with --check"},
+    };
+    for (const auto &f : flanges) {
+        SCOPED_TRACE(f.message);
+        const CliRun r = Cli(With(kExample, f.options));
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(f.message), std::string::npos) << r.err;
+    }
+    const CliRun search = Cli({"--search", "--min-zx", "100", "--compression-flange", "bottom"});
+    EXPECT_EQ(search.status, 2);
+    EXPECT_NE(search.err.find("--compression-flange does not go with --search"), std::string::npos) << search.err;
 }
 
 TEST(CliCheck, BatchAddsCheckColumnsAndRowOverrides)
@@ -658,8 +793,9 @@ TEST(CliCheck, BatchAddsCheckColumnsAndRowOverrides)
     std::getline(lines, second);
     EXPECT_FALSE(std::getline(lines, extra)) << extra;
     EXPECT_NE(header.find(",lamda_web,check_section,check_flange_class,"), std::string::npos);
-    EXPECT_TRUE(header.ends_with(",check_web_slenderness_ok,check_web_to_flange_ok,check_mu,check_vu,"
-                                 "check_moment_ratio,check_shear_ratio"));
+    EXPECT_NE(header.find(",check_web_slenderness_ok,check_web_to_flange_ok,check_fy,"), std::string::npos);
+    EXPECT_TRUE(header.ends_with(",check_Vn_G21,check_tfa_equation,check_mu,check_vu,check_moment_ratio,"
+                                 "check_shear_ratio"));
     const auto column = [&](const std::string &row, const std::string &name) {
         const std::vector<std::string> names = CsvCells(header), cells = CsvCells(row);
         const auto at = std::find(names.begin(), names.end(), name) - names.begin();
@@ -682,6 +818,44 @@ TEST(CliCheck, BatchAddsCheckColumnsAndRowOverrides)
     EXPECT_EQ(plain.err, "sectionprops-cli: without --check these columns are ignored: fy, cb\n");
     EXPECT_EQ(std::count(plain.out.begin(), plain.out.end(), '\n'), 3) << plain.out;
     EXPECT_EQ(plain.out.find("check_"), std::string::npos);
+    const CliRun ignored = Cli({"--batch"}, "bfc,tfc,hw,tw,bft,tft,compression_flange\n14.7,1.03,14.7,0.645,12,0.75,x\n");
+    EXPECT_EQ(ignored.status, 0);
+    EXPECT_EQ(ignored.err, "sectionprops-cli: without --check these columns are ignored: compression_flange\n");
+}
+
+TEST(CliCheck, BatchRowsChooseTheFlangeInCompression)
+{
+    const CliRun r = Cli({"--batch", "--check", "--lb", "20", "--compression-flange", "bottom"},
+                         "bfc,tfc,hw,tw,bft,tft,compression_flange\n"
+                         "14.7,1.03,14.7,0.645,12,0.75,\n"         // the option: bottom
+                         "14.7,1.03,14.7,0.645,12,0.75,top\n"
+                         "14.7,1.03,14.7,0.645,12,0.75,TOP\n"
+                         "14.7,1.03,14.7,0.645,12,0.75,sideways\n");
+    EXPECT_EQ(r.status, 1);
+    std::istringstream lines(r.out);
+    std::string header;
+    std::vector<std::string> rows;
+    std::getline(lines, header);
+    for (std::string row; std::getline(lines, row);)
+        rows.push_back(row);
+    ASSERT_EQ(rows.size(), 3u);
+    const auto column = [&](const std::string &row, const std::string &name) {
+        const std::vector<std::string> names = CsvCells(header), cells = CsvCells(row);
+        const auto at = std::find(names.begin(), names.end(), name) - names.begin();
+        return static_cast<std::size_t>(at) < cells.size() ? cells[at] : std::string("<none>");
+    };
+    EXPECT_EQ(column(rows[0], "check_compression_flange"), "bottom");
+    EXPECT_EQ(column(rows[0], "check_Mn_tfy"), "");
+    EXPECT_EQ(column(rows[1], "check_compression_flange"), "top");
+    EXPECT_EQ(column(rows[1], "check_Mn").substr(0, 5), "9643.");
+    EXPECT_EQ(column(rows[1], "check_equation"), "F4-2");
+    EXPECT_EQ(column(rows[1], "check_tfa_equation"), "");
+    EXPECT_EQ(column(rows[1], "check_stiffener_spacing"), "");
+    EXPECT_EQ(column(rows[2], "check_compression_flange"), "top");
+    // The section's own columns are those of the section as entered, whichever flange.
+    EXPECT_EQ(column(rows[0], "Sxc"), column(rows[1], "Sxc"));
+    EXPECT_NE(r.err.find("line 5: The compression flange must be top or bottom (it is 'sideways')"), std::string::npos)
+        << r.err;
 }
 
 // The example girder at Lb 20 ft: phi_b Mn 723.2 kip-ft (8,678.7 kip-in), phi_v Vn 287.0
@@ -690,7 +864,7 @@ TEST(CliCheck, DemandsEndTheCheckObjectWithTheirRatios)
 {
     const CliRun r = Cli(With(kExample, {"--check", "--lb", "20", "--mu", "500", "--vu", "300", "--format", "json"}));
     ASSERT_EQ(r.status, 0) << r.err;
-    const std::string end = std::string("\"web_to_flange_ok\": true,\n    \"mu\": 6000,\n    \"vu\": 300,\n")
+    const std::string end = std::string("\"tfa_equation\": null,\n    \"mu\": 6000,\n    \"vu\": 300,\n")
                             + "    \"moment_ratio\": " + JsonValue(r.out, "moment_ratio") + ",\n"
                             + "    \"shear_ratio\": " + JsonValue(r.out, "shear_ratio") + "\n  }\n}\n";
     EXPECT_TRUE(r.out.ends_with(end)) << r.out;
@@ -711,7 +885,9 @@ TEST(CliCheck, DemandsEndTheCheckObjectWithTheirRatios)
     // The report block shows them with two decimals.
     const CliRun report =
         Cli(With(kExample, {"--check", "--lb", "20", "--mu", "500", "--vu", "300", "--locale", "en_US"}));
-    EXPECT_NE(report.out.find("\nMethod = LRFD\nMu (kip-ft) = 500.00\nVu (kips) = 300.00\n"), std::string::npos)
+    EXPECT_NE(report.out.find("\nMethod = LRFD\nCompression flange = top (positive moment)\nMu (kip-ft) = 500.00\n"
+                              "Vu (kips) = 300.00\n"),
+              std::string::npos)
         << report.out;
     EXPECT_NE(report.out.find("\nphi_b Mn = 723.2\nMu/phi_b Mn = 0.69  OK\n"), std::string::npos);
     EXPECT_NE(report.out.find("\nphi_v Vn = 287.0\nVu/phi_v Vn = 1.05  NOT OK\n"), std::string::npos);
@@ -728,7 +904,7 @@ TEST(CliCheck, DemandsAreMagnitudesAndGoWithCheck)
         {{"--check", "--vu", "-0.5"}, 1, "Vu must be zero or more (it is -0.5 kips)"},
         {{"--check", "--vu", "abc"}, 1, "Vu must be a number"},
         {{"--check", "--mu", "1e400"}, 1, "Mu must be a finite number, zero or more (it is too large)"},
-        {{"--mu", "500"}, 2, "--mu and --vu go with --check"},
+        {{"--mu", "500"}, 2, "--mu, --vu and --compression-flange go with --check"},
         {{"--check", "--vu"}, 2, "option --vu needs a value"},
     };
     for (const auto &c : cases) {

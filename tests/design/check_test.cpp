@@ -1,10 +1,15 @@
 #include "design/check.h"
+#include "run/shortest.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 namespace sp {
 namespace {
@@ -163,49 +168,68 @@ struct TFlexureCase {
     const char *states;
     TLimitState governs;
     double Mn;
+    const char *equations;  // each state's, as "F4-1 F4-2 - F4-15"
 };
 
 const TFlexureCase kFlexureCases[] = {
     {"F2, braced: yielding", 12, 1, 20, 0.5, 12, 1, 0, 1, TFlexureRules::F2,
-     TElementClass::Compact, TElementClass::Compact, "y---", TLimitState::Yielding, 15100},
+     TElementClass::Compact, TElementClass::Compact, "y---", TLimitState::Yielding, 15100,
+     "F2-1 - - -"},
     {"F2, inelastic ltb", 12, 1, 20, 0.5, 12, 1, 150, 1, TFlexureRules::F2,
-     TElementClass::Compact, TElementClass::Compact, "yl--", TLimitState::LateralTorsionalBuckling, 14517.39986},
+     TElementClass::Compact, TElementClass::Compact, "yl--", TLimitState::LateralTorsionalBuckling, 14517.39986,
+     "F2-1 F2-2 - -"},
     {"F2, elastic ltb", 12, 1, 20, 0.5, 12, 1, 600, 1, TFlexureRules::F2,
-     TElementClass::Compact, TElementClass::Compact, "yl--", TLimitState::LateralTorsionalBuckling, 5224.581657},
+     TElementClass::Compact, TElementClass::Compact, "yl--", TLimitState::LateralTorsionalBuckling, 5224.581657,
+     "F2-1 F2-3 - -"},
     {"F3, noncompact flange", 20, 0.9, 20, 0.5, 20, 0.9, 0, 1, TFlexureRules::F3,
-     TElementClass::Noncompact, TElementClass::Compact, "--f-", TLimitState::FlangeLocalBuckling, 20126.35195},
+     TElementClass::Noncompact, TElementClass::Compact, "--f-", TLimitState::FlangeLocalBuckling, 20126.35195, "- - F3-1 -"},
     {"F3, slender flange, long span", 24, 0.5, 20, 0.5, 24, 0.5, 400, 1, TFlexureRules::F3,
-     TElementClass::Slender, TElementClass::Compact, "-lf-", TLimitState::FlangeLocalBuckling, 7793.194868},
+     TElementClass::Slender, TElementClass::Compact, "-lf-", TLimitState::FlangeLocalBuckling, 7793.194868, "- F2-2 F3-2 -"},
     {"F4, Iyc/Iy > 0.23, tfy applies", 14.7, 1.03, 14.7, 0.645, 12, 0.75, 240, 1, TFlexureRules::F4,
-     TElementClass::Compact, TElementClass::Compact, "yl-t", TLimitState::LateralTorsionalBuckling, 9643.241371},
+     TElementClass::Compact, TElementClass::Compact, "yl-t", TLimitState::LateralTorsionalBuckling, 9643.241371,
+     "F4-1 F4-2 - F4-15"},
     {"F4, ltb capped at Rpc Myc", 14.7, 1.03, 14.7, 0.645, 12, 0.75, 120, 1.5, TFlexureRules::F4,
-     TElementClass::Compact, TElementClass::Compact, "yl-t", TLimitState::Yielding, 10441.82347},
+     TElementClass::Compact, TElementClass::Compact, "yl-t", TLimitState::Yielding, 10441.82347,
+     "F4-1 F4-2 - F4-15"},
     {"F4, tfy governs", 16, 1.25, 60, 0.5, 12, 1, 0, 1, TFlexureRules::F4,
-     TElementClass::Compact, TElementClass::Noncompact, "y--t", TLimitState::TensionFlangeYielding, 58769.53339},
+     TElementClass::Compact, TElementClass::Noncompact, "y--t", TLimitState::TensionFlangeYielding, 58769.53339,
+     "F4-1 - - F4-15"},
     {"F4, tfy ties yielding", 20, 1.5, 30, 0.5, 10, 0.75, 0, 1, TFlexureRules::F4,
-     TElementClass::Compact, TElementClass::Compact, "y--t", TLimitState::Yielding, 23730.46875},
+     TElementClass::Compact, TElementClass::Compact, "y--t", TLimitState::Yielding, 23730.46875,
+     "F4-1 - - F4-15"},
     {"F4, Mp capped at 1.6 Fy Sxt", 12, 1, 20, 0.5, 2, 0.5, 0, 1, TFlexureRules::F4,
-     TElementClass::Compact, TElementClass::Compact, "y--t", TLimitState::Yielding, 6076.981572},
+     TElementClass::Compact, TElementClass::Compact, "y--t", TLimitState::Yielding, 6076.981572,
+     "F4-1 - - F4-15"},
     {"F4, Sxt > Sxc: no tfy", 10, 0.75, 30, 0.5, 12, 1, 300, 1, TFlexureRules::F4,
-     TElementClass::Compact, TElementClass::Noncompact, "yl--", TLimitState::LateralTorsionalBuckling, 8070.965076},
+     TElementClass::Compact, TElementClass::Noncompact, "yl--", TLimitState::LateralTorsionalBuckling, 8070.965076,
+     "F4-1 F4-3 - -"},
     {"F4, Iyc/Iy <= 0.23", 8, 0.75, 30, 0.5, 16, 1, 200, 1, TFlexureRules::F4,
-     TElementClass::Compact, TElementClass::Noncompact, "yl--", TLimitState::LateralTorsionalBuckling, 7147.991545},
+     TElementClass::Compact, TElementClass::Noncompact, "yl--", TLimitState::LateralTorsionalBuckling, 7147.991545,
+     "F4-1 F4-3 - -"},
     {"F4, doubly symmetric, noncompact flange", 20, 0.9, 50, 0.5, 20, 0.9, 0, 1, TFlexureRules::F4,
-     TElementClass::Noncompact, TElementClass::Noncompact, "y-f-", TLimitState::FlangeLocalBuckling, 54951.79698},
+     TElementClass::Noncompact, TElementClass::Noncompact, "y-f-", TLimitState::FlangeLocalBuckling, 54951.79698,
+     "F4-1 - F4-13 -"},
     {"F4, doubly symmetric, slender flange", 24, 0.6, 50, 0.5, 24, 0.6, 0, 1, TFlexureRules::F4,
-     TElementClass::Slender, TElementClass::Noncompact, "y-f-", TLimitState::FlangeLocalBuckling, 24105.58209},
+     TElementClass::Slender, TElementClass::Noncompact, "y-f-", TLimitState::FlangeLocalBuckling, 24105.58209,
+     "F4-1 - F4-14 -"},
     {"F5, compact flange, braced", 20, 1.5, 100, 0.5, 20, 1.5, 0, 1, TFlexureRules::F5,
-     TElementClass::Compact, TElementClass::Slender, "y---", TLimitState::Yielding, 178781.9931},
+     TElementClass::Compact, TElementClass::Slender, "y---", TLimitState::Yielding, 178781.9931,
+     "F5-1 - - -"},
     {"F5, inelastic ltb", 20, 1.5, 100, 0.5, 20, 1.5, 300, 1, TFlexureRules::F5,
-     TElementClass::Compact, TElementClass::Slender, "yl--", TLimitState::LateralTorsionalBuckling, 151733.4215},
+     TElementClass::Compact, TElementClass::Slender, "yl--", TLimitState::LateralTorsionalBuckling, 151733.4215,
+     "F5-1 F5-2 - -"},
     {"F5, elastic ltb", 20, 1.5, 100, 0.5, 20, 1.5, 800, 1, TFlexureRules::F5,
-     TElementClass::Compact, TElementClass::Slender, "yl--", TLimitState::LateralTorsionalBuckling, 41715.25992},
+     TElementClass::Compact, TElementClass::Slender, "yl--", TLimitState::LateralTorsionalBuckling, 41715.25992,
+     "F5-1 F5-2 - -"},
     {"F5, noncompact flange", 24, 1, 100, 0.5, 24, 1, 0, 1, TFlexureRules::F5,
-     TElementClass::Noncompact, TElementClass::Slender, "y-f-", TLimitState::FlangeLocalBuckling, 131183.5726},
+     TElementClass::Noncompact, TElementClass::Slender, "y-f-", TLimitState::FlangeLocalBuckling, 131183.5726,
+     "F5-1 - F5-7 -"},
     {"F5, slender flange", 36, 1, 100, 0.5, 36, 1, 0, 1, TFlexureRules::F5,
-     TElementClass::Slender, TElementClass::Slender, "y-f-", TLimitState::FlangeLocalBuckling, 117836.2848},
+     TElementClass::Slender, TElementClass::Slender, "y-f-", TLimitState::FlangeLocalBuckling, 117836.2848,
+     "F5-1 - F5-7 -"},
     {"F5, tfy governs", 24, 1.5, 100, 0.45, 16, 1, 0, 1, TFlexureRules::F5,
-     TElementClass::Compact, TElementClass::Slender, "y--t", TLimitState::TensionFlangeYielding, 130336.7024},
+     TElementClass::Compact, TElementClass::Slender, "y--t", TLimitState::TensionFlangeYielding, 130336.7024,
+     "F5-1 - - F5-10"},
 };
 
 TEST(CheckDesign, EveryPathThroughTheFlexureRules)
@@ -224,6 +248,11 @@ TEST(CheckDesign, EveryPathThroughTheFlexureRules)
         EXPECT_EQ(present, k.states);
         EXPECT_EQ(c.governs, k.governs);
         ExpectRel(c.Mn, k.Mn, kRelTol);
+        std::string equations;
+        for (const char *e : c.equations)
+            equations += std::string(equations.empty() ? "" : " ") + (e ? e : "-");
+        EXPECT_EQ(equations, k.equations);
+        EXPECT_STREQ(GoverningEquation(c), c.equations[static_cast<int>(k.governs)]);
         EXPECT_DOUBLE_EQ(c.phiMn, 0.9 * c.Mn);
         EXPECT_DOUBLE_EQ(c.Mn_over_omega, c.Mn / 1.67);
     }
@@ -421,6 +450,214 @@ TEST(CheckDesign, Shear)
     }
 }
 
+// What the shear check shows beside Vn: h / tw, a / h, the G2.1 value whatever gave Vn, and
+// the form of tension field action that gave it.
+TEST(CheckDesign, ShearIntermediates)
+{
+    const struct {
+        const char *name;
+        TSection S;
+        std::optional<double> a;
+        bool tensionField;
+        std::optional<double> aOverH;
+        std::optional<const char *> tfaEquation;
+    } cases[] = {
+        {"unstiffened", Plates(20, 1.5, 100, 0.5, 20, 1.5), {}, false, {}, {}},
+        {"stiffeners beyond 3 h: a / h shown all the same", Plates(20, 1.5, 100, 0.5, 20, 1.5), 350.0, false, 3.5, {}},
+        {"tension field by G2-7", Plates(20, 1.5, 100, 0.5, 20, 1.5), 100.0, true, 1.0, "G2-7"},
+        {"tension field by G2-8 (h / bf > 6)", Plates(9, 0.75, 60, 0.375, 9, 0.75), 60.0, true, 1.0, "G2-8"},
+        {"tension field asked, G2.1 larger", Plates(9, 0.75, 60, 0.375, 9, 0.75), 180.0, true, 3.0, {}},
+        {"tension field asked, web yields in shear first", ExampleGirder(), 20.0, true, 20 / 14.7, {}},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        const TDesignCheck c = CheckDesign(k.S, Inputs(50, 0, 1, k.a, k.tensionField));
+        EXPECT_DOUBLE_EQ(c.h_over_tw, k.S.hw / k.S.tw);
+        ASSERT_EQ(c.a_over_h.has_value(), k.aOverH.has_value());
+        if (k.aOverH)
+            ExpectRel(*c.a_over_h, *k.aOverH, kRoundoffRelTol);
+        ExpectRel(c.Vn_G21, 0.6 * 50 * k.S.d * k.S.tw * c.Cv1, kRoundoffRelTol);
+        EXPECT_EQ(c.tension_field, k.tfaEquation.has_value());
+        ASSERT_EQ(c.tfa_equation.has_value(), k.tfaEquation.has_value());
+        if (k.tfaEquation) {
+            EXPECT_STREQ(*c.tfa_equation, *k.tfaEquation);
+        }
+        if (!c.tension_field)
+            EXPECT_EQ(c.Vn, c.Vn_G21);
+        else
+            EXPECT_GT(c.Vn, c.Vn_G21);
+    }
+}
+
+// The welded girder's shear anchor: the end panel (a = 42 in.) takes G2.1, phi Vn 217 kips.
+// Tension field action is for interior panels: asked for here, the check rates the panel as
+// an interior one, and still shows the G2.1 value an end panel would have.
+TEST(CheckDesign, EndPanelTakesTheG21Value)
+{
+    const TSection S = Plates(16, 1.5, 33, 0.3125, 16, 1.5);
+    const TDesignCheck end = CheckDesign(S, Inputs(50, 0, 1, 42.0));
+    const TDesignCheck interior = CheckDesign(S, Inputs(50, 0, 1, 42.0, true));
+    const TRounded values[] = {{"end panel phi Vn", end.phiVn, 217, 0},
+                               {"end panel phi Vn by G2.1", kPhiV * end.Vn_G21, 217, 0},
+                               {"G2.1 beside the interior panel's value", kPhiV * interior.Vn_G21, 217, 0}};
+    ExpectRounded(values);
+    EXPECT_FALSE(end.tfa_equation.has_value());
+    ASSERT_TRUE(interior.tfa_equation.has_value());
+    EXPECT_STREQ(*interior.tfa_equation, "G2-7");
+    EXPECT_GT(interior.Vn, interior.Vn_G21);
+}
+
+// The names of the JSON object, in order: the check's results, then its inputs and the
+// intermediates beside them.
+TEST(ForEachCheckField, NamesInOrder)
+{
+    std::vector<std::string> names;
+    ForEachCheckField(TDesignCheck{}, [&](const char *name, const auto &) { names.push_back(name); });
+    const std::vector<std::string> expected = {
+        "section", "flange_class", "web_class", "lambda_f", "lambda_pf", "lambda_rf", "lambda_w", "lambda_pw",
+        "lambda_rw", "kc", "FL", "Mp", "rt", "Lp", "Lr", "Rpc", "Rpt", "Rpg", "Mn_yielding", "Mn_ltb", "Mn_flb",
+        "Mn_tfy", "Mn", "governs", "phiMn", "Mn_over_omega", "kv", "Cv1", "Cv2", "tension_field", "Vn", "phiVn",
+        "Vn_over_omega", "Iyc_over_Iy", "iyc_ratio_ok", "web_slenderness_ok", "web_to_flange_ok",
+        "fy", "lb", "cb", "stiffener_spacing", "tension_field_requested", "method", "compression_flange",
+        "Myc", "Myt", "aw", "equation", "a_over_h", "h_over_tw", "Vn_G21", "tfa_equation"};
+    EXPECT_EQ(names, expected);
+}
+
+// Every value as text: numbers in full, words as they are, "null" for what does not apply.
+std::map<std::string, std::string> CheckTexts(const TDesignCheck &c)
+{
+    std::map<std::string, std::string> texts;
+    const auto text = [](const auto &value) -> std::string {
+        using T = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, bool>)
+            return value ? "true" : "false";
+        else if constexpr (std::is_same_v<T, const char *>)
+            return value ? value : "<nullptr>";
+        else
+            return ShortestText(value);
+    };
+    ForEachCheckField(c, [&](const char *name, const auto &value) {
+        using T = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, std::optional<double>> || std::is_same_v<T, std::optional<bool>>
+                      || std::is_same_v<T, std::optional<const char *>>)
+            texts[name] = value ? text(*value) : "null";
+        else
+            texts[name] = text(value);
+    });
+    return texts;
+}
+
+std::string Number(double value) { return ShortestText(value); }
+
+TDesignInputs In(double Fy, double LbInches, double Cb, std::optional<double> a, bool tensionField,
+                 TDesignMethod method, TCompressionFlange flange)
+{
+    TDesignInputs in = Inputs(Fy, LbInches, Cb, a, tensionField);
+    in.Method = method;
+    in.CompressionFlange = flange;
+    return in;
+}
+
+// The inputs and intermediates for each rule set, with and without stiffeners and tension
+// field, LRFD and ASD, either flange in compression. The moments, aw and the ratios are
+// those of the section as rated, by their definitions.
+TEST(CheckDesign, InputsAndIntermediatesOfEveryRuleSet)
+{
+    const TDesignMethod lrfd = TDesignMethod::Lrfd, asd = TDesignMethod::Asd;
+    const TCompressionFlange top = TCompressionFlange::Top, bottom = TCompressionFlange::Bottom;
+    const struct {
+        const char *name;
+        TSection S;
+        TDesignInputs in;
+        TFlexureRules rules;
+        const char *equation;
+        const char *tfaEquation;  // "null" when tension field did not give Vn
+    } cases[] = {
+        {"F2, unstiffened, LRFD", Plates(12, 1, 20, 0.5, 12, 1), In(50, 20 * 12, 1.14, {}, false, lrfd, top),
+         TFlexureRules::F2, "F2-2", "null"},
+        {"F2, ASD, bottom (doubly symmetric: the same rating)", Plates(12, 1, 20, 0.5, 12, 1),
+         In(36, 600, 1, {}, false, asd, bottom), TFlexureRules::F2, "F2-3", "null"},
+        {"F3, stiffened, ASD", Plates(20, 0.9, 20, 0.5, 20, 0.9), In(50, 0, 1, 30.0, false, asd, top),
+         TFlexureRules::F3, "F3-1", "null"},
+        {"F3, slender flange, tension field asked on a stocky web", Plates(24, 0.5, 20, 0.5, 24, 0.5),
+         In(50, 400, 1, 30.0, true, lrfd, top), TFlexureRules::F3, "F3-2", "null"},
+        {"F4, top, LRFD", ExampleGirder(), In(50, 240, 1, {}, false, lrfd, top), TFlexureRules::F4, "F4-2", "null"},
+        {"F4, bottom, ASD, stiffened", ExampleGirder(), In(50, 240, 1, 20.0, false, asd, bottom), TFlexureRules::F4,
+         "F4-2", "null"},
+        {"F4, tension flange yielding", Plates(16, 1.25, 60, 0.5, 12, 1), In(50, 0, 1, {}, false, lrfd, top),
+         TFlexureRules::F4, "F4-15", "null"},
+        {"F5, tension field G2-7, LRFD", Plates(20, 1.5, 100, 0.5, 20, 1.5), In(50, 0, 1, 100.0, true, lrfd, top),
+         TFlexureRules::F5, "F5-1", "G2-7"},
+        {"F5, bottom, tension field G2-8, ASD", Plates(9, 0.75, 60, 0.375, 10, 0.75),
+         In(50, 0, 1, 60.0, true, asd, bottom), TFlexureRules::F5, "F5-10", "G2-8"},
+        {"F5, bottom, unstiffened", Plates(24, 1.5, 100, 0.45, 16, 1), In(50, 300, 1, {}, false, lrfd, bottom),
+         TFlexureRules::F5, "F5-2", "null"},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        ASSERT_EQ(ValidateDesignInputs(k.S, k.in), "");
+        const TDesignCheck c = CheckDesign(k.S, k.in);
+        const TSection R = RatedSection(k.S, k.in.CompressionFlange);
+        EXPECT_EQ(c.section, k.rules);
+        auto texts = CheckTexts(c);
+        EXPECT_EQ(texts["fy"], Number(k.in.Fy));
+        EXPECT_EQ(texts["lb"], Number(ScaledShortest(k.in.Lb, kInchesPerFoot)));
+        EXPECT_EQ(texts["cb"], Number(k.in.Cb));
+        EXPECT_EQ(texts["stiffener_spacing"], k.in.StiffenerSpacing ? Number(*k.in.StiffenerSpacing) : "null");
+        EXPECT_EQ(texts["tension_field_requested"], k.in.TensionField ? "true" : "false");
+        EXPECT_EQ(texts["method"], k.in.Method == asd ? "asd" : "lrfd");
+        EXPECT_EQ(texts["compression_flange"], k.in.CompressionFlange == bottom ? "bottom" : "top");
+        EXPECT_EQ(texts["Myc"], Number(k.in.Fy * R.Sxc));
+        EXPECT_EQ(texts["Myt"], Number(k.in.Fy * R.Sxt));
+        EXPECT_EQ(texts["aw"], Number(R.hc * R.tw / (R.bfc * R.tfc)));
+        EXPECT_EQ(texts["equation"], k.equation);
+        EXPECT_EQ(texts["a_over_h"], k.in.StiffenerSpacing ? Number(*k.in.StiffenerSpacing / R.hw) : "null");
+        EXPECT_EQ(texts["h_over_tw"], Number(R.hw / R.tw));
+        ExpectRel(c.Vn_G21, 0.6 * k.in.Fy * R.d * R.tw * c.Cv1, kRoundoffRelTol);
+        EXPECT_EQ(texts["tfa_equation"], k.tfaEquation);
+        EXPECT_EQ(c.inputs, k.in);
+    }
+    // Lb as typed in feet, not 11.699999999999998.
+    EXPECT_EQ(CheckTexts(CheckDesign(Plates(12, 1, 20, 0.5, 12, 1), Inputs(50, 11.7 * 12, 1)))["lb"], "11.7");
+}
+
+// Over a support the bottom flange is in compression: the section is rated upside down.
+TEST(CheckDesign, BottomFlangeInCompressionRatesTheSectionUpsideDown)
+{
+    const TSection S = ExampleGirder();
+    const TSection flipped = Plates(12, 0.75, 14.7, 0.645, 14.7, 1.03);
+    TDesignInputs in = Inputs(50, 240, 1);
+    in.CompressionFlange = TCompressionFlange::Bottom;
+    const TDesignCheck bottom = CheckDesign(S, in);
+    const TDesignCheck upsideDown = CheckDesign(flipped, Inputs(50, 240, 1));
+    EXPECT_EQ(bottom.section, upsideDown.section);
+    EXPECT_EQ(bottom.governs, upsideDown.governs);
+    EXPECT_EQ(bottom.Mn, upsideDown.Mn);
+    EXPECT_EQ(bottom.Iyc_over_Iy, upsideDown.Iyc_over_Iy);
+    EXPECT_EQ(bottom.lambda_f, 12 / (2 * 0.75));
+    EXPECT_EQ(bottom.Vn, upsideDown.Vn);
+    EXPECT_EQ(bottom.iyc_ratio_ok, upsideDown.iyc_ratio_ok);
+    EXPECT_EQ(bottom.aw, upsideDown.aw);
+    EXPECT_FALSE(bottom.Mn_tfy.has_value());  // the wider flange now in tension: Sxt > Sxc
+    // The narrower flange in compression is the weaker case.
+    const TDesignCheck top = CheckDesign(S, Inputs(50, 240, 1));
+    EXPECT_LT(bottom.Mn, top.Mn);
+    EXPECT_NEAR(bottom.Iyc_over_Iy, 0.283, 5e-4);
+    EXPECT_NEAR(top.Iyc_over_Iy, 0.716, 5e-4);
+
+    // The properties as entered are not touched, and the rated section is the flipped one.
+    const TSection rated = RatedSection(S, TCompressionFlange::Bottom);
+    EXPECT_EQ(rated.Sxc, flipped.Sxc);
+    EXPECT_EQ(rated.hc, flipped.hc);
+    EXPECT_EQ(RatedSection(S, TCompressionFlange::Top).Sxc, S.Sxc);
+
+    // The chart follows the choice.
+    const auto curve = DesignStrengthCurve(S, in, 600, 13);
+    const auto upsideDownCurve = DesignStrengthCurve(flipped, Inputs(50, 0, 1), 600, 13);
+    EXPECT_EQ(curve, upsideDownCurve);
+    EXPECT_NE(curve, DesignStrengthCurve(S, Inputs(50, 0, 1), 600, 13));
+}
+
 TEST(CheckDesign, ProportionLimits)
 {
     const struct {
@@ -430,7 +667,7 @@ TEST(CheckDesign, ProportionLimits)
         std::optional<double> a;
         std::optional<bool> iycRatio;
         bool webSlenderness;
-        std::optional<bool> webToFlange;
+        bool webToFlange;
     } cases[] = {
         // Iyc/Iy: 0.716, 0.086, 0.95; doubly symmetric sections have no such limit.
         {"example girder", ExampleGirder(), 50, {}, true, true, true},
@@ -444,10 +681,26 @@ TEST(CheckDesign, ProportionLimits)
         {"hw tw / Afc 12.5", Plates(8, 0.5, 100, 0.5, 8, 0.5), 50, {}, {}, true, false},
         {"hw tw / Afc 10 (d tw / Afc would be 10.25)", Plates(4, 0.5, 40, 0.5, 4, 0.5), 50, {}, {}, true, true},
         // Stiffened: 12.0 sqrt(E/Fy) (289 at Fy 50) up to a/h 1.5, 0.40 E/Fy beyond.
-        {"h/tw 280, a/h 1", Plates(20, 1.5, 140, 0.5, 20, 1.5), 50, 140.0, {}, true, {}},
-        {"h/tw 280, a/h 1.5", Plates(20, 1.5, 140, 0.5, 20, 1.5), 50, 210.0, {}, true, {}},
-        {"h/tw 280, a/h 2", Plates(20, 1.5, 140, 0.5, 20, 1.5), 50, 280.0, {}, false, {}},
-        {"h/tw 300, a/h 1", Plates(20, 1.5, 150, 0.5, 20, 1.5), 50, 150.0, {}, false, {}},
+        {"h/tw 280, a/h 1", Plates(20, 1.5, 140, 0.5, 20, 1.5), 50, 140.0, {}, true, true},
+        {"h/tw 280, a/h 1.5", Plates(20, 1.5, 140, 0.5, 20, 1.5), 50, 210.0, {}, true, true},
+        {"h/tw 280, a/h 2", Plates(20, 1.5, 140, 0.5, 20, 1.5), 50, 280.0, {}, false, true},
+        {"h/tw 300, a/h 1", Plates(20, 1.5, 150, 0.5, 20, 1.5), 50, 150.0, {}, false, true},
+        // aw = hc tw / (bfc tfc) <= 10 for every girder. The review's two girders: hw tw / Afc
+        // is 9.67 for the first (hc 133 in. > hw), and the second has stiffeners.
+        {"aw 11.1: 12 x 1/2 top flange, 116 x 1/2 web, 18 x 1 bottom flange", Plates(12, 0.5, 116, 0.5, 18, 1), 50,
+         {}, true, true, false},
+        {"aw 12 with stiffeners: 5 x 1/2 flanges, 80 x 3/8 web", Plates(5, 0.5, 80, 0.375, 5, 0.5), 50, 80.0, {}, true,
+         false},
+        {"aw 12.5, web not slender", Plates(4, 0.5, 50, 0.5, 4, 0.5), 50, 200.0, {}, true, false},
+        // F13-3 and F13-4 bound slender webs only. A large compression flange keeps hc / tw
+        // (100, 127) below lambda_rw (137) while h / tw passes 0.40 E / Fy (232); 260 still
+        // bounds unstiffened webs.
+        {"web not slender, h/tw 240, unstiffened", Plates(30, 3, 120, 0.5, 6, 0.5), 50, {}, false, true, true},
+        {"web not slender, h/tw 280, a/h 2", Plates(30, 3, 140, 0.5, 6, 0.5), 50, 280.0, false, true, true},
+        {"web not slender, h/tw 280, unstiffened", Plates(30, 3, 140, 0.5, 6, 0.5), 50, {}, false, false, true},
+        // At Fy 150, 0.40 E/Fy (77.3) lies below lambda_rw (79.2): h/tw 78 is a noncompact web.
+        {"Fy 150, h/tw 78, web not slender", Plates(20, 1.5, 39, 0.5, 20, 1.5), 150, {}, {}, true, true},
+        {"Fy 150, h/tw 80, slender web", Plates(20, 1.5, 40, 0.5, 20, 1.5), 150, {}, {}, false, true},
     };
     for (const auto &k : cases) {
         SCOPED_TRACE(k.name);
@@ -456,7 +709,35 @@ TEST(CheckDesign, ProportionLimits)
         EXPECT_EQ(c.web_slenderness_ok, k.webSlenderness);
         EXPECT_EQ(c.web_to_flange_ok, k.webToFlange);
         EXPECT_DOUBLE_EQ(c.Iyc_over_Iy, k.S.Iyfc / k.S.Iy);
+        EXPECT_DOUBLE_EQ(c.aw, k.S.hc * k.S.tw / (k.S.bfc * k.S.tfc));
     }
+}
+
+TEST(CheckDesign, AwOfTheReviewedGirder)
+{
+    const TDesignCheck c = CheckDesign(Plates(12, 0.5, 116, 0.5, 18, 1), Inputs(50, 0, 1));
+    const TRounded values[] = {{"aw", c.aw, 11.1, 1}};
+    ExpectRounded(values);
+}
+
+// aw enters rt (F4-11) as it is; only Rpg (F5-6) takes it at most 10. Closed forms:
+// rt = bfc / sqrt(12 + 2 aw).
+TEST(CheckDesign, AwIsCappedOnlyInRpg)
+{
+    // F4, noncompact web: aw = 50 x 0.5 / 2 = 12.5.
+    const TDesignCheck f4 = CheckDesign(Plates(4, 0.5, 50, 0.5, 4, 0.5), Inputs(50, 0, 1));
+    ASSERT_EQ(f4.section, TFlexureRules::F4);
+    ExpectRel(f4.aw, 12.5, kRoundoffRelTol);
+    ASSERT_TRUE(f4.rt.has_value());
+    ExpectRel(*f4.rt, 4 / std::sqrt(37.0), kRoundoffRelTol);
+
+    // F5: aw = 80 x 0.375 / 2.5 = 12, h/tw = 213.33; rt 5 / 6; Rpg with aw 10.
+    const TDesignCheck f5 = CheckDesign(Plates(5, 0.5, 80, 0.375, 5, 0.5), Inputs(50, 0, 1));
+    ASSERT_EQ(f5.section, TFlexureRules::F5);
+    ExpectRel(f5.aw, 12, kRoundoffRelTol);
+    ASSERT_TRUE(f5.rt && f5.Rpg);
+    ExpectRel(*f5.rt, 5.0 / 6, kRoundoffRelTol);
+    ExpectRel(*f5.Rpg, 1 - 10.0 / 4200 * (80 / 0.375 - 5.7 * std::sqrt(580.0)), kRoundoffRelTol);
 }
 
 TEST(ValidateDesignInputs, NamesTheFirstBadInput)
@@ -619,6 +900,22 @@ TEST(RunDesignCheck, ASectionWithItsNeutralAxisInTheCompressionFlangeIsNotRated)
     // Even with inputs that are bad as well: the section is the first reason.
     EXPECT_EQ(RunDesignCheck(S, Inputs(-1, 0, 1)).Error, outcome.Error);
     EXPECT_TRUE(DesignCheckApplies(ExampleGirder()));
+}
+
+// The same girder turned over: rated with the heavy flange at the bottom in compression, its
+// neutral axis lies in that flange; with the light top one in compression it is rated.
+TEST(RunDesignCheck, TheBottomFlangeInCompressionAsksItOfTheSectionTurnedOver)
+{
+    const TSection S = Plates(1, 0.1, 10, 0.1, 100, 10);
+    ASSERT_GT(S.hc, 0);
+    TDesignInputs bottom;
+    bottom.CompressionFlange = TCompressionFlange::Bottom;
+    const TSection rated = RatedSection(S, TCompressionFlange::Bottom);
+    EXPECT_FALSE(DesignCheckApplies(rated));
+    const TDesignCheckOutcome outcome = RunDesignCheck(S, bottom);
+    EXPECT_FALSE(outcome.Check.has_value());
+    EXPECT_TRUE(outcome.Error.ends_with("(hc = -9.98 in.)")) << outcome.Error;
+    EXPECT_TRUE(RunDesignCheck(S, TDesignInputs()).Check.has_value());
 }
 
 TEST(RunDesignCheck, GivesTheCheckOrTheInputsMessage)

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <string_view>
 
 namespace sp {
 namespace {
@@ -77,14 +79,61 @@ TEST(DesignCheckReport, AsdAndStiffenedTensionField)
     const auto lines = BuildDesignCheckLines(check, inputs, TNumberFormat{",", "."});
     auto has = [&](const std::string &line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
     EXPECT_TRUE(has("Stiffener spacing a (in.) = 90,00"));
-    EXPECT_TRUE(has("Tension field action = chosen"));
+    EXPECT_TRUE(has("Tension field action = chosen (interior panel)"));
     EXPECT_TRUE(has("Method = ASD"));
+    EXPECT_TRUE(has("Compression flange = top (positive moment)"));
+    EXPECT_TRUE(has("Omega_b = 1,67"));
+    EXPECT_TRUE(has("Omega_v = 1,67"));
+    EXPECT_TRUE(has("h/tw = 105,60"));
+    EXPECT_TRUE(has("a/h = 2,73"));
+    // The G2.1 value beside the interior panel's tension field value (the anchor: 186 kips
+    // by LRFD is 206.4 / 1.67 = 123.6 by ASD).
+    EXPECT_TRUE(has("Vn without tension field = " + FormatNumber(check.Vn_G21, 1, TNumberFormat{",", "."})
+                    + " (G2-1)"));
+    EXPECT_TRUE(has("Vn = 206,4 (tension field action, interior panel, G2-7)"));
+    EXPECT_TRUE(has("Vn/Omega_v = 123,6"));
+    EXPECT_FALSE(has("phi_b = 0,90"));
     EXPECT_TRUE(has("Mn/Omega_b = " + FormatNumber(check.Mn_over_omega / 12, 1, TNumberFormat{",", "."})));
     EXPECT_TRUE(has("Vn/Omega_v = " + FormatNumber(check.Vn_over_omega, 1, TNumberFormat{",", "."})));
     EXPECT_TRUE(has("Cv2 = " + FormatNumber(*check.Cv2, 3, TNumberFormat{",", "."})));
-    EXPECT_TRUE(has("Web to flange area: does not apply (stiffened)"));
+    EXPECT_TRUE(has("Web to flange area: met"));  // aw <= 10 holds for every girder
     EXPECT_TRUE(has("Iyc/Iy = 0,500: does not apply (doubly symmetric)"));
     EXPECT_FALSE(has("phi_b Mn = " + FormatNumber(check.phiMn / 12, 1, TNumberFormat{",", "."})));
+}
+
+// A slender web over a support: the bottom flange in compression, rated by F5. Rpg takes the
+// place of Rpc and Rpt; each limit state that applies names its equation.
+TEST(DesignCheckReport, F5WithTheBottomFlangeInCompression)
+{
+    const TSection S = test::Compute({16, 1, 100, 0.45, 24, 1.5});
+    TDesignInputs inputs;
+    inputs.Lb = 300;
+    inputs.CompressionFlange = TCompressionFlange::Bottom;
+    const TDesignCheck check = CheckDesign(S, inputs);
+    ASSERT_EQ(check.section, TFlexureRules::F5);
+    ASSERT_TRUE(check.Rpg && check.Mn_ltb && check.Mn_tfy);
+    const TNumberFormat format{".", ","};
+    const auto lines = BuildDesignCheckLines(check, inputs, format);
+    auto has = [&](const std::string &line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    auto kipft = [&](double kipin) { return FormatNumber(kipin / 12, 1, format); };
+    EXPECT_TRUE(has("Compression flange = bottom (negative moment)"));
+    EXPECT_TRUE(has("Rpg = " + FormatNumber(*check.Rpg, 3, format)));
+    EXPECT_TRUE(has("FL (ksi) = 35.00"));
+    EXPECT_TRUE(has("Lp (ft) = " + FormatNumber(check.Lp / 12, 2, format)));
+    EXPECT_TRUE(has("Lr (ft) = " + FormatNumber(check.Lr / 12, 2, format)));
+    EXPECT_TRUE(has("Compression flange yielding Mn = " + kipft(*check.Mn_yielding) + " (F5-1)"));
+    EXPECT_TRUE(has("Flange local buckling Mn = does not apply"));
+    EXPECT_TRUE(has("phi_b = 0.90"));
+    EXPECT_TRUE(has("phi_v = 0.90"));
+    EXPECT_TRUE(has("Vn = " + FormatNumber(check.Vn, 1, format) + " (G2-1)"));
+    const std::string ltb = "Lateral-torsional buckling Mn = " + kipft(*check.Mn_ltb) + " (F5-2)";
+    const std::string tfy = "Tension flange yielding Mn = " + kipft(*check.Mn_tfy) + " (F5-10)";
+    const bool ltbGoverns = check.governs == TLimitState::LateralTorsionalBuckling;
+    EXPECT_TRUE(has(ltbGoverns ? ltb + "  <-- governs" : ltb));
+    EXPECT_TRUE(has(ltbGoverns ? tfy : tfy + "  <-- governs"));
+    for (std::string_view absent : {"Rpc = ", "Rpt = ", "a/h = ", "Cv2 = "})
+        EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [&](const std::string &l) { return l.starts_with(absent); }))
+            << absent;
 }
 
 TEST(DesignCheckReport, ErrorBlockNamesTheReason)

@@ -169,6 +169,120 @@ TEST(FindLightestGirders, EqualsBruteForceSymmetric)
     }
 }
 
+// Deep, thin webs with flanges from small to very large: sections where aw counts hc rather
+// than hw (a small tension flange lowers the centroid), and singly symmetric webs that are
+// not slender (hc / tw <= lambda_rw) while h / tw passes 0.40 E / Fy.
+TSearchGrid ProportionGrid()
+{
+    TSearchGrid g;
+    g.WebHeights = {60, 80, 100, 116, 130};
+    g.WebThicknesses = {0.375, 0.5};
+    g.FlangeWidths = {5, 8, 12, 18, 30};
+    g.FlangeThicknesses = {0.5, 1, 2, 3};
+    return g;
+}
+
+TEST(FindLightestGirders, ProportionGridHasSectionsEachCorrectedLimitDecides)
+{
+    const TSearchGrid g = ProportionGrid();
+    int awByHcOnly = 0, notSlenderPastF13 = 0, notSlenderPastF13Passing = 0;
+    for (double hw : g.WebHeights)
+        for (double tw : g.WebThicknesses)
+            for (double bfc : g.FlangeWidths)
+                for (double tfc : g.FlangeThicknesses)
+                    for (double bft : g.FlangeWidths)
+                        for (double tft : g.FlangeThicknesses) {
+                            const TSection S = Computed(hw, tw, bfc, tfc, bft, tft);
+                            const TDesignCheck c = CheckDesign(S, TDesignInputs());
+                            awByHcOnly += S.Aw / S.Afc <= 10 && !c.web_to_flange_ok;
+                            notSlenderPastF13 += c.web_class != TElementClass::Slender && hw / tw > 0.40 * 29000 / 50;
+                            TDesignInputs stiffened;
+                            stiffened.StiffenerSpacing = 300;
+                            const TDesignCheck s = CheckDesign(S, stiffened);
+                            notSlenderPastF13Passing += s.web_class != TElementClass::Slender
+                                                        && hw / tw > 0.40 * 29000 / 50 && s.iyc_ratio_ok != false
+                                                        && s.web_to_flange_ok;
+                        }
+    EXPECT_GT(awByHcOnly, 0);
+    EXPECT_GT(notSlenderPastF13, 0);
+    EXPECT_GT(notSlenderPastF13Passing, 0);
+}
+
+TEST(FindLightestGirders, EqualsBruteForceWhereTheProportionLimitsDecide)
+{
+    const std::vector<TCase> cases = {
+        {"unstiffened", Asking([](auto &r) { r.MinZx = 300; })},
+        {"unstiffened, Fy 36", Asking([](auto &r) { r.MinZx = 300; r.Design.Fy = 36; })},
+        {"stiffened, a/h <= 1.5 for every web", Asking([](auto &r) { r.MinZx = 300; r.Design.StiffenerSpacing = 80; })},
+        {"stiffened, a/h > 1.5 for every web", Asking([](auto &r) { r.MinIx = 20000; r.Design.StiffenerSpacing = 300; })},
+        {"moment with stiffeners and tension field", Asking([](auto &r) {
+             r.MinMoment = 20000; r.Design.Lb = 240; r.Design.StiffenerSpacing = 90; r.Design.TensionField = true;
+         })},
+        {"practical rules off", Asking([](auto &r) {
+             r.MinZx = 200; r.FlangeThickerThanWeb = false; r.FlangeWidthAtLeastSixthDepth = false; r.Count = 30;
+         })},
+        {"practical rules off, stiffened", Asking([](auto &r) {
+             r.MinShear = 300; r.Design.StiffenerSpacing = 100; r.FlangeThickerThanWeb = false;
+             r.FlangeWidthAtLeastSixthDepth = false; r.Count = 30;
+         })},
+        // Every section that passes, so that the few whose web is not slender past F13-4
+        // (such as 30 x 3 over 30 x 1/2 on 80 x 3/8) are among them.
+        {"all, a/h > 1.5", Asking([](auto &r) {
+             r.Design.StiffenerSpacing = 300; r.FlangeThickerThanWeb = false; r.FlangeWidthAtLeastSixthDepth = false;
+             r.Count = kMaxSearchCount;
+         })},
+        {"all, Fy 90, unstiffened", Asking([](auto &r) {
+             r.Design.Fy = 90; r.FlangeThickerThanWeb = false; r.FlangeWidthAtLeastSixthDepth = false;
+             r.Count = kMaxSearchCount;
+         })},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectSameAsBruteForce(ProportionGrid(), c.r);
+        TSearchRequirements symmetric = c.r;
+        symmetric.Symmetric = true;
+        ExpectSameAsBruteForce(ProportionGrid(), symmetric);
+    }
+}
+
+// Every girder found meets every proportion limit; the review's girder (12 x 1/2 top
+// flange, 116 x 1/2 web, 18 x 1 bottom flange: Aw / Afc 9.7 but aw 11.1) is not among them.
+TEST(FindLightestGirders, FindsOnlyGirdersMeetingEveryProportionLimit)
+{
+    TSearchGrid g;
+    g.WebHeights = {116};
+    g.WebThicknesses = {0.5};
+    g.FlangeWidths = {12, 18};
+    g.FlangeThicknesses = {0.5, 1};
+    for (const std::optional<double> a : {std::optional<double>(), std::optional<double>(80.0)}) {
+        TSearchRequirements r;
+        r.FlangeThickerThanWeb = false;
+        r.FlangeWidthAtLeastSixthDepth = false;
+        r.Design.StiffenerSpacing = a;
+        r.Count = 16;
+        ExpectSameAsBruteForce(g, r);
+        const std::vector<TSearchHit> hits = FindLightestGirders(g, r).Hits;
+        EXPECT_FALSE(hits.empty());
+        for (const TSearchHit &h : hits) {
+            const TDesignCheck c = CheckDesign(Computed(h.hw, h.tw, h.bfc, h.tfc, h.bft, h.tft), r.Design);
+            EXPECT_NE(c.iyc_ratio_ok, false);
+            EXPECT_TRUE(c.web_slenderness_ok);
+            EXPECT_TRUE(c.web_to_flange_ok);
+            EXPECT_FALSE(h.bfc == 12 && h.tfc == 0.5 && h.bft == 18 && h.tft == 1);
+        }
+    }
+}
+
+TEST(ValidateSearchRequirements, TakesOnlyTheTopFlangeInCompression)
+{
+    TSearchRequirements r;
+    r.Design.CompressionFlange = TCompressionFlange::Bottom;
+    EXPECT_EQ(ValidateSearchRequirements(SmallGrid(), r),
+              "The search rates girders with the top flange in compression (for negative moment, turn the girder "
+              "found upside down)");
+    EXPECT_TRUE(FindLightestGirders(SmallGrid(), r).Hits.empty());
+}
+
 // Plates of equal area (8 x 3/4 = 12 x 1/2 = 6) and flanges swapped give equal weights and
 // equal depths: only the grid order can rank them.
 TEST(FindLightestGirders, TiesFollowDepthThenGridOrder)

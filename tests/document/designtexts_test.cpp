@@ -15,6 +15,7 @@ TEST(DesignTexts, DefaultTextsAreThoseOfTheDefaultInputs)
     EXPECT_EQ(TDesignTexts()[TDesignKey::Fy], QStringLiteral("50"));
     EXPECT_EQ(TDesignTexts()[TDesignKey::Method], QStringLiteral("LRFD"));
     EXPECT_EQ(TDesignTexts()[TDesignKey::Mu], QString());
+    EXPECT_EQ(TDesignTexts()[TDesignKey::CompressionFlange], QString()) << "the top flange";
     TDesignInputs read;
     read.Fy = 1;  // overwritten
     EXPECT_EQ(ReadDesignTexts(TDesignTexts(), read), "");
@@ -45,6 +46,10 @@ TEST(DesignTexts, ValuesReadInTheCheckUnits)
         {"Mu not given", TDesignKey::Mu, "  ", [](TDesignInputs &) {}},
         {"Vu in kips", TDesignKey::Vu, "0", [](TDesignInputs &e) { e.Vu = 0; }},
         {"a number too small for a double is zero", TDesignKey::Lb, "1e-400", [](TDesignInputs &) {}},
+        {"bottom flange in any case", TDesignKey::CompressionFlange, " BOTTOM ",
+         [](TDesignInputs &e) { e.CompressionFlange = TCompressionFlange::Bottom; }},
+        {"top flange written out", TDesignKey::CompressionFlange, "top", [](TDesignInputs &) {}},
+        {"no flange: the top one", TDesignKey::CompressionFlange, "", [](TDesignInputs &) {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,6 +82,7 @@ TEST(DesignTexts, TextsThatAreNoValuesAreNamedAndQuoted)
         {TDesignKey::Method, QStringLiteral("bogus"), "Method: 'bogus' is not LRFD or ASD"},
         {TDesignKey::Mu, QStringLiteral("5 kip-ft"), "Mu: '5 kip-ft' is not a number"},
         {TDesignKey::Vu, QStringLiteral("a\tb\x01"), "Vu: 'a\\x09b\\x01' is not a number"},
+        {TDesignKey::CompressionFlange, QStringLiteral("left"), "The compression flange: 'left' is not Top or Bottom"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message);
@@ -111,7 +117,9 @@ TEST(DesignTexts, WrittenValuesReadBackUnchanged)
     in.Method = TDesignMethod::Asd;
     in.Mu = 0.1 * 12;  // 0.1 kip-ft
     in.Vu = 287.01;
+    in.CompressionFlange = TCompressionFlange::Bottom;
     const TDesignTexts texts = DesignTextsOf(in);
+    EXPECT_EQ(texts[TDesignKey::CompressionFlange], QStringLiteral("Bottom"));
     EXPECT_EQ(texts[TDesignKey::Mu], QStringLiteral("0.1"));
     EXPECT_EQ(texts[TDesignKey::TensionField], QStringLiteral("1"));
     EXPECT_EQ(texts[TDesignKey::Method], QStringLiteral("ASD"));

@@ -225,6 +225,48 @@ TEST(IniFile, UpdatesInPlaceAndAppendsNewKeysAndSections)
                     ini.Save());
 }
 
+// A deleted key reads as missing: every line of it in the section that counts goes, and
+// nothing else changes; a key written after it goes after the section's last key line.
+TEST(IniFile, DeletesAKeyAndNothingElse)
+{
+    TIniFile ini;
+    ini.Load("[B]\r\n"
+             "one=1\r\n"
+             "Gone=a\r\n"
+             "; kept\r\n"
+             "two=2\r\n"
+             " gone =b\r\n"
+             "\r\n"
+             "[A]\r\n"
+             "gone=other section\r\n"
+             "[b]\r\n"
+             "gone=a repeated section, never read\r\n");
+    ini.DeleteKey(QStringLiteral("b"), QStringLiteral("GONE"));
+    EXPECT_FALSE(ini.HasKey(QStringLiteral("B"), QStringLiteral("gone")));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("A"), QStringLiteral("gone"), QString()), QStringLiteral("other section"));
+    ini.DeleteKey(QStringLiteral("B"), QStringLiteral("missing"));
+    ini.DeleteKey(QStringLiteral("Missing"), QStringLiteral("gone"));
+    ini.WriteString(QStringLiteral("B"), QStringLiteral("three"), QStringLiteral("3"));
+    ExpectSameBytes(QByteArray("[B]\r\n"
+                               "one=1\r\n"
+                               "; kept\r\n"
+                               "two=2\r\n"
+                               "three=3\r\n"
+                               "\r\n"
+                               "[A]\r\n"
+                               "gone=other section\r\n"
+                               "[b]\r\n"
+                               "gone=a repeated section, never read\r\n"),
+                    ini.Save());
+
+    // The section's only key gone, a new one follows the section line.
+    TIniFile only;
+    only.Load("[S]\r\nk=1\r\n; note\r\n[T]\r\n");
+    only.DeleteKey(QStringLiteral("S"), QStringLiteral("k"));
+    only.WriteString(QStringLiteral("S"), QStringLiteral("n"), QStringLiteral("2"));
+    ExpectSameBytes(QByteArray("[S]\r\nn=2\r\n; note\r\n[T]\r\n"), only.Save());
+}
+
 // As WritePrivateProfileString edits a file: only the values written change; a missing key
 // goes after the last key line of the first section of its name, a missing section at the
 // end; every other line keeps its bytes, and new lines end as the file's first line does.

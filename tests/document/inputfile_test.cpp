@@ -585,11 +585,18 @@ TEST(InputFile, MissingDesignKeysReadAsTheirDefaults)
         {"no section", "", TDesignInputs()},
         {"empty section", "[Design]\r\n", TDesignInputs()},
         {"lower-case names and method", "[design]\r\nfy=36\r\nmethod=asd\r\n",
-         TDesignInputs{36, 0, 1.0, std::nullopt, false, TDesignMethod::Asd, std::nullopt, std::nullopt}},
+         TDesignInputs{36, 0, 1.0, std::nullopt, false, TDesignMethod::Asd, std::nullopt, std::nullopt,
+                       TCompressionFlange::Top}},
         {"stiffeners only", "[Design]\r\nStiffenerSpacing=42.5\r\n",
-         TDesignInputs{50, 0, 1.0, 42.5, false, TDesignMethod::Lrfd, std::nullopt, std::nullopt}},
+         TDesignInputs{50, 0, 1.0, 42.5, false, TDesignMethod::Lrfd, std::nullopt, std::nullopt,
+                       TCompressionFlange::Top}},
         {"demands", "[Design]\r\nMu=500\r\nVu=120.5\r\n",
-         TDesignInputs{50, 0, 1.0, std::nullopt, false, TDesignMethod::Lrfd, 6000, 120.5}},
+         TDesignInputs{50, 0, 1.0, std::nullopt, false, TDesignMethod::Lrfd, 6000, 120.5, TCompressionFlange::Top}},
+        {"bottom flange, any case", "[Design]\r\ncompressionflange= bottom \r\n",
+         TDesignInputs{50, 0, 1.0, std::nullopt, false, TDesignMethod::Lrfd, std::nullopt, std::nullopt,
+                       TCompressionFlange::Bottom}},
+        {"top flange written out", "[Design]\r\nCompressionFlange=Top\r\n", TDesignInputs()},
+        {"empty flange: the top one", "[Design]\r\nCompressionFlange=\r\n", TDesignInputs()},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -620,6 +627,8 @@ TEST(InputFile, DesignValuesThatDoNotReadAreKeptAndWrittenBackUnchanged)
         {"TensionField=yes", TDesignKey::TensionField, QStringLiteral("yes"),
          "Tension field action: 'yes' is not 0 or 1"},
         {"Mu=-", TDesignKey::Mu, QStringLiteral("-"), "Mu: '-' is not a number"},
+        {"CompressionFlange=left", TDesignKey::CompressionFlange, QStringLiteral("left"),
+         "The compression flange: 'left' is not Top or Bottom"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line);
@@ -666,6 +675,39 @@ TEST(InputFile, DemandsAreWrittenOnlyOnceGiven)
     TInputFileData demandOnly = GirderG1();
     demandOnly.Design[TDesignKey::Vu] = QStringLiteral("80");
     EXPECT_TRUE(WriteInputFileBytes({}, demandOnly).endsWith("Method=LRFD\r\nVu=80\r\n"));
+}
+
+// The bottom flange in compression is one more key, there only while it is chosen: a
+// document with the top flange in compression keeps the bytes it always had.
+TEST(InputFile, BottomFlangeInCompressionIsWrittenOnlyWhileChosen)
+{
+    TInputFileData data = GirderG1();
+    data.Design[TDesignKey::Lb] = QStringLiteral("11.7");
+    const QByteArray top = WriteInputFileBytes({}, data);
+    EXPECT_TRUE(top.endsWith("[Design]\r\nFy=50\r\nLb=11.7\r\nCb=1\r\nStiffenerSpacing=\r\nTensionField=0\r\n"
+                             "Method=LRFD\r\n"))
+        << Printable(top);
+
+    TInputFileData bottom = data;
+    bottom.Design[TDesignKey::CompressionFlange] = QStringLiteral("Bottom");
+    const QByteArray bytes = WriteInputFileBytes(top, bottom);
+    EXPECT_EQ(bytes, top + "CompressionFlange=Bottom\r\n");
+    EXPECT_EQ(ReadInputFileBytes(bytes).Data, bottom);
+    EXPECT_EQ(WriteInputFileBytes(bytes, bottom), bytes);
+    TDesignInputs read;
+    EXPECT_EQ(ReadDesignTexts(ReadInputFileBytes(bytes).Data.Design, read), "");
+    EXPECT_EQ(read.CompressionFlange, TCompressionFlange::Bottom);
+
+    // The choice alone makes the section; its text is the one DesignTextsOf gives.
+    TDesignInputs onlyBottom;
+    onlyBottom.CompressionFlange = TCompressionFlange::Bottom;
+    TInputFileData own = GirderG1();
+    own.Design = DesignTextsOf(onlyBottom);
+    EXPECT_TRUE(WriteInputFileBytes({}, own).endsWith("Method=LRFD\r\nCompressionFlange=Bottom\r\n"));
+    EXPECT_EQ(DesignTextsOf(TDesignInputs()), TDesignTexts()) << "the top flange is no text";
+
+    // Back to the top flange: the key goes, and the file is the one the top flange wrote.
+    EXPECT_EQ(WriteInputFileBytes(bytes, data), top);
 }
 
 } // namespace

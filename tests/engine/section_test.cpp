@@ -138,6 +138,24 @@ TEST(Section, SlendernessOnlyInSecondPass)
     });
 }
 
+// Six plates in, both passes run: every field as the two passes give it.
+TEST(Section, ComputedSectionRunsBothPasses)
+{
+    const TSection S = sp::ComputedSection(kExample.bfc, kExample.tfc, kExample.hw, kExample.tw, kExample.bft,
+                                           kExample.tft);
+    TSection byHand;
+    byHand.bfc = kExample.bfc; byHand.tfc = kExample.tfc; byHand.hw = kExample.hw;
+    byHand.tw = kExample.tw; byHand.bft = kExample.bft; byHand.tft = kExample.tft;
+    byHand.CalcProperties(byHand);
+    byHand.CalcSlenderness(byHand);
+    EXPECT_NEAR(S.lamda_web, 18.2202, kFourDecimals);
+    sp::ForEachField(S, [&](const char *name, auto value) {
+        if constexpr (std::is_same_v<decltype(value), double>) {
+            EXPECT_EQ(value, Field(byHand, name)) << name;
+        }
+    });
+}
+
 TEST(Section, EqualFlangesGiveEqualTwins)
 {
     const TSection S = Compute(kEqual);

@@ -85,6 +85,8 @@ completion)
     [ "$(complete_words sectionprops-cli --search --format '')" = "$(printf '%s\n' csv json report)" ] \
         || fail "--search --format words"
     [ "$(complete_words sectionprops-cli --method '')" = "$(printf '%s\n' asd lrfd)" ] || fail "--method words"
+    [ "$(complete_words sectionprops-cli --check --compression-flange '')" = "$(printf '%s\n' bottom top)" ] \
+        || fail "--compression-flange words"
     [ -z "$(complete_words sectionprops-cli --fy '')" ] || fail "--fy takes a number, not a file"
     ;;
 remove)

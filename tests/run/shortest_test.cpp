@@ -161,3 +161,20 @@ TEST(WriteShortestList, WritesEachValueAfterTheSeparator)
     EXPECT_EQ(std::string(out.data(), end), expected);
     EXPECT_EQ(sp::WriteShortestList(out.data(), {}, ';'), out.data());
 }
+
+// A length kept in inches and shown in feet comes back as typed, not as inches / 12 rounded.
+TEST(ScaledShortest, GivesTheValueAsTypedInTheOtherUnit)
+{
+    constexpr double kFoot = 12;
+    for (double feet : {0.0, 0.1, 0.35, 11.7, 12.5, 20.0, 33.3, 1e-5, 123456.789}) {
+        SCOPED_TRACE(feet);
+        EXPECT_EQ(sp::ScaledShortest(feet * kFoot, kFoot), feet);
+        EXPECT_EQ(sp::ScaledShortestText(feet * kFoot, kFoot), sp::ShortestText(feet));
+    }
+    EXPECT_NE(11.7 * kFoot / kFoot, 11.7) << "the plain division would not do";
+    EXPECT_EQ(sp::ShortestText(sp::ScaledShortest(0, kFoot)), "0");
+    // Inches that no foot value reaches: inches / 12.
+    const double inches = std::nextafter(11.7 * kFoot, 0.0);
+    EXPECT_EQ(sp::ScaledShortest(inches, kFoot), inches / kFoot);
+    EXPECT_EQ(sp::ScaledShortest(100, kFoot), 100 / kFoot);
+}

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -141,9 +142,9 @@ TEST_F(DesignCheckTest, ExampleGirderAtTwentyFeetIsRatedByLateralTorsionalBuckli
         }
     }
     EXPECT_EQ(Text("ltbMn"), QStringLiteral("803.6"));  // 9,643 kip-in / 12
-    EXPECT_EQ(Text("ltbNote"), QStringLiteral("governs"));
+    EXPECT_EQ(Text("ltbNote"), QStringLiteral("F4-2, governs"));
     EXPECT_EQ(Text("flbNote"), QStringLiteral("compact flange"));
-    EXPECT_EQ(Find<QLabel>("ltbNote")->toolTip(), QString());
+    EXPECT_EQ(Find<QLabel>("ltbNote")->toolTip(), QStringLiteral("Equation F4-2"));
 }
 
 TEST_F(DesignCheckTest, AsdShowsTheAllowableStrengths)
@@ -324,13 +325,134 @@ TEST_F(DesignCheckTest, SlenderWebGirderIsRatedByF5)
     Type("stiffenerEdit", QStringLiteral("90"));
     EXPECT_TRUE(Text("rulesLabel").contains(QStringLiteral("<b>F5</b>")));
     EXPECT_EQ(Text("webClass"), QStringLiteral("slender"));
-    EXPECT_EQ(Text("webToFlangeVerdict"), QStringLiteral("does not apply"));
-    EXPECT_EQ(Find<QLabel>("webToFlangeVerdict")->toolTip(), QStringLiteral("Only without stiffeners"));
+    EXPECT_EQ(Text("webToFlangeVerdict"), QStringLiteral("met"));  // aw <= 10 holds stiffened or not
     EXPECT_EQ(Text("iycRatioVerdict"), QStringLiteral("does not apply"));
     EXPECT_EQ(Text("webSlendernessValue"), QStringLiteral("192.00"));  // 60 / 0.3125
     const sp::TDesignCheck c = sp::CheckDesign(slender, window.Inputs());
     EXPECT_EQ(Text("flexureStrength"), Num(c.phiMn / kInchesPerFoot, 1) + " kip-ft");
     EXPECT_EQ(Text("webSlendernessVerdict"), c.web_slenderness_ok ? QStringLiteral("met") : QStringLiteral("not met"));
+}
+
+// Over a support the bottom flange is in compression: the results and the chart are those of
+// the section rated upside down.
+TEST_F(DesignCheckTest, BottomFlangeInCompressionRatesTheSectionUpsideDown)
+{
+    auto *flange = Find<QComboBox>("compressionFlangeCombo");
+    ASSERT_EQ(flange->count(), 2);
+    EXPECT_EQ(flange->itemText(0), QStringLiteral("Top, positive moment"));
+    EXPECT_EQ(flange->itemText(1), QStringLiteral("Bottom, negative moment"));
+    EXPECT_EQ(flange->currentIndex(), 0);
+    Type("lbEdit", QStringLiteral("20"));
+    const QList<QPointF> topCurve = Points("strengthCurve");
+
+    QSignalSpy changed(&window, &TDesignCheckWindow::inputsChanged);
+    flange->setFocus();
+    QTest::keyClick(flange, Qt::Key_Down);  // the user's choice: emits activated
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(window.Inputs().CompressionFlange, sp::TCompressionFlange::Bottom);
+
+    const sp::TDesignCheck c = Check();
+    const sp::TSection upsideDown = Girder({"12", "0.75", "14.7", "0.645", "14.7", "1.03"});
+    EXPECT_EQ(c.Mn, sp::CheckDesign(upsideDown, [] {
+                        TDesignInputs in;
+                        in.Lb = 240;
+                        return in;
+                    }()).Mn);
+    EXPECT_EQ(Text("flexureStrength"), Num(c.phiMn / kInchesPerFoot, 1) + " kip-ft");
+    EXPECT_EQ(Text("flangeLambda"), QStringLiteral("8.00"));  // 12 / (2 x 0.75)
+    EXPECT_EQ(Text("tfyNote"), QStringLiteral("Sxt ≥ Sxc"));
+    EXPECT_EQ(Text("iycRatioValue"), QStringLiteral("0.28"));
+    const QList<QPointF> curve = Points("strengthCurve");
+    ASSERT_FALSE(curve.isEmpty());
+    EXPECT_NEAR(curve.first().y(), sp::CheckDesign(upsideDown, TDesignInputs()).phiMn / kInchesPerFoot, kChartTol);
+    EXPECT_NE(curve, topCurve);
+
+    flange->setCurrentIndex(0);  // not the user's: no recompute, no signal
+    EXPECT_EQ(changed.count(), 1);
+    window.SetInputs([] {
+        TDesignInputs in;
+        in.CompressionFlange = sp::TCompressionFlange::Bottom;
+        return sp::DesignTextsOf(in);
+    }());
+    EXPECT_EQ(flange->currentIndex(), 1);
+    EXPECT_EQ(window.Inputs().CompressionFlange, sp::TCompressionFlange::Bottom);
+    EXPECT_EQ(changed.count(), 1);
+}
+
+// Beside each limit state its equation, and beside the results what a hand calculation shows.
+TEST_F(DesignCheckTest, EquationsAndIntermediatesBesideTheResults)
+{
+    Type("lbEdit", QStringLiteral("20"));
+    const struct {
+        const char *label;
+        const char *text;
+    } equations[] = {{"yieldingNote", "F4-1"}, {"ltbNote", "F4-2, governs"}, {"flbNote", "compact flange"},
+                     {"tfyNote", "F4-15"}};
+    for (const auto &e : equations)
+        EXPECT_EQ(Text(e.label), QString::fromLatin1(e.text)) << e.label;
+    EXPECT_TRUE(Find<QLabel>("ltbNote")->font().bold()) << "the governing row";
+    EXPECT_FALSE(Find<QLabel>("yieldingNote")->font().bold());
+    const sp::TDesignCheck c = Check();
+    const QString flexure = Text("flexureDetails");
+    for (const QString &part : {QStringLiteral("M<sub>yc</sub> = %1 kip-ft").arg(Num(c.Myc / kInchesPerFoot, 1)),
+                                QStringLiteral("L<sub>p</sub> = 9.00 ft"), QStringLiteral("L<sub>r</sub> = 43.01 ft"),
+                                QStringLiteral("F<sub>L</sub> = 35.0 ksi"), QStringLiteral("R<sub>pc</sub> = 0.917"),
+                                QStringLiteral("a<sub>w</sub> = %1").arg(Num(c.aw, 2)),
+                                QStringLiteral("φ<sub>b</sub> = 0.90")})
+        EXPECT_TRUE(flexure.contains(part)) << part.toStdString() << " in " << flexure.toStdString();
+    EXPECT_TRUE(Text("shearDetails").contains(QStringLiteral("V<sub>n</sub> = 318.9 kips (G2-1)")));
+    EXPECT_TRUE(Text("shearDetails").contains(QStringLiteral("φ<sub>v</sub> = 0.90")));
+    EXPECT_TRUE(Text("shearDetails").startsWith(QStringLiteral("h/t<sub>w</sub> = 22.79")));
+
+    Find<QRadioButton>("asdRadio")->click();
+    EXPECT_TRUE(Text("flexureDetails").contains(QStringLiteral("Ω<sub>b</sub> = 1.67")));
+    EXPECT_TRUE(Text("shearDetails").contains(QStringLiteral("Ω<sub>v</sub> = 1.67")));
+}
+
+// Tension field action is offered and reported for an interior panel, with the G2.1 value an
+// end panel takes beside it. The welded girder's shear anchor: a = 90 in., G2-7.
+TEST_F(DesignCheckTest, TensionFieldIsForAnInteriorPanel)
+{
+    EXPECT_EQ(Find<QCheckBox>("tensionFieldCheck")->text(), QStringLiteral("&Tension field action (interior panel)"));
+    const sp::TSection girder = Girder({"16", "1.5", "33", "0.3125", "16", "1.5"});
+    window.SetSection(&girder);
+    Type("stiffenerEdit", QStringLiteral("90"));
+    QTest::mouseClick(Find<QCheckBox>("tensionFieldCheck"), Qt::LeftButton);
+    ASSERT_EQ(Text("messageLabel"), QString());
+    const sp::TDesignCheck c = sp::CheckDesign(girder, window.Inputs());
+    const QString shear = Text("shearDetails");
+    EXPECT_TRUE(shear.contains(QStringLiteral("a/h = 2.73")));
+    EXPECT_TRUE(shear.contains(QStringLiteral("V<sub>n</sub> = %1 kips without tension field (G2-1)")
+                                   .arg(Num(c.Vn_G21, 1))))
+        << shear.toStdString();
+    EXPECT_TRUE(shear.contains(QStringLiteral("V<sub>n</sub> = 206.4 kips with tension field, interior panel (G2-7)")))
+        << shear.toStdString();
+    EXPECT_NEAR(c.phiVn, 186, 0.5);  // the anchor
+    EXPECT_EQ(Text("shearStrength"), Num(c.phiVn, 1) + " kips");
+}
+
+// The proportion limits as they apply: aw by hc for every girder; with stiffeners, F13-3 and
+// F13-4 only for a slender web.
+TEST_F(DesignCheckTest, ProportionLimitsAsTheyApply)
+{
+    Type("stiffenerEdit", QStringLiteral("30"));
+    EXPECT_EQ(Text("webSlendernessVerdict"), QStringLiteral("does not apply"));
+    EXPECT_EQ(Find<QLabel>("webSlendernessVerdict")->toolTip(), QStringLiteral("With stiffeners, only for a slender web"));
+    EXPECT_EQ(Text("webToFlangeValue"), Num(Check().aw, 2));
+    EXPECT_EQ(Text("webToFlangeVerdict"), QStringLiteral("met"));
+
+    const sp::TSection reviewed = Girder({"12", "0.5", "116", "0.5", "18", "1"});  // aw 11.1
+    window.SetSection(&reviewed);
+    EXPECT_EQ(Text("webToFlangeValue"), QStringLiteral("11.10"));
+    EXPECT_EQ(Text("webToFlangeVerdict"), QStringLiteral("not met"));
+    EXPECT_TRUE(IsRed(Find<QLabel>("webToFlangeVerdict")));
+    EXPECT_EQ(Text("webSlendernessRule"), QStringLiteral("h/t<sub>w</sub> ≤ 12.0 √(E/F<sub>y</sub>), a/h ≤ 1.5"));
+    Type("stiffenerEdit", QStringLiteral("300"));
+    EXPECT_EQ(Text("webSlendernessRule"), QStringLiteral("h/t<sub>w</sub> ≤ 0.40 E/F<sub>y</sub>, a/h > 1.5"));
+    EXPECT_EQ(Text("webToFlangeVerdict"), QStringLiteral("not met"));
+    Type("stiffenerEdit", QString());
+    EXPECT_EQ(Text("webSlendernessRule"), QStringLiteral("h/t<sub>w</sub> ≤ 260 and ≤ 0.40 E/F<sub>y</sub>"));
+    EXPECT_EQ(Text("webSlendernessVerdict"), QStringLiteral("met"));  // 232 = 0.40 E / Fy
 }
 
 TEST_F(DesignCheckTest, WithoutASectionEveryResultIsCleared)
@@ -523,6 +645,40 @@ TEST_F(DesignCheckTest, DocumentTextsThatDoNotReadStayUntilTheUserChangesThem)
     EXPECT_EQ(window.Inputs().Mu, 4800);
 }
 
+// A flange in the document that is neither top nor bottom: no choice shows, the message says
+// why, and it goes back as it came until a flange is chosen.
+TEST_F(DesignCheckTest, DocumentFlangeThatDoesNotReadStaysUntilOneIsChosen)
+{
+    using sp::TDesignKey;
+    sp::TDesignTexts texts;
+    texts[TDesignKey::Lb] = QStringLiteral("20");
+    texts[TDesignKey::CompressionFlange] = QStringLiteral("left");
+    QSignalSpy changed(&window, &TDesignCheckWindow::inputsChanged);
+    window.SetInputs(texts);
+    auto *flange = Find<QComboBox>("compressionFlangeCombo");
+    EXPECT_EQ(flange->currentIndex(), -1);
+    EXPECT_EQ(Text("messageLabel"),
+              QStringLiteral("The compression flange in the input file: 'left' is not Top or Bottom"));
+    EXPECT_EQ(window.Texts(), texts) << "nothing replaced";
+    EXPECT_EQ(changed.count(), 0);
+
+    flange->setFocus();
+    QTest::keyClick(flange, Qt::Key_Down);  // the first choice: top
+    EXPECT_EQ(Text("messageLabel"), QString());
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(window.Inputs().CompressionFlange, sp::TCompressionFlange::Top);
+    sp::TDesignTexts now = texts;
+    now[TDesignKey::CompressionFlange] = QString();  // the top flange is no text
+    EXPECT_EQ(window.Texts(), now);
+
+    // A document's "Top" and "bottom" read in any case and go back as they came.
+    texts[TDesignKey::CompressionFlange] = QStringLiteral("bottom");
+    window.SetInputs(texts);
+    EXPECT_EQ(flange->currentIndex(), 1);
+    EXPECT_EQ(window.Texts(), texts);
+    EXPECT_EQ(window.Inputs().CompressionFlange, sp::TCompressionFlange::Bottom);
+}
+
 // Numbers of the document show as the region writes them and go back as they came until
 // changed; a typed one goes back in the file's form.
 TEST_F(DesignCheckTest, DocumentNumbersComeBackAsTheyCame)
@@ -622,9 +778,9 @@ TEST_F(DesignCheckTest, AVerdictAboveTheStrengthsNamesTheLimitsNotMet)
         // h / tw = 64 / 0.1875 = 341 > 260 without stiffeners.
         {"web too slender", {"16", "1.25", "64", "0.1875", "16", "1.25"}, "",
          QStringLiteral("Proportion limit not met: h/t<sub>w</sub>. The strengths below do not apply.")},
-        // Iyc / Iy = 0.05 and Aw / Afc = 40 / 1.5 > 10: a tiny compression flange.
+        // Iyc / Iy = 0.05 and aw = hc tw / Afc > 40 / 1.5 > 10: a tiny compression flange.
         {"small compression flange", {"3", "0.5", "40", "1", "16", "1.5"}, "",
-         QStringLiteral("Proportion limits not met: I<sub>yc</sub>/I<sub>y</sub>, A<sub>w</sub>/A<sub>fc</sub>. "
+         QStringLiteral("Proportion limits not met: I<sub>yc</sub>/I<sub>y</sub>, a<sub>w</sub>. "
                         "The strengths below do not apply.")},
         {"the example girder", {"14.7", "1.03", "14.7", "0.645", "12", "0.75"}, "",
          QStringLiteral("All proportion limits are met.")},
@@ -682,7 +838,7 @@ TEST_F(DesignCheckTest, ShearDetailsGiveTheStiffenerSpacingOverH)
 {
     EXPECT_FALSE(Text("shearDetails").contains(QStringLiteral("a/h"))) << "none without stiffeners";
     Type("stiffenerEdit", QStringLiteral("30"));  // 30 / 14.7 = 2.04
-    EXPECT_TRUE(Text("shearDetails").startsWith(QStringLiteral("a/h = 2.04, "))) << Text("shearDetails").toStdString();
+    EXPECT_TRUE(Text("shearDetails").contains(QStringLiteral(", a/h = 2.04, "))) << Text("shearDetails").toStdString();
 }
 
 TEST_F(DesignCheckTest, EscapeAndCtrlWCloseIt)
@@ -706,7 +862,7 @@ TEST_F(DesignCheckTest, TabVisitsTheInputsThenTheDemands)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     Find<QLineEdit>("fyEdit")->setFocus();
     QStringList visited;
-    for (int k = 0; k < 9; ++k) {
+    for (int k = 0; k < 10; ++k) {
         QWidget *focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
         EXPECT_TRUE(focus->isVisible()) << focus->metaObject()->className();
@@ -714,7 +870,7 @@ TEST_F(DesignCheckTest, TabVisitsTheInputsThenTheDemands)
         QTest::keyClick(focus, Qt::Key_Tab);
     }
     EXPECT_EQ(visited, (QStringList{"fyEdit", "lbEdit", "cbEdit", "stiffenerEdit", "tensionFieldCheck", "lrfdRadio",
-                                    "muEdit", "vuEdit", "fyEdit"}));
+                                    "compressionFlangeCombo", "muEdit", "vuEdit", "fyEdit"}));
 }
 
 // The right column stays where it is whatever the texts; every wrapped line shows at the least

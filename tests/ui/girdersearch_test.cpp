@@ -157,6 +157,8 @@ TEST_F(GirderSearchTest, OpensWithTheDefaultsAndTheDefaultGrid)
     EXPECT_EQ(Find<QLineEdit>("cbEdit")->text(), QStringLiteral("1"));
     EXPECT_TRUE(Find<QLineEdit>("minZxEdit")->text().isEmpty());
     EXPECT_TRUE(Find<QLineEdit>("stiffenerEdit")->text().isEmpty());
+    // Tension field action is for interior web panels, and says so.
+    EXPECT_EQ(Find<QCheckBox>("tensionFieldCheck")->text(), QStringLiteral("&Tension field action (interior panel)"));
     EXPECT_TRUE(Find<QCheckBox>("thicknessRuleCheck")->isChecked());
     EXPECT_TRUE(Find<QCheckBox>("widthRuleCheck")->isChecked());
     EXPECT_FALSE(Find<QCheckBox>("symmetricCheck")->isChecked());

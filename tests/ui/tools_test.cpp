@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -129,7 +130,7 @@ TEST_F(ToolsTest, DesignCheckInReportAddsTheBlockAfterTheReport)
     Calculate();
     const QString withCheck = Pane();
     EXPECT_TRUE(withCheck.startsWith(plain + QStringLiteral("\n\n\nDesign Check\n")));
-    EXPECT_NE(withCheck.indexOf(QStringLiteral("\nLateral-torsional buckling Mn = 803.6  <-- governs\n")), -1);
+    EXPECT_NE(withCheck.indexOf(QStringLiteral("\nLateral-torsional buckling Mn = 803.6 (F4-2)  <-- governs\n")), -1);
     EXPECT_NE(withCheck.indexOf(QStringLiteral("\nphi_b Mn = 723.2\n")), -1);
 }
 
@@ -173,7 +174,7 @@ TEST_F(ToolsTest, TheReportBlockFollowsTheCheckInputsUntilSaved)
     const QString rebuilt = Pane();
     EXPECT_TRUE(rebuilt.startsWith(plain + QStringLiteral("\n\n\nDesign Check\n"))) << "the report above stays";
     EXPECT_NE(rebuilt.indexOf(QStringLiteral("\nLb (ft) = 20.00\nCb = 1.00\n")), -1) << rebuilt.toStdString();
-    EXPECT_NE(rebuilt.indexOf(QStringLiteral("\nLateral-torsional buckling Mn = 803.6  <-- governs\n")), -1);
+    EXPECT_NE(rebuilt.indexOf(QStringLiteral("\nLateral-torsional buckling Mn = 803.6 (F4-2)  <-- governs\n")), -1);
     EXPECT_NE(rebuilt.indexOf(QStringLiteral("\nMu/phi_b Mn = 0.69  OK\n")), -1);
     EXPECT_EQ(form->StatusPanelText(1), QStringLiteral("Modified"));
 
@@ -267,6 +268,33 @@ TEST_F(ToolsTest, CheckValuesThatDoNotReadAreShownAndSavedBack)
     Action("FileSave")->trigger();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), original);
+}
+
+// The flange in compression travels with the document too, as one more key only when it is
+// the bottom one.
+TEST_F(ToolsTest, TheFlangeInCompressionTravelsWithTheDocument)
+{
+    QTemporaryDir dir;
+    TypeExampleSection();
+    Action("DesignCheck1")->trigger();
+    auto *flange = Find<QComboBox>(form->DesignCheckWindow(), "compressionFlangeCombo");
+    flange->setFocus();
+    QTest::keyClick(flange, Qt::Key_Down);
+    ASSERT_EQ(form->DesignCheckWindow()->Inputs().CompressionFlange, sp::TCompressionFlange::Bottom);
+    EXPECT_TRUE(form->Modified()) << "the choice is part of the document";
+    dialogs.saveChoices = {dir.filePath(QStringLiteral("support.txt"))};
+    Action("FileSaveAs")->trigger();
+    QFile input(dir.filePath(QStringLiteral("support.input")));
+    ASSERT_TRUE(input.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(input.readAll().endsWith("Method=LRFD\r\nCompressionFlange=Bottom\r\n"));
+
+    Action("FileNew")->trigger();
+    EXPECT_EQ(flange->currentIndex(), 0);
+    dialogs.openChoices = {input.fileName()};
+    Action("FileOpen")->trigger();
+    EXPECT_EQ(flange->currentIndex(), 1);
+    EXPECT_EQ(form->DesignCheckWindow()->Inputs().CompressionFlange, sp::TCompressionFlange::Bottom);
+    EXPECT_FALSE(form->Modified());
 }
 
 TEST_F(ToolsTest, DrawingFollowsTheFieldsAsTheyAreTyped)
