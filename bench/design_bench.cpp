@@ -13,7 +13,12 @@ namespace {
 sp::TSection Plates(double bfc, double tfc, double hw, double tw, double bft, double tft)
 {
     sp::TSection S;
-    S.bfc = bfc; S.tfc = tfc; S.hw = hw; S.tw = tw; S.bft = bft; S.tft = tft;
+    S.bfc = bfc;
+    S.tfc = tfc;
+    S.hw = hw;
+    S.tw = tw;
+    S.bft = bft;
+    S.tft = tft;
     S.CalcProperties(S);
     S.CalcSlenderness(S);
     return S;
@@ -32,7 +37,7 @@ sp::TDesignInputs Inputs(double Lb, std::optional<double> a = {}, bool tensionFi
 
 static void BM_CheckDesign(benchmark::State &state)
 {
-    const sp::TSection S = Plates(14.7, 1.03, 14.7, 0.645, 12, 0.75);  // F4, the example girder
+    const sp::TSection S = Plates(14.7, 1.03, 14.7, 0.645, 12, 0.75); // F4, the example girder
     const sp::TDesignInputs in = Inputs(240);
     for (auto _ : state) {
         benchmark::DoNotOptimize(&S);
@@ -46,14 +51,14 @@ BENCHMARK(BM_CheckDesign);
 static void BM_CheckDesignMix(benchmark::State &state)
 {
     const sp::TSection sections[] = {
-        Plates(12, 1, 20, 0.5, 12, 1),           // F2
-        Plates(20, 0.9, 20, 0.5, 20, 0.9),       // F3, noncompact flange
-        Plates(24, 0.5, 20, 0.5, 24, 0.5),       // F3, slender flange
-        Plates(14.7, 1.03, 14.7, 0.645, 12, 0.75),  // F4, tension flange yielding
-        Plates(8, 0.75, 30, 0.5, 16, 1),         // F4, Iyc/Iy <= 0.23
-        Plates(20, 0.9, 50, 0.5, 20, 0.9),       // F4, noncompact web and flange
-        Plates(20, 1.5, 100, 0.5, 20, 1.5),      // F5
-        Plates(36, 1, 100, 0.5, 36, 1),          // F5, slender flange
+        Plates(12, 1, 20, 0.5, 12, 1),             // F2
+        Plates(20, 0.9, 20, 0.5, 20, 0.9),         // F3, noncompact flange
+        Plates(24, 0.5, 20, 0.5, 24, 0.5),         // F3, slender flange
+        Plates(14.7, 1.03, 14.7, 0.645, 12, 0.75), // F4, tension flange yielding
+        Plates(8, 0.75, 30, 0.5, 16, 1),           // F4, Iyc/Iy <= 0.23
+        Plates(20, 0.9, 50, 0.5, 20, 0.9),         // F4, noncompact web and flange
+        Plates(20, 1.5, 100, 0.5, 20, 1.5),        // F5
+        Plates(36, 1, 100, 0.5, 36, 1),            // F5, slender flange
     };
     const sp::TDesignInputs inputs[] = {Inputs(0), Inputs(150), Inputs(300, 100.0), Inputs(800, 60.0, true)};
     struct TCase {

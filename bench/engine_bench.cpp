@@ -10,7 +10,12 @@ static void BM_TwoPasses(benchmark::State &state)
     double hw = 14.7;
     for (auto _ : state) {
         sp::TSection S;
-        S.bfc = 14.7; S.tfc = 1.03; S.hw = hw; S.tw = 0.645; S.bft = 12; S.tft = 0.75;
+        S.bfc = 14.7;
+        S.tfc = 1.03;
+        S.hw = hw;
+        S.tw = 0.645;
+        S.bft = 12;
+        S.tft = 0.75;
         benchmark::DoNotOptimize(hw);
         S.CalcProperties(S);
         S.CalcSlenderness(S);

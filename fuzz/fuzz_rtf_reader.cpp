@@ -8,10 +8,7 @@
 #include <cstdlib>
 
 // Font matching keeps fontconfig objects that LeakSanitizer cannot see Qt's caches hold.
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
+extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
@@ -27,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QTextDocument document;
     const sp::TRtfReadResult result = sp::ReadRtf(bytes, document);
     if (result.Ok == !result.Error.isEmpty())
-        std::abort();  // exactly one of the two
+        std::abort(); // exactly one of the two
     // Laying the document out walks every block and format the reader made.
     document.setTextWidth(400);
     (void)document.size();

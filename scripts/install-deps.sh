@@ -8,8 +8,9 @@ set -euo pipefail
 build_pkgs=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libfmt-dev
             libgtest-dev libbenchmark-dev fonts-liberation2 libgl-dev)
 # What the tests run beside the test programs: RTF and PDF readers, the installed-file checks,
+# the layout check (clang-format),
 # and the locales the tests run the programs in (generated below).
-check_pkgs=(poppler-utils unrtf librsvg2-bin desktop-file-utils appstream man-db locales)
+check_pkgs=(poppler-utils unrtf librsvg2-bin desktop-file-utils appstream man-db locales clang-format)
 # A decimal-comma locale, and the English one it is compared with.
 test_locales=(de_DE.UTF-8 en_US.UTF-8)
 test_pkgs=(xvfb xauth xdotool imagemagick trayer openbox "${check_pkgs[@]}")

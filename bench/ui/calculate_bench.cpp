@@ -14,9 +14,9 @@ sp::TMainGUI *Window()
 {
     static sp::TMainGUI *form = [] {
         auto *f = new sp::TMainGUI;
-        const std::pair<const char *, const char *> section[] = {
-            {"bfcEdit", "14.7"}, {"tfcEdit", "1.03"}, {"webEdit", "14.7"},
-            {"twEdit", "0.645"}, {"bftEdit", "12"},   {"tftEdit", "0.75"}};
+        const std::pair<const char *, const char *> section[] = {{"bfcEdit", "14.7"}, {"tfcEdit", "1.03"},
+                                                                 {"webEdit", "14.7"}, {"twEdit", "0.645"},
+                                                                 {"bftEdit", "12"},   {"tftEdit", "0.75"}};
         for (const auto &[name, text] : section)
             f->findChild<QLineEdit *>(name)->setText(QString::fromLatin1(text));
         f->show();
@@ -51,7 +51,4 @@ BENCHMARK(BM_CalculateAndPaint)->Unit(benchmark::kMillisecond)->Repetitions(10)-
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    return RunWidgetBenchmarks(argc, argv);
-}
+int main(int argc, char **argv) { return RunWidgetBenchmarks(argc, argv); }

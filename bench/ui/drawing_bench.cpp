@@ -57,7 +57,12 @@ void BM_SheetLayout(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(sp::LayoutDrawingSheet(drawing, size, font).Drawing.Scale);
 }
-BENCHMARK(BM_SheetLayout)->Arg(480)->Arg(260)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SheetLayout)
+    ->Arg(480)
+    ->Arg(260)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 // The drawing window itself: ShowSection, then the canvas repainted through its backing store.
 void BM_WindowShowSectionAndRepaint(benchmark::State &state)
@@ -77,7 +82,4 @@ BENCHMARK(BM_WindowShowSectionAndRepaint)->Unit(benchmark::kMicrosecond)->Repeti
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    return RunWidgetBenchmarks(argc, argv);
-}
+int main(int argc, char **argv) { return RunWidgetBenchmarks(argc, argv); }

@@ -37,8 +37,7 @@ protected:
             QTimer::singleShot(0, this, [] {
                 const auto now = std::chrono::steady_clock::now().time_since_epoch();
                 std::printf("%lld %ld\n",
-                            static_cast<long long>(
-                                std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                            static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
                             ResidentKb());
                 std::fflush(stdout);
                 QApplication::exit(0);

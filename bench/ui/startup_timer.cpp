@@ -15,14 +15,13 @@ namespace {
 
 long long NowNs()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
 struct TRun {
-    double Ms = -1;  ///< to the first paint; negative on failure
-    double Mb = 0;   ///< resident memory then
+    double Ms = -1; ///< to the first paint; negative on failure
+    double Mb = 0;  ///< resident memory then
 };
 
 double Median(std::vector<double> values)
@@ -56,8 +55,7 @@ TRun RunOnce(char **argv)
     waitpid(pid, &status, 0);
     long long paintNs = 0;
     long rssKb = 0;
-    if (std::sscanf(out.c_str(), "%lld %ld", &paintNs, &rssKb) != 2 || !WIFEXITED(status)
-        || WEXITSTATUS(status) != 0)
+    if (std::sscanf(out.c_str(), "%lld %ld", &paintNs, &rssKb) != 2 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return {};
     return {static_cast<double>(paintNs - start) / 1e6, static_cast<double>(rssKb) / 1024};
 }
@@ -72,7 +70,7 @@ int main(int argc, char **argv)
     }
     const int runs = std::atoi(argv[1]);
     std::vector<double> times, sizes;
-    RunOnce(argv + 2);  // warm the file cache
+    RunOnce(argv + 2); // warm the file cache
     for (int i = 0; i < runs; ++i) {
         const TRun run = RunOnce(argv + 2);
         if (run.Ms < 0) {

@@ -49,7 +49,8 @@ void SplitFields(std::string_view line, std::vector<std::string_view> &fields)
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = line.find(',', start);
-        fields.push_back(Trim(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
+        fields.push_back(
+            Trim(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
         if (comma == std::string_view::npos)
             return;
         start = comma + 1;
@@ -61,7 +62,7 @@ void SplitFields(std::string_view line, std::vector<std::string_view> &fields)
 class Output {
 public:
     static constexpr std::size_t kCapacity = 1 << 20;
-    static constexpr std::size_t kRowRoom = 160 * kMaxShortestLength;  // a row fits whatever its numbers
+    static constexpr std::size_t kRowRoom = 160 * kMaxShortestLength; // a row fits whatever its numbers
 
     explicit Output(TOutput &sink) : m_sink(sink), m_buffer(new char[kCapacity]) {}
     ~Output() { Flush(); }
@@ -97,7 +98,7 @@ std::string_view CsvWord(TPNALocation location) { return PNALocationName(locatio
 std::string_view CsvWord(const char *word) { return word; }
 std::string_view CsvWord(const std::optional<bool> &value) { return value ? CsvWord(*value) : std::string_view(); }
 std::string_view CsvWord(const std::optional<const char *> &value) { return value ? *value : std::string_view(); }
-std::string_view CsvWord(const std::optional<double> &) { return {}; }  // only when empty
+std::string_view CsvWord(const std::optional<double> &) { return {}; } // only when empty
 
 // With the check, per-row overrides of its options (Lb in feet, as --lb).
 constexpr const char *kOverrideColumns[] = {"fy", "lb", "cb", "stiffener_spacing", "mu", "vu", "compression_flange"};
@@ -108,11 +109,11 @@ TDesignCheckOutcome RowDesignCheck(const std::vector<std::string_view> &fields, 
                                    const TNumberFormat &format, const TSection &S, TDesignInputs &inputs)
 {
     TCheckOptions row;
-    std::optional<std::string> *targets[] = {&row.Fy,      &row.LbFeet, &row.Cb, &row.StiffenerSpacing,
-                                             &row.MuKipFt, &row.Vu,     &row.CompressionFlange};
+    std::optional<std::string> *targets[] = {
+        &row.Fy, &row.LbFeet, &row.Cb, &row.StiffenerSpacing, &row.MuKipFt, &row.Vu, &row.CompressionFlange};
     static_assert(std::size(targets) == kOverrides);
     for (std::size_t c = 0; c < std::size(targets); ++c) {
-        if (overrideIndex[c] >= 0 && !fields[overrideIndex[c]].empty())  // an empty cell keeps the option
+        if (overrideIndex[c] >= 0 && !fields[overrideIndex[c]].empty()) // an empty cell keeps the option
             *targets[c] = std::string(fields[overrideIndex[c]]);
     }
     if (std::string error = ApplyCheckOptions(row, format, inputs); !error.empty())
@@ -157,7 +158,7 @@ TDesignCheckOutcome RowDesignCheck(const std::vector<std::string_view> &fields, 
         }
         writeRun();
         *p++ = ',';
-        const std::string_view word = CsvWord(value);  // an empty cell's view holds no pointer
+        const std::string_view word = CsvWord(value); // an empty cell's view holds no pointer
         p = std::copy(word.begin(), word.end(), p);
     };
     ForEachField(S, writeValue);
@@ -286,7 +287,7 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
         ReportLine(err, reader.LineNumber(), message);
         rejected = true;
     };
-    while (!output.Failed()) {  // once a write failed, nothing more would get out
+    while (!output.Failed()) { // once a write failed, nothing more would get out
         const TLineReader::TStatus status = reader.Next(line);
         if (status == TLineReader::TStatus::End)
             break;

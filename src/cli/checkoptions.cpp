@@ -111,11 +111,12 @@ std::string ApplyCheckOptions(const TCheckOptions &options, const TNumberFormat 
     if (options.TensionField)
         inputs.TensionField = true;
     if (options.Method)
-        inputs.Method = *ParseDesignMethod(*options.Method);  // checked as usage
+        inputs.Method = *ParseDesignMethod(*options.Method); // checked as usage
     if (options.CompressionFlange) {
         const auto flange = ParseCompressionFlange(*options.CompressionFlange);
         if (!flange)
-            return "The compression flange must be top or bottom (it is " + QuotedText(*options.CompressionFlange) + ")";
+            return "The compression flange must be top or bottom (it is " + QuotedText(*options.CompressionFlange)
+                   + ")";
         inputs.CompressionFlange = *flange;
     }
     return {};

@@ -82,10 +82,7 @@ bool UsageNamesOption(const char *usage, const std::string &option)
     return false;
 }
 
-bool LooksLikeOption(const std::string &arg)
-{
-    return arg.size() > 1 && arg[0] == '-';
-}
+bool LooksLikeOption(const std::string &arg) { return arg.size() > 1 && arg[0] == '-'; }
 
 std::optional<std::string> TakeOptionValue(const std::vector<std::string> &args, std::size_t &i)
 {
@@ -202,15 +199,16 @@ std::string Json(const TSection &S, const std::optional<TDesignCheck> &check,
 std::vector<TDesignKey> OptionKeys(const TCheckOptions &options)
 {
     std::vector<TDesignKey> keys;
-    const std::pair<bool, TDesignKey> given[] = {{options.Fy.has_value(), TDesignKey::Fy},
-                                                 {options.LbFeet.has_value(), TDesignKey::Lb},
-                                                 {options.Cb.has_value(), TDesignKey::Cb},
-                                                 {options.StiffenerSpacing.has_value(), TDesignKey::StiffenerSpacing},
-                                                 {options.TensionField, TDesignKey::TensionField},
-                                                 {options.Method.has_value(), TDesignKey::Method},
-                                                 {options.MuKipFt.has_value(), TDesignKey::Mu},
-                                                 {options.Vu.has_value(), TDesignKey::Vu},
-                                                 {options.CompressionFlange.has_value(), TDesignKey::CompressionFlange}};
+    const std::pair<bool, TDesignKey> given[] = {
+        {options.Fy.has_value(), TDesignKey::Fy},
+        {options.LbFeet.has_value(), TDesignKey::Lb},
+        {options.Cb.has_value(), TDesignKey::Cb},
+        {options.StiffenerSpacing.has_value(), TDesignKey::StiffenerSpacing},
+        {options.TensionField, TDesignKey::TensionField},
+        {options.Method.has_value(), TDesignKey::Method},
+        {options.MuKipFt.has_value(), TDesignKey::Mu},
+        {options.Vu.has_value(), TDesignKey::Vu},
+        {options.CompressionFlange.has_value(), TDesignKey::CompressionFlange}};
     for (const auto &[isGiven, key] : given) {
         if (isGiven)
             keys.push_back(key);
@@ -253,24 +251,34 @@ int Run(const std::vector<std::string> &args, std::istream &in, TOutput &out, st
             return a.size() > 2 && a.compare(0, 2, "--") == 0 && a.compare(2, std::string::npos, p.Symbol) == 0;
         });
         bool missingValue = false;
-        if (plate != std::end(kPlates)) ok = value(o.plates[plate->Plate]);
-        else if (TakeCheckOption(args, i, o.checkOptions, missingValue)) ok = !missingValue;
-        else if (a == "--check") o.check = true;
-        else if (a == "--depth") o.depth = true;
+        if (plate != std::end(kPlates))
+            ok = value(o.plates[plate->Plate]);
+        else if (TakeCheckOption(args, i, o.checkOptions, missingValue))
+            ok = !missingValue;
+        else if (a == "--check")
+            o.check = true;
+        else if (a == "--depth")
+            o.depth = true;
         else if (a == "--format") {
             std::optional<std::string> f;
             ok = value(f);
             if (ok)
                 o.format = *f;
-        } else if (a == "--design-by") ok = value(o.designBy);
-        else if (a == "--no-design-by") o.noDesignBy = true;
-        else if (a == "--comments") ok = value(o.comments);
-        else if (a == "--date") ok = value(o.date);
-        else if (a == "--locale") ok = value(o.locale);
-        else if (a == "--force") o.force = true;
+        } else if (a == "--design-by")
+            ok = value(o.designBy);
+        else if (a == "--no-design-by")
+            o.noDesignBy = true;
+        else if (a == "--comments")
+            ok = value(o.comments);
+        else if (a == "--date")
+            ok = value(o.date);
+        else if (a == "--locale")
+            ok = value(o.locale);
+        else if (a == "--force")
+            o.force = true;
         else if (a == "--batch") {
             o.batch = true;
-            o.batchFile = TakeOptionValue(args, i);  // optional: standard input without it
+            o.batchFile = TakeOptionValue(args, i); // optional: standard input without it
         } else if (a == "-h" || a == "--help") {
             out.Write(kCliUsage);
             return 0;
@@ -289,10 +297,10 @@ int Run(const std::vector<std::string> &args, std::istream &in, TOutput &out, st
             return Usage(err, "option " + a + " needs a value");
     }
 
-    const bool anyDimension = std::any_of(o.plates.Items.begin(), o.plates.Items.end(),
-                                          [](const auto &text) { return text.has_value(); });
-    const bool allDimensions = std::all_of(o.plates.Items.begin(), o.plates.Items.end(),
-                                           [](const auto &text) { return text.has_value(); });
+    const bool anyDimension =
+        std::any_of(o.plates.Items.begin(), o.plates.Items.end(), [](const auto &text) { return text.has_value(); });
+    const bool allDimensions =
+        std::all_of(o.plates.Items.begin(), o.plates.Items.end(), [](const auto &text) { return text.has_value(); });
     if (o.checkOptions.Any() && !o.check)
         return Usage(err, "--fy, --lb, --cb, --stiffener-spacing, --tension-field, --method, --mu, --vu and "
                           "--compression-flange go with --check");
@@ -335,7 +343,8 @@ int Run(const std::vector<std::string> &args, std::istream &in, TOutput &out, st
     TRunInputs inputs;
     if (o.inputFile) {
         if (anyDimension || o.depth)
-            return Usage(err, "an input file supplies the dimensions and the depth option; give no --bfc ... --depth with it");
+            return Usage(
+                err, "an input file supplies the dimensions and the depth option; give no --bfc ... --depth with it");
         const QString path = QString::fromLocal8Bit(o.inputFile->c_str());
         const TInputFileReadResult file = ReadInputFile(path);
         if (!file.Ok) {

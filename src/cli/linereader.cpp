@@ -15,8 +15,7 @@ constexpr std::size_t kLinesPerBuffer = 4;
 
 TLineReader::TLineReader(std::istream &in, std::size_t maxLine)
     : m_in(in), m_maxLine(maxLine), m_capacity(kLinesPerBuffer * (maxLine + 1)), m_buffer(new char[m_capacity])
-{
-}
+{}
 
 bool TLineReader::Fill()
 {

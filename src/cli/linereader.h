@@ -17,10 +17,10 @@ public:
     static constexpr std::size_t kMaxLine = 64 * 1024;
 
     enum class TStatus {
-        Line,     ///< a line, in the view Next gave
-        TooLong,  ///< a line over the bound: only its number is known; the next call skips its rest
-        End,      ///< no more lines
-        Failed,   ///< the input could not be read (a folder, an I/O error): Error() says why
+        Line,    ///< a line, in the view Next gave
+        TooLong, ///< a line over the bound: only its number is known; the next call skips its rest
+        End,     ///< no more lines
+        Failed,  ///< the input could not be read (a folder, an I/O error): Error() says why
     };
 
     /// Reads `in` from where it stands; `maxLine` is the bound [bytes].
@@ -39,15 +39,15 @@ public:
     const std::string &Error() const { return m_error; }
 
 private:
-    bool Fill();  // more bytes after the unread ones; false at the end of the input
+    bool Fill(); // more bytes after the unread ones; false at the end of the input
     void SkipRest();
 
     std::istream &m_in;
     std::size_t m_maxLine;
     std::size_t m_capacity;
     std::unique_ptr<char[]> m_buffer;
-    std::size_t m_begin = 0;    // the unread bytes are [m_begin, m_end)
-    std::size_t m_scanned = 0;  // bytes after m_begin known to hold no line feed
+    std::size_t m_begin = 0;   // the unread bytes are [m_begin, m_end)
+    std::size_t m_scanned = 0; // bytes after m_begin known to hold no line feed
     std::size_t m_end = 0;
     bool m_atEnd = false;
     bool m_skipping = false;

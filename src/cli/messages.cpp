@@ -37,7 +37,7 @@ int TOutput::Finish(std::FILE *err, int status)
     errno = 0;
     if (std::fflush(m_file) != 0)
         Fail();
-    if (std::ferror(m_file))  // written past this class
+    if (std::ferror(m_file)) // written past this class
         Fail();
     if (m_error == 0)
         return status;

@@ -29,7 +29,7 @@ private:
     void Fail();
 
     std::FILE *m_file;
-    int m_error = 0;  // errno of the first failure
+    int m_error = 0; // errno of the first failure
 };
 
 } // namespace sp

@@ -86,8 +86,9 @@ TRange ParseRange(const std::string &option, const std::string &text)
         return {std::move(axis), {}};
     // A good form that GridAxis refuses all the same holds too many values.
     if (std::isfinite(from) && std::isfinite(to) && std::isfinite(step) && step > 0 && from <= to)
-        return {{}, option + " " + text + " has too many values (at most " + std::to_string(kMaxGridAxisValues)
-                        + " on one axis)"};
+        return {{},
+                option + " " + text + " has too many values (at most " + std::to_string(kMaxGridAxisValues)
+                    + " on one axis)"};
     return {{}, form};
 }
 

@@ -29,10 +29,7 @@ const char *ElementClassName(TElementClass c)
     return "";
 }
 
-const char *DesignMethodWord(TDesignMethod method)
-{
-    return method == TDesignMethod::Asd ? "asd" : "lrfd";
-}
+const char *DesignMethodWord(TDesignMethod method) { return method == TDesignMethod::Asd ? "asd" : "lrfd"; }
 
 const char *CompressionFlangeWord(TCompressionFlange flange)
 {
@@ -64,15 +61,15 @@ struct TRangeRule {
     const char *Name;
     double Low, High;
     bool LowOpen;
-    const char *Unit;  // with its leading space, or empty
+    const char *Unit; // with its leading space, or empty
     double Scale;
 };
 
 constexpr TRangeRule kFyRange{"Fy", 0, kMaxFy, true, " ksi", 1};
 constexpr TRangeRule kLbRange{"Lb", 0, kMaxLbFeet, false, " ft", 1 / kInchesPerFoot};
 constexpr TRangeRule kCbRange{"Cb", kMinCb, kMaxCb, false, "", 1};
-constexpr TRangeRule kSpacingRange{"The stiffener spacing a", kMinStiffenerSpacing, kMaxStiffenerSpacing, false,
-                                   " in.", 1};
+constexpr TRangeRule kSpacingRange{
+    "The stiffener spacing a", kMinStiffenerSpacing, kMaxStiffenerSpacing, false, " in.", 1};
 
 // Empty when `value` lies in the rule's range; otherwise the message naming the input, its
 // range and the value, e.g. "Fy must be greater than zero and at most 150 ksi (it is 0 ksi)".
@@ -125,11 +122,11 @@ double InelasticLimit(double r, double F, double jt)
 // The terms one rule set gives its moment limit states. F5's stresses are carried as
 // moments (Rpg and Sxc folded in), so that F2, F3, F4 and F5 share one form.
 struct TMomentTerms {
-    double Mtop;       // moment without buckling: Mp, Rpc Myc or Rpg Fy Sxc
-    double Mr;         // where inelastic buckling ends, at Lr and at lambda_rf alike
-    double r;          // radius of gyration of the elastic buckling stress
-    double jt;         // torsion term J c / (Sx ho); 0 where J is not counted
-    double Selastic;   // modulus that turns an elastic buckling stress into a moment
+    double Mtop;     // moment without buckling: Mp, Rpc Myc or Rpg Fy Sxc
+    double Mr;       // where inelastic buckling ends, at Lr and at lambda_rf alike
+    double r;        // radius of gyration of the elastic buckling stress
+    double jt;       // torsion term J c / (Sx ho); 0 where J is not counted
+    double Selastic; // modulus that turns an elastic buckling stress into a moment
 };
 
 // F2-2 to F2-4, F4-2 to F4-5, F5-2 to F5-4. Empty when Lb <= Lp.
@@ -187,8 +184,7 @@ void SetEquations(TDesignCheck &c, double Lb)
     const bool slenderFlange = c.flange_class == TElementClass::Slender;
     c.equations = {c.Mn_yielding ? e.yielding : nullptr,
                    c.Mn_ltb ? (Lb <= c.Lr ? e.ltbInelastic : e.ltbElastic) : nullptr,
-                   c.Mn_flb ? (slenderFlange ? e.flbSlender : e.flbNoncompact) : nullptr,
-                   c.Mn_tfy ? e.tfy : nullptr};
+                   c.Mn_flb ? (slenderFlange ? e.flbSlender : e.flbNoncompact) : nullptr, c.Mn_tfy ? e.tfy : nullptr};
 }
 
 void CheckShear(const TSection &S, const TDesignInputs &in, TDesignCheck &c)
@@ -196,7 +192,7 @@ void CheckShear(const TSection &S, const TDesignInputs &in, TDesignCheck &c)
     const double h = S.hw, htw = h / S.tw, Aw = S.Aw_shear, Fy = in.Fy;
     const bool stiffened = in.StiffenerSpacing.has_value();
     const double ah = stiffened ? *in.StiffenerSpacing / h : 0;
-    const bool panel = stiffened && ah <= 3;  // stiffeners close enough to count
+    const bool panel = stiffened && ah <= 3; // stiffeners close enough to count
     c.h_over_tw = htw;
     if (stiffened)
         c.a_over_h = ah;
@@ -209,7 +205,7 @@ void CheckShear(const TSection &S, const TDesignInputs &in, TDesignCheck &c)
         const double Cv2 = htw <= 1.37 * root ? 1.10 * root / htw : 1.51 * c.kv * E / (htw * htw * Fy);
         const double diagonal = std::sqrt(1 + ah * ah);
         const bool fullField = 2 * Aw / (S.Afc + S.Aft) <= 2.5 && h / S.bfc <= 6 && h / S.bft <= 6;
-        const double share = (1 - Cv2) / (1.15 * (fullField ? diagonal : ah + diagonal));  // G2-7 or G2-8
+        const double share = (1 - Cv2) / (1.15 * (fullField ? diagonal : ah + diagonal)); // G2-7 or G2-8
         const double Vn2 = 0.6 * Fy * Aw * (Cv2 + share);
         c.Cv2 = Cv2;
         c.tension_field = Vn2 > c.Vn;
@@ -241,9 +237,11 @@ std::string ValidateDesignInputs(const TSection &S, const TDesignInputs &inputs,
         if (std::string error = RangeError(kSpacingRange, *a, format); !error.empty())
             return error;
     if (inputs.TensionField && !a)
-        return "Tension field action needs transverse stiffeners: give the stiffener spacing a, or turn tension field off";
+        return "Tension field action needs transverse stiffeners: give the stiffener spacing a, or turn tension field "
+               "off";
     if (inputs.TensionField && !(*a / S.hw <= 3))
-        return "Tension field action needs a / h of 3 or less (it is " + FormatNumber(*a / S.hw, kRatioMessageDecimals, format)
+        return "Tension field action needs a / h of 3 or less (it is "
+               + FormatNumber(*a / S.hw, kRatioMessageDecimals, format)
                + " here): space the stiffeners closer, or turn tension field off";
     return {};
 }
@@ -334,7 +332,7 @@ TDesignCheck RateSection(const TSection &S, const TDesignInputs &inputs)
         c.rt = rt;
         c.Mp = std::min(Fy * S.Zx, 1.6 * Fy * SxMin);
         c.Rpc = smallIyc ? 1 : WebPlastification(c.Mp / Myc, hctw, hctw, c.lambda_pw, c.lambda_rw);
-        const double J = smallIyc ? 0 : S.J;  // a small compression flange counts no torsion
+        const double J = smallIyc ? 0 : S.J; // a small compression flange counts no torsion
         t = {*c.Rpc * Myc, c.FL * S.Sxc, rt, J / (S.Sxc * S.ho), S.Sxc};
         c.Lp = 1.1 * rt * rootEFy;
         c.Lr = InelasticLimit(rt, c.FL, t.jt);
@@ -385,8 +383,8 @@ TDesignCheck RateSection(const TSection &S, const TDesignInputs &inputs)
 
 } // namespace
 
-std::vector<std::pair<double, double>> DesignStrengthCurve(const TSection &S, const TDesignInputs &inputs,
-                                                           double LbMax, int points)
+std::vector<std::pair<double, double>> DesignStrengthCurve(const TSection &S, const TDesignInputs &inputs, double LbMax,
+                                                           int points)
 {
     TDesignInputs at = inputs;
     const TSection rated = RatedSection(S, inputs.CompressionFlange);
@@ -419,10 +417,7 @@ std::vector<std::pair<double, double>> DesignStrengthCurve(const TSection &S, co
     return curve;
 }
 
-bool DesignCheckApplies(const TSection &S)
-{
-    return S.hc > 0;
-}
+bool DesignCheckApplies(const TSection &S) { return S.hc > 0; }
 
 TDesignCheckOutcome RunDesignCheck(const TSection &S, const TDesignInputs &inputs, const TNumberFormat &format)
 {
@@ -431,7 +426,8 @@ TDesignCheckOutcome RunDesignCheck(const TSection &S, const TDesignInputs &input
     const TSection rated = RatedSection(S, inputs.CompressionFlange);
     if (!DesignCheckApplies(rated)) {
         outcome.Error = "The design check does not apply to this section: its elastic neutral axis lies in the "
-                        "compression flange (hc = " + FormatNumber(rated.hc, 2, format) + " in.)";
+                        "compression flange (hc = "
+                        + FormatNumber(rated.hc, 2, format) + " in.)";
         return outcome;
     }
     outcome.Error = ValidateDesignInputs(S, inputs, format);

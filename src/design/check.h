@@ -15,12 +15,12 @@
 
 namespace sp {
 
-inline constexpr double kInchesPerFoot = 12.0;  ///< Lb is typed in ft and checked in in.
-inline constexpr double kSteelE = 29000.0;  ///< modulus of elasticity of steel [ksi]
-inline constexpr double kPhiB = 0.90;       ///< resistance factor, flexure (LRFD)
-inline constexpr double kOmegaB = 1.67;     ///< safety factor, flexure (ASD)
-inline constexpr double kPhiV = 0.90;       ///< resistance factor, shear (LRFD)
-inline constexpr double kOmegaV = 1.67;     ///< safety factor, shear (ASD)
+inline constexpr double kInchesPerFoot = 12.0; ///< Lb is typed in ft and checked in in.
+inline constexpr double kSteelE = 29000.0;     ///< modulus of elasticity of steel [ksi]
+inline constexpr double kPhiB = 0.90;          ///< resistance factor, flexure (LRFD)
+inline constexpr double kOmegaB = 1.67;        ///< safety factor, flexure (ASD)
+inline constexpr double kPhiV = 0.90;          ///< resistance factor, shear (LRFD)
+inline constexpr double kOmegaV = 1.67;        ///< safety factor, shear (ASD)
 
 // The ranges the check takes its inputs in: beyond them a value makes no physical sense.
 inline constexpr double kMaxFy = 150;                ///< Fy > 0 and at most this [ksi]
@@ -45,14 +45,14 @@ const char *CompressionFlangeWord(TCompressionFlange flange);
 /// no demands (the demands are compared with the strengths, never change them), the top
 /// flange in compression.
 struct TDesignInputs {
-    double Fy = 50;                               ///< yield stress [ksi]
-    double Lb = 0;                                ///< unbraced length [in.]
-    double Cb = 1.0;                              ///< moment gradient factor [-]
-    std::optional<double> StiffenerSpacing;       ///< clear spacing a of transverse stiffeners [in.]
-    bool TensionField = false;                    ///< tension field action wanted
-    TDesignMethod Method = TDesignMethod::Lrfd;   ///< which strength the report prints
-    std::optional<double> Mu;  ///< required flexural strength (Ma under ASD); none: not given [kip-in]
-    std::optional<double> Vu;  ///< required shear strength (Va under ASD); none: not given [kips]
+    double Fy = 50;                             ///< yield stress [ksi]
+    double Lb = 0;                              ///< unbraced length [in.]
+    double Cb = 1.0;                            ///< moment gradient factor [-]
+    std::optional<double> StiffenerSpacing;     ///< clear spacing a of transverse stiffeners [in.]
+    bool TensionField = false;                  ///< tension field action wanted
+    TDesignMethod Method = TDesignMethod::Lrfd; ///< which strength the report prints
+    std::optional<double> Mu;                   ///< required flexural strength (Ma under ASD); none: not given [kip-in]
+    std::optional<double> Vu;                   ///< required shear strength (Va under ASD); none: not given [kips]
     /// The flange in compression. Bottom rates the section with its two flanges exchanged.
     TCompressionFlange CompressionFlange = TCompressionFlange::Top;
 
@@ -73,66 +73,66 @@ const char *LimitStateName(TLimitState state);
 /// Every result of the check. Moments in kip-in, forces in kips, stresses in ksi, lengths
 /// in in. An empty optional is a quantity that does not apply to this section (null in JSON).
 struct TDesignCheck {
-    TFlexureRules section = TFlexureRules::F2;  ///< the rule set that rates the flexure
-    TElementClass flange_class = TElementClass::Compact;  ///< compression flange, by lambda_f
-    TElementClass web_class = TElementClass::Compact;     ///< web, by lambda_w
-    double lambda_f = 0;   ///< bfc / (2 tfc) [-]
-    double lambda_pf = 0;  ///< compact limit of the flange [-]
-    double lambda_rf = 0;  ///< noncompact limit of the flange [-]
-    double lambda_w = 0;   ///< h / tw when doubly symmetric, hc / tw otherwise [-]
-    double lambda_pw = 0;  ///< compact limit of the web; lambda_rw when hp <= 0 [-]
-    double lambda_rw = 0;  ///< noncompact limit of the web [-]
-    double kc = 0;         ///< 4 / sqrt(h / tw), within 0.35 ... 0.76 [-]
-    double FL = 0;         ///< nominal compression flange stress above which buckling is inelastic [ksi]
+    TFlexureRules section = TFlexureRules::F2;           ///< the rule set that rates the flexure
+    TElementClass flange_class = TElementClass::Compact; ///< compression flange, by lambda_f
+    TElementClass web_class = TElementClass::Compact;    ///< web, by lambda_w
+    double lambda_f = 0;                                 ///< bfc / (2 tfc) [-]
+    double lambda_pf = 0;                                ///< compact limit of the flange [-]
+    double lambda_rf = 0;                                ///< noncompact limit of the flange [-]
+    double lambda_w = 0;                                 ///< h / tw when doubly symmetric, hc / tw otherwise [-]
+    double lambda_pw = 0;                                ///< compact limit of the web; lambda_rw when hp <= 0 [-]
+    double lambda_rw = 0;                                ///< noncompact limit of the web [-]
+    double kc = 0;                                       ///< 4 / sqrt(h / tw), within 0.35 ... 0.76 [-]
+    double FL = 0; ///< nominal compression flange stress above which buckling is inelastic [ksi]
     /// Plastic moment Fy Zx [kip-in]; under F4 at most 1.6 Fy min(Sxc, Sxt). F5 has no
     /// limit state of its own on it: there it is Fy Zx, as the web class uses it.
     double Mp = 0;
     std::optional<double> rt;  ///< F4 and F5 only: bfc / sqrt(12 (1 + aw / 6)) [in.]
-    double Lp = 0;  ///< limiting unbraced length for the limit state of yielding [in.]
-    double Lr = 0;  ///< limiting unbraced length for inelastic buckling [in.]
-    std::optional<double> Rpc;  ///< F4 only: web plastification factor, compression flange [-]
+    double Lp = 0;             ///< limiting unbraced length for the limit state of yielding [in.]
+    double Lr = 0;             ///< limiting unbraced length for inelastic buckling [in.]
+    std::optional<double> Rpc; ///< F4 only: web plastification factor, compression flange [-]
     /// F4 only, and only when tension flange yielding applies (singly symmetric, Sxt < Sxc):
     /// web plastification factor, tension flange [-]
     std::optional<double> Rpt;
-    std::optional<double> Rpg;  ///< F5 only: bending strength reduction factor [-]
-    std::optional<double> Mn_yielding;  ///< compression flange yielding; none under F3 [kip-in]
-    std::optional<double> Mn_ltb;  ///< lateral-torsional buckling; none when Lb <= Lp [kip-in]
-    std::optional<double> Mn_flb;  ///< flange local buckling; none for a compact flange [kip-in]
+    std::optional<double> Rpg;         ///< F5 only: bending strength reduction factor [-]
+    std::optional<double> Mn_yielding; ///< compression flange yielding; none under F3 [kip-in]
+    std::optional<double> Mn_ltb;      ///< lateral-torsional buckling; none when Lb <= Lp [kip-in]
+    std::optional<double> Mn_flb;      ///< flange local buckling; none for a compact flange [kip-in]
     /// Tension flange yielding (F4, F5); none when Sxt >= Sxc, and none for a doubly symmetric
     /// section, whose Sxt and Sxc differ only in rounding [kip-in]
     std::optional<double> Mn_tfy;
-    double Mn = 0;  ///< nominal flexural strength, the least of the limit states [kip-in]
+    double Mn = 0; ///< nominal flexural strength, the least of the limit states [kip-in]
     /// The limit state that gives Mn; on a tie the first of yielding, ltb, flb, tfy.
     TLimitState governs = TLimitState::Yielding;
-    double phiMn = 0;          ///< design flexural strength, LRFD [kip-in]
-    double Mn_over_omega = 0;  ///< allowable flexural strength, ASD [kip-in]
-    double kv = 0;   ///< web plate shear buckling coefficient [-]
-    double Cv1 = 0;  ///< web shear strength coefficient (G2.1) [-]
+    double phiMn = 0;         ///< design flexural strength, LRFD [kip-in]
+    double Mn_over_omega = 0; ///< allowable flexural strength, ASD [kip-in]
+    double kv = 0;            ///< web plate shear buckling coefficient [-]
+    double Cv1 = 0;           ///< web shear strength coefficient (G2.1) [-]
     /// Web shear buckling coefficient of tension field action (G2.2); present whenever
     /// tension field action was considered (chosen, stiffened, a / h <= 3 and
     /// h / tw > 1.10 sqrt(kv E / Fy)), even when G2.1 gave the larger Vn [-]
     std::optional<double> Cv2;
-    bool tension_field = false;  ///< Vn comes from tension field action (G2.2)
-    double Vn = 0;             ///< nominal shear strength, the larger of G2.1 and G2.2 [kips]
-    double phiVn = 0;          ///< design shear strength, LRFD [kips]
-    double Vn_over_omega = 0;  ///< allowable shear strength, ASD [kips]
-    double Iyc_over_Iy = 0;    ///< compression flange share of Iy [-]
-    std::optional<bool> iyc_ratio_ok;  ///< 0.1 <= Iyc / Iy <= 0.9; singly symmetric sections only
+    bool tension_field = false;       ///< Vn comes from tension field action (G2.2)
+    double Vn = 0;                    ///< nominal shear strength, the larger of G2.1 and G2.2 [kips]
+    double phiVn = 0;                 ///< design shear strength, LRFD [kips]
+    double Vn_over_omega = 0;         ///< allowable shear strength, ASD [kips]
+    double Iyc_over_Iy = 0;           ///< compression flange share of Iy [-]
+    std::optional<bool> iyc_ratio_ok; ///< 0.1 <= Iyc / Iy <= 0.9; singly symmetric sections only
     /// h / tw at most 260 without stiffeners; for a slender web also at most 12.0 sqrt(E / Fy)
     /// when a / h <= 1.5 (F13-3), else 0.40 E / Fy (F13-4)
     bool web_slenderness_ok = true;
-    bool web_to_flange_ok = true;  ///< aw <= 10 (F4-12's aw, every girder)
+    bool web_to_flange_ok = true; ///< aw <= 10 (F4-12's aw, every girder)
 
-    TDesignInputs inputs;  ///< what the check was made with
-    double Myc = 0;  ///< Fy Sxc of the flange in compression [kip-in]
-    double Myt = 0;  ///< Fy Sxt [kip-in]
-    double aw = 0;   ///< hc tw / (bfc tfc) (F4-12), not capped [-]
+    TDesignInputs inputs; ///< what the check was made with
+    double Myc = 0;       ///< Fy Sxc of the flange in compression [kip-in]
+    double Myt = 0;       ///< Fy Sxt [kip-in]
+    double aw = 0;        ///< hc tw / (bfc tfc) (F4-12), not capped [-]
     /// Each limit state's equation, in the order of TLimitState ("F4-2", "F3-1" ...); null
     /// where the state does not apply.
     std::array<const char *, 4> equations{};
-    std::optional<double> a_over_h;  ///< stiffener spacing over h; none without stiffeners [-]
-    double h_over_tw = 0;  ///< h / tw [-]
-    double Vn_G21 = 0;     ///< the G2.1 value of Vn, whatever gave Vn [kips]
+    std::optional<double> a_over_h; ///< stiffener spacing over h; none without stiffeners [-]
+    double h_over_tw = 0;           ///< h / tw [-]
+    double Vn_G21 = 0;              ///< the G2.1 value of Vn, whatever gave Vn [kips]
     /// "G2-7" or "G2-8": the form of tension field action that gave Vn; none when it did not
     std::optional<const char *> tfa_equation;
 };
@@ -184,7 +184,7 @@ TSection RatedSection(const TSection &S, TCompressionFlange flange);
 /// finite number.
 struct TDesignCheckOutcome {
     std::optional<TDesignCheck> Check;
-    std::string Error;  ///< empty exactly when Check is there
+    std::string Error; ///< empty exactly when Check is there
 };
 TDesignCheckOutcome RunDesignCheck(const TSection &S, const TDesignInputs &inputs,
                                    const TNumberFormat &format = TNumberFormat());
@@ -193,8 +193,8 @@ TDesignCheckOutcome RunDesignCheck(const TSection &S, const TDesignInputs &input
 /// phi Mn or Mn / Omega by inputs.Method [kip-in]) at `points` even steps from 0 to LbMax
 /// (at least 2 points), with Lp and Lr added where they lie within 0 ... LbMax, in
 /// increasing Lb, for the flange inputs name. inputs.Lb is not used. LbMax <= 0 or not finite gives the one point at 0.
-std::vector<std::pair<double, double>> DesignStrengthCurve(const TSection &S, const TDesignInputs &inputs,
-                                                           double LbMax, int points);
+std::vector<std::pair<double, double>> DesignStrengthCurve(const TSection &S, const TDesignInputs &inputs, double LbMax,
+                                                           int points);
 
 /// Calls f(name, value) for every result in the order of the JSON object; value is a
 /// double, std::optional<double>, bool, std::optional<bool>, const char * (a word) or
@@ -204,23 +204,54 @@ template <class F> void ForEachCheckField(const TDesignCheck &c, F &&f)
     f("section", FlexureRulesName(c.section));
     f("flange_class", ElementClassName(c.flange_class));
     f("web_class", ElementClassName(c.web_class));
-    f("lambda_f", c.lambda_f); f("lambda_pf", c.lambda_pf); f("lambda_rf", c.lambda_rf);
-    f("lambda_w", c.lambda_w); f("lambda_pw", c.lambda_pw); f("lambda_rw", c.lambda_rw);
-    f("kc", c.kc); f("FL", c.FL); f("Mp", c.Mp); f("rt", c.rt); f("Lp", c.Lp); f("Lr", c.Lr);
-    f("Rpc", c.Rpc); f("Rpt", c.Rpt); f("Rpg", c.Rpg);
-    f("Mn_yielding", c.Mn_yielding); f("Mn_ltb", c.Mn_ltb); f("Mn_flb", c.Mn_flb); f("Mn_tfy", c.Mn_tfy);
-    f("Mn", c.Mn); f("governs", LimitStateName(c.governs));
-    f("phiMn", c.phiMn); f("Mn_over_omega", c.Mn_over_omega);
-    f("kv", c.kv); f("Cv1", c.Cv1); f("Cv2", c.Cv2); f("tension_field", c.tension_field);
-    f("Vn", c.Vn); f("phiVn", c.phiVn); f("Vn_over_omega", c.Vn_over_omega);
-    f("Iyc_over_Iy", c.Iyc_over_Iy); f("iyc_ratio_ok", c.iyc_ratio_ok);
-    f("web_slenderness_ok", c.web_slenderness_ok); f("web_to_flange_ok", c.web_to_flange_ok);
-    f("fy", c.inputs.Fy); f("lb", ScaledShortest(c.inputs.Lb, kInchesPerFoot)); f("cb", c.inputs.Cb);
-    f("stiffener_spacing", c.inputs.StiffenerSpacing); f("tension_field_requested", c.inputs.TensionField);
+    f("lambda_f", c.lambda_f);
+    f("lambda_pf", c.lambda_pf);
+    f("lambda_rf", c.lambda_rf);
+    f("lambda_w", c.lambda_w);
+    f("lambda_pw", c.lambda_pw);
+    f("lambda_rw", c.lambda_rw);
+    f("kc", c.kc);
+    f("FL", c.FL);
+    f("Mp", c.Mp);
+    f("rt", c.rt);
+    f("Lp", c.Lp);
+    f("Lr", c.Lr);
+    f("Rpc", c.Rpc);
+    f("Rpt", c.Rpt);
+    f("Rpg", c.Rpg);
+    f("Mn_yielding", c.Mn_yielding);
+    f("Mn_ltb", c.Mn_ltb);
+    f("Mn_flb", c.Mn_flb);
+    f("Mn_tfy", c.Mn_tfy);
+    f("Mn", c.Mn);
+    f("governs", LimitStateName(c.governs));
+    f("phiMn", c.phiMn);
+    f("Mn_over_omega", c.Mn_over_omega);
+    f("kv", c.kv);
+    f("Cv1", c.Cv1);
+    f("Cv2", c.Cv2);
+    f("tension_field", c.tension_field);
+    f("Vn", c.Vn);
+    f("phiVn", c.phiVn);
+    f("Vn_over_omega", c.Vn_over_omega);
+    f("Iyc_over_Iy", c.Iyc_over_Iy);
+    f("iyc_ratio_ok", c.iyc_ratio_ok);
+    f("web_slenderness_ok", c.web_slenderness_ok);
+    f("web_to_flange_ok", c.web_to_flange_ok);
+    f("fy", c.inputs.Fy);
+    f("lb", ScaledShortest(c.inputs.Lb, kInchesPerFoot));
+    f("cb", c.inputs.Cb);
+    f("stiffener_spacing", c.inputs.StiffenerSpacing);
+    f("tension_field_requested", c.inputs.TensionField);
     f("method", DesignMethodWord(c.inputs.Method));
     f("compression_flange", CompressionFlangeWord(c.inputs.CompressionFlange));
-    f("Myc", c.Myc); f("Myt", c.Myt); f("aw", c.aw); f("equation", GoverningEquation(c));
-    f("a_over_h", c.a_over_h); f("h_over_tw", c.h_over_tw); f("Vn_G21", c.Vn_G21);
+    f("Myc", c.Myc);
+    f("Myt", c.Myt);
+    f("aw", c.aw);
+    f("equation", GoverningEquation(c));
+    f("a_over_h", c.a_over_h);
+    f("h_over_tw", c.h_over_tw);
+    f("Vn_G21", c.Vn_G21);
     f("tfa_equation", c.tfa_equation);
 }
 

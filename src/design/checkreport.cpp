@@ -25,17 +25,11 @@ const char *CompressionFlangeWords(TCompressionFlange flange)
     return flange == TCompressionFlange::Bottom ? "bottom (negative moment)" : "top (positive moment)";
 }
 
-std::string Met(bool ok)
-{
-    return ok ? "met" : "NOT MET";
-}
+std::string Met(bool ok) { return ok ? "met" : "NOT MET"; }
 
 } // namespace
 
-const char *DesignMethodName(TDesignMethod method)
-{
-    return method == TDesignMethod::Asd ? "ASD" : "LRFD";
-}
+const char *DesignMethodName(TDesignMethod method) { return method == TDesignMethod::Asd ? "ASD" : "LRFD"; }
 
 std::vector<std::string> BuildDesignCheckErrorLines(const std::string &reason)
 {

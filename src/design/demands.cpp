@@ -29,10 +29,7 @@ std::string DemandMessage(const std::string &name, double shown, const char *uni
     return name + " must be zero or more (it is " + MessageNumber(shown, format) + " " + unit + ")";
 }
 
-bool IsMagnitude(double value)
-{
-    return value >= 0 && std::isfinite(value);
-}
+bool IsMagnitude(double value) { return value >= 0 && std::isfinite(value); }
 
 } // namespace
 

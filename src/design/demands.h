@@ -13,17 +13,14 @@ namespace sp {
 
 /// The demands and their ratios; none where a demand is not given.
 struct TDemandCheck {
-    std::optional<double> mu;            ///< required flexural strength [kip-in]
-    std::optional<double> vu;            ///< required shear strength [kips]
-    std::optional<double> moment_ratio;  ///< mu / (phi_b Mn or Mn / Omega_b) [-]
-    std::optional<double> shear_ratio;   ///< vu / (phi_v Vn or Vn / Omega_v) [-]
+    std::optional<double> mu;           ///< required flexural strength [kip-in]
+    std::optional<double> vu;           ///< required shear strength [kips]
+    std::optional<double> moment_ratio; ///< mu / (phi_b Mn or Mn / Omega_b) [-]
+    std::optional<double> shear_ratio;  ///< vu / (phi_v Vn or Vn / Omega_v) [-]
 };
 
 /// A demand no greater than its design strength is met.
-inline bool DemandMet(double ratio)
-{
-    return ratio <= 1;
-}
+inline bool DemandMet(double ratio) { return ratio <= 1; }
 
 /// The demands of `inputs` against `check`, made for those inputs.
 TDemandCheck CheckDemands(const TDesignCheck &check, const TDesignInputs &inputs);

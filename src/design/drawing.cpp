@@ -14,8 +14,7 @@ double TwDimensionHeight(const TSection &S)
 {
     const double bottom = S.tft;
     const double top = S.tft + S.hw;
-    std::array<double, 5> stops{bottom, top, std::clamp(S.yt, bottom, top),
-                                std::clamp(S.PNA_yt, bottom, top),
+    std::array<double, 5> stops{bottom, top, std::clamp(S.yt, bottom, top), std::clamp(S.PNA_yt, bottom, top),
                                 std::clamp(S.yt + S.yo, bottom, top)};
     std::sort(stops.begin(), stops.end());
     double best = (bottom + top) / 2;
@@ -43,8 +42,8 @@ TSectionDrawing BuildSectionDrawing(const TSection &S, bool depthGiven, const TN
     drawing.Depth = S.d;
 
     using enum TDimensionSide;
-    auto dimension = [&](const char *symbol, double value, TDrawingPoint from, TDrawingPoint to,
-                         TDimensionSide side, bool typed) {
+    auto dimension = [&](const char *symbol, double value, TDrawingPoint from, TDrawingPoint to, TDimensionSide side,
+                         bool typed) {
         return TDrawingDimension{symbol, value, FormatNumberTrimmed(value, 4, format), from, to, side, typed};
     };
     const double twHeight = TwDimensionHeight(S);
@@ -82,27 +81,25 @@ namespace {
 
 // Distances of the drawing, all in proportion to the height of a line of text.
 struct TMetrics {
-    double Gap;             // text to its line
-    double ExtensionGap;    // plate to the start of an extension line
-    double ExtensionOver;   // extension line beyond the dimension line
-    double Column;          // girder to the first dimension line
-    double AxisOver;        // axis line beyond the girder
+    double Gap;           // text to its line
+    double ExtensionGap;  // plate to the start of an extension line
+    double ExtensionOver; // extension line beyond the dimension line
+    double Column;        // girder to the first dimension line
+    double AxisOver;      // axis line beyond the girder
     double ArrowLength;
     double ArrowHalfWidth;
-    double Pad;             // least room between a text and anything else
-    double TextSpacing;     // least room between texts side by side: a digit, so two never read as one
-    double Margin;          // around the whole drawing
+    double Pad;         // least room between a text and anything else
+    double TextSpacing; // least room between texts side by side: a digit, so two never read as one
+    double Margin;      // around the whole drawing
     double MarkRadius;
     double LineWidth;
 
     explicit TMetrics(double textHeight)
         : Gap(0.3 * textHeight), ExtensionGap(0.25 * textHeight), ExtensionOver(0.25 * textHeight),
           Column(1.1 * textHeight), AxisOver(0.6 * textHeight), ArrowLength(0.6 * textHeight),
-          ArrowHalfWidth(0.2 * textHeight), Pad(0.15 * textHeight),
-          TextSpacing(0.5 * textHeight), Margin(0.5 * textHeight),
-          MarkRadius(0.3 * textHeight), LineWidth(std::max(textHeight / 13, 0.5))
-    {
-    }
+          ArrowHalfWidth(0.2 * textHeight), Pad(0.15 * textHeight), TextSpacing(0.5 * textHeight),
+          Margin(0.5 * textHeight), MarkRadius(0.3 * textHeight), LineWidth(std::max(textHeight / 13, 0.5))
+    {}
 };
 
 struct TTextSizes {
@@ -133,7 +130,7 @@ struct TObstacle {
 };
 
 constexpr int kNoOwner = -1;
-constexpr int kAxisOwner = 100;  // + axis index
+constexpr int kAxisOwner = 100; // + axis index
 
 TDrawingRect LineRect(const TLayoutLine &line)
 {
@@ -160,7 +157,7 @@ struct TTextRequest {
     TTextSize Size;
     TDrawingPoint Ideal;
     bool SlidesVertically;
-    int Prefer;    // -1 towards smaller coordinates, +1 larger, 0 the nearer
+    int Prefer; // -1 towards smaller coordinates, +1 larger, 0 the nearer
     TDrawingPoint Anchor;
     int Owner;
 };
@@ -238,8 +235,7 @@ bool Crosses(const TLayoutLine &line, const TDrawingRect &r)
 }
 
 // The text at a free centre along one axis; a leader once it no longer sits beside its anchor.
-TLayoutText TextAlong(const std::vector<TObstacle> &obstacles, TTextRequest request, bool vertical,
-                      const TMetrics &m)
+TLayoutText TextAlong(const std::vector<TObstacle> &obstacles, TTextRequest request, bool vertical, const TMetrics &m)
 {
     // Beside its anchor: still on the line beside it, and level with it.
     const bool alongOwnAxis = vertical == request.SlidesVertically;
@@ -322,15 +318,13 @@ bool SameLine(const TLayoutLine &a, const TLayoutLine &b)
 {
     constexpr double kSame = 1e-6;
     auto near = [](TDrawingPoint p, TDrawingPoint q) {
-        return std::abs(p.X - q.X) <= kSame * (1 + std::abs(p.X))
-               && std::abs(p.Y - q.Y) <= kSame * (1 + std::abs(p.Y));
+        return std::abs(p.X - q.X) <= kSame * (1 + std::abs(p.X)) && std::abs(p.Y - q.Y) <= kSame * (1 + std::abs(p.Y));
     };
     return near(a.A, b.A) && near(a.B, b.B);
 }
 
 // The whole drawing at one scale, the section point (0, 0) at device (0, 0).
-TDrawingLayout LayoutAtScale(const TSectionDrawing &drawing, double scale, const TMetrics &m,
-                             const TTextSizes &sizes)
+TDrawingLayout LayoutAtScale(const TSectionDrawing &drawing, double scale, const TMetrics &m, const TTextSizes &sizes)
 {
     TDrawingLayout layout;
     layout.Scale = scale;
@@ -561,9 +555,8 @@ TDrawingLayout LayoutSectionDrawing(const TSectionDrawing &drawing, double width
         layout = LayoutAtScale(drawing, scale, m, sizes);
         const double aroundWidth = layout.Bounds.Width - scale * girderWidth;
         const double aroundHeight = layout.Bounds.Height - scale * girderDepth;
-        const double next = std::max(std::min((roomWidth - aroundWidth) / girderWidth,
-                                              (roomHeight - aroundHeight) / girderDepth),
-                                     kLeastScale);
+        const double next = std::max(
+            std::min((roomWidth - aroundWidth) / girderWidth, (roomHeight - aroundHeight) / girderDepth), kLeastScale);
         if (std::abs(next - scale) <= 1e-9 * scale)
             break;
         scale = next;
@@ -639,7 +632,8 @@ TDrawingSheet LayoutDrawingSheet(const TSectionDrawing &drawing, double width, d
     double headingHeight = 0;
     auto addLine = [&](std::string text, bool bold) {
         const TTextSize size = (bold ? measureBold : measure)(text);
-        sheet.Heading.push_back({std::move(text), bold, {(width - size.Width) / 2, headingHeight, size.Width, size.Height}});
+        sheet.Heading.push_back(
+            {std::move(text), bold, {(width - size.Width) / 2, headingHeight, size.Width, size.Height}});
         headingHeight += size.Height;
     };
     for (std::string &line : WrapTitle(drawing.Title, width - 2 * m.Margin, measureBold))
@@ -648,7 +642,8 @@ TDrawingSheet LayoutDrawingSheet(const TSectionDrawing &drawing, double width, d
 
     // A line below the heading, and the drawing's own margin.
     const double gap = textHeight;
-    sheet.Drawing = LayoutSectionDrawing(drawing, width, std::max(height - m.Margin - headingHeight - gap, 0.0), measure);
+    sheet.Drawing =
+        LayoutSectionDrawing(drawing, width, std::max(height - m.Margin - headingHeight - gap, 0.0), measure);
     const TDrawingRect &drawn = sheet.Drawing.Bounds;
     // Heading and drawing as one block, centred down the area.
     const double top = std::max(m.Margin, (height - headingHeight - gap - drawn.Height) / 2);

@@ -40,34 +40,34 @@ struct TDrawingRect {
     double Height = 0;
 
     double Right() const { return X + Width; }
-    double Bottom() const { return Y + Height; }  ///< larger Y: the top edge in section units
+    double Bottom() const { return Y + Height; } ///< larger Y: the top edge in section units
 };
 
 struct TDrawingPlate {
-    const char *Id;      ///< "compression-flange", "web", "tension-flange"
-    TDrawingRect Rect;   ///< [in.]
+    const char *Id;    ///< "compression-flange", "web", "tension-flange"
+    TDrawingRect Rect; ///< [in.]
 };
 
 /// Where a dimension line sits relative to the girder.
 enum class TDimensionSide : std::uint8_t { Above, Below, Left, Right, Across };
 
 struct TDrawingDimension {
-    const char *Symbol;   ///< "bfc", "tfc", "hw", "tw", "bft", "tft", "d"
-    double Value = 0;     ///< [in.]
-    std::string Text;     ///< the value rounded as the report prints it (4 decimals), trailing zeros dropped
-    TDrawingPoint From;   ///< measured segment on the girder, left or bottom end [in.]
-    TDrawingPoint To;     ///< right or top end [in.]
+    const char *Symbol; ///< "bfc", "tfc", "hw", "tw", "bft", "tft", "d"
+    double Value = 0;   ///< [in.]
+    std::string Text;   ///< the value rounded as the report prints it (4 decimals), trailing zeros dropped
+    TDrawingPoint From; ///< measured segment on the girder, left or bottom end [in.]
+    TDrawingPoint To;   ///< right or top end [in.]
     TDimensionSide Side = TDimensionSide::Above;
-    bool Typed = true;    ///< one of the six typed sizes (d instead of hw under the depth option)
+    bool Typed = true; ///< one of the six typed sizes (d instead of hw under the depth option)
 };
 
 enum class TAxisKind : std::uint8_t { Elastic, Plastic, ShearCentre };
 
 struct TDrawingAxis {
     TAxisKind Kind;
-    const char *Id;      ///< "elastic-axis", "plastic-axis", "shear-centre"
-    const char *Label;   ///< "ENA", "PNA", "SC"
-    double Height = 0;   ///< above the bottom face [in.]; the shear centre lies on the centre line
+    const char *Id;    ///< "elastic-axis", "plastic-axis", "shear-centre"
+    const char *Label; ///< "ENA", "PNA", "SC"
+    double Height = 0; ///< above the bottom face [in.]; the shear centre lies on the centre line
 };
 
 inline constexpr std::size_t kDrawingDimensions = 7;
@@ -79,9 +79,9 @@ struct TSectionDrawing {
     std::array<TDrawingDimension, kDrawingDimensions> Dimensions;
     /// Elastic neutral axis (yt), plastic neutral axis (PNA_yt), shear centre (yt + yo).
     std::array<TDrawingAxis, 3> Axes;
-    double Width = 0;    ///< the wider flange [in.]
-    double Depth = 0;    ///< overall depth d [in.]
-    std::string Title;   ///< names the six typed sizes, e.g. "Welded I-section: bfc 14.7, tfc 1.03, ..."
+    double Width = 0;  ///< the wider flange [in.]
+    double Depth = 0;  ///< overall depth d [in.]
+    std::string Title; ///< names the six typed sizes, e.g. "Welded I-section: bfc 14.7, tfc 1.03, ..."
 };
 
 /// The line under the title wherever the drawing goes on a page or into a file.
@@ -117,32 +117,32 @@ struct TLayoutText {
 };
 
 struct TLayoutDimension {
-    TLayoutLine Line;                   ///< between the arrow tips
-    std::array<TArrowHead, 2> Arrows;   ///< at Line.A and Line.B
-    bool ArrowsOutside = false;         ///< too short for arrows inside: they point in from outside
-    std::array<TLayoutLine, 2> Tails;   ///< lines behind outside arrows (when ArrowsOutside)
+    TLayoutLine Line;                 ///< between the arrow tips
+    std::array<TArrowHead, 2> Arrows; ///< at Line.A and Line.B
+    bool ArrowsOutside = false;       ///< too short for arrows inside: they point in from outside
+    std::array<TLayoutLine, 2> Tails; ///< lines behind outside arrows (when ArrowsOutside)
     std::array<TLayoutLine, 2> Extensions;
-    int ExtensionCount = 0;             ///< one where a neighbour in the chain already drew it
-    TLayoutText Label;                  ///< the dimension's Text
+    int ExtensionCount = 0; ///< one where a neighbour in the chain already drew it
+    TLayoutText Label;      ///< the dimension's Text
 };
 
 struct TLayoutAxis {
-    TLayoutLine Line;       ///< across the girder to the label column (the shear centre's: its leader)
-    TDrawingPoint Mark;     ///< on the centre line at the axis height
+    TLayoutLine Line;   ///< across the girder to the label column (the shear centre's: its leader)
+    TDrawingPoint Mark; ///< on the centre line at the axis height
     TLayoutText Label;
 };
 
 /// Everything of a drawing placed in device units (x right, y down).
 struct TDrawingLayout {
-    double Scale = 0;            ///< device units per section unit, both directions
-    TDrawingPoint Origin;        ///< where the section point (0, 0) lies
-    std::array<TDrawingRect, 3> Plates;   ///< at least one device unit in either direction
+    double Scale = 0;                   ///< device units per section unit, both directions
+    TDrawingPoint Origin;               ///< where the section point (0, 0) lies
+    std::array<TDrawingRect, 3> Plates; ///< at least one device unit in either direction
     std::array<TLayoutDimension, kDrawingDimensions> Dimensions;
     std::array<TLayoutAxis, 3> Axes;
-    double TextHeight = 0;       ///< a line of text, the unit of the axes' dash patterns
-    double MarkRadius = 0;       ///< the axis marks' circles
-    double LineWidth = 0;        ///< a thin line, in proportion to the text
-    TDrawingRect Bounds;         ///< everything drawn
+    double TextHeight = 0; ///< a line of text, the unit of the axes' dash patterns
+    double MarkRadius = 0; ///< the axis marks' circles
+    double LineWidth = 0;  ///< a thin line, in proportion to the text
+    TDrawingRect Bounds;   ///< everything drawn
 };
 
 /// Fits the drawing into a width x height device area at one scale with margins for the
@@ -154,15 +154,15 @@ TDrawingLayout LayoutSectionDrawing(const TSectionDrawing &drawing, double width
 /// A line of the heading above the drawing, drawn centred in Box.
 struct THeadingLine {
     std::string Text;
-    bool Bold = false;   ///< the title's lines; the units line is plain
+    bool Bold = false; ///< the title's lines; the units line is plain
     TDrawingRect Box;
 };
 
 /// The drawing on a page or picture of its own: its heading, then the drawing.
 struct TDrawingSheet {
-    std::vector<THeadingLine> Heading;   ///< the title, wrapped after its commas, then the units line
+    std::vector<THeadingLine> Heading; ///< the title, wrapped after its commas, then the units line
     TDrawingLayout Drawing;
-    TDrawingRect Bounds;                 ///< everything drawn
+    TDrawingRect Bounds; ///< everything drawn
 };
 
 /// Lays out the title (measured bold by `measureBold`, wrapped to the width) and

@@ -31,17 +31,14 @@ double EstimatedWidthEm(std::string_view text)
         else if (c >= 'A' && c <= 'Z')
             em += 0.722;
         else if (static_cast<unsigned char>(c) >= 0x80)
-            em += 0.3;  // a byte of a multi-byte character; separators are narrow
+            em += 0.3; // a byte of a multi-byte character; separators are narrow
         else
             em += 0.6;
     }
     return em * 1.05;
 }
 
-TTextSize EstimatedSize(std::string_view text)
-{
-    return {EstimatedWidthEm(text) * kFontPixels, 1.2 * kFontPixels};
-}
+TTextSize EstimatedSize(std::string_view text) { return {EstimatedWidthEm(text) * kFontPixels, 1.2 * kFontPixels}; }
 
 // Bold letters run about a tenth wider.
 TTextSize EstimatedBoldSize(std::string_view text)
@@ -76,8 +73,7 @@ std::string Hex(std::uint32_t rgb)
 // the top face at y = 0.
 class TSvgWriter {
 public:
-    TSvgWriter(const TSectionDrawing &drawing, const TDrawingLayout &layout)
-        : FDrawing(drawing), FLayout(layout)
+    TSvgWriter(const TSectionDrawing &drawing, const TDrawingLayout &layout) : FDrawing(drawing), FLayout(layout)
     {
         FOut.reserve(8192);
     }
@@ -151,8 +147,7 @@ public:
         FOut += "\"/>\n";
     }
 
-    void Label(const TLayoutText &text, std::string_view content, const char *cssClass,
-               const char *symbol = nullptr)
+    void Label(const TLayoutText &text, std::string_view content, const char *cssClass, const char *symbol = nullptr)
     {
         if (text.HasLeader)
             Line(text.Leader);
@@ -237,7 +232,7 @@ std::string SectionDrawingSvg(const TSectionDrawing &drawing)
     svg.Attribute("stroke", Hex(colours.PlateOutline));
     svg.Attribute("stroke-width", line);
     svg.Text(">\n");
-    double above = 0;  // the plates lie top to bottom: each starts where the one above ends
+    double above = 0; // the plates lie top to bottom: each starts where the one above ends
     for (const TDrawingPlate &plate : drawing.Plates) {
         svg.Text("<rect class=\"plate\"");
         svg.Attribute("id", plate.Id);

@@ -57,7 +57,7 @@ namespace {
 
 constexpr double kSlack = 1e-9;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr double kWeightPerArea = 490.0 / 144.0;  // lb/ft per in.^2 of steel
+constexpr double kWeightPerArea = 490.0 / 144.0; // lb/ft per in.^2 of steel
 
 bool Short(double upperBound, double demand) { return upperBound * (1 + kSlack) < demand; }
 bool Over(double lowerBound, double limit) { return lowerBound > limit * (1 + kSlack); }
@@ -118,8 +118,8 @@ std::string AxisError(const char *name, const std::vector<double> &values)
             return std::string("The ") + name + " must be finite numbers greater than zero (one is "
                    + ShortestText(values[k]) + ")";
         if (k > 0 && !(values[k] > values[k - 1]))
-            return std::string("The ") + name + " must ascend, each value once ("
-                   + ShortestText(values[k]) + " follows " + ShortestText(values[k - 1]) + ")";
+            return std::string("The ") + name + " must ascend, each value once (" + ShortestText(values[k])
+                   + " follows " + ShortestText(values[k - 1]) + ")";
     }
     return {};
 }
@@ -129,8 +129,8 @@ std::string AxisError(const char *name, const std::vector<double> &values)
 struct TRequirementShown {
     const char *Name;
     const std::optional<double> *Value;
-    double Scale;      // held value times this is the value shown
-    const char *Unit;  // with its leading space
+    double Scale;     // held value times this is the value shown
+    const char *Unit; // with its leading space
 };
 
 std::string RequirementError(const TRequirementShown &r, const TNumberFormat &format)
@@ -151,21 +151,18 @@ bool MeetsRequirements(const TSection &S, const TDesignCheck &check, const TSear
     const TDesignMethod method = r.Design.Method;
     return (!r.FlangeThickerThanWeb || (S.tfc >= S.tw && S.tft >= S.tw))
            && (!r.FlangeWidthAtLeastSixthDepth || (S.bfc >= S.d / 6 && S.bft >= S.d / 6))
-           && (!r.MaxDepth || S.d <= *r.MaxDepth)
-           && (!r.MinZx || S.Zx >= *r.MinZx)
-           && (!r.MinSx || std::min(S.Sxc, S.Sxt) >= *r.MinSx)
-           && (!r.MinIx || S.Ix >= *r.MinIx)
+           && (!r.MaxDepth || S.d <= *r.MaxDepth) && (!r.MinZx || S.Zx >= *r.MinZx)
+           && (!r.MinSx || std::min(S.Sxc, S.Sxt) >= *r.MinSx) && (!r.MinIx || S.Ix >= *r.MinIx)
            && (!r.MinMoment || DesignMoment(check, method) >= *r.MinMoment)
            && (!r.MinShear || DesignShear(check, method) >= *r.MinShear)
-           && (!r.CompactFlange || check.flange_class == TElementClass::Compact)
-           && check.iyc_ratio_ok.value_or(true) && check.web_slenderness_ok
-           && check.web_to_flange_ok;
+           && (!r.CompactFlange || check.flange_class == TElementClass::Compact) && check.iyc_ratio_ok.value_or(true)
+           && check.web_slenderness_ok && check.web_to_flange_ok;
 }
 
 // The order of the answer: weight, depth, then the grid indices.
 struct TKey {
     double weight = 0, d = 0;
-    std::array<int, 6> index{};  // hw, tw, bfc, tfc, bft, tft
+    std::array<int, 6> index{}; // hw, tw, bfc, tfc, bft, tft
 
     bool operator<(const TKey &o) const
     {
@@ -178,7 +175,7 @@ struct TKey {
 };
 
 struct TPlate {
-    double A;  // b t, as the engine rounds it
+    double A; // b t, as the engine rounds it
     int ib, it;
 };
 
@@ -192,9 +189,9 @@ public:
         const bool lrfd = in.Method == TDesignMethod::Lrfd;
         if (R.MinMoment) {
             MnDemand = *R.MinMoment / (lrfd ? kPhiB : 1 / kOmegaB);
-            ZxDemand = MnDemand / Fy;  // M
+            ZxDemand = MnDemand / Fy; // M
         }
-        for (const auto &z : {R.MinZx, R.MinSx})  // S
+        for (const auto &z : {R.MinZx, R.MinSx}) // S
             if (z)
                 ZxDemand = std::max(ZxDemand, *z);
         IxDemand = R.MinIx.value_or(0);
@@ -234,7 +231,7 @@ public:
             std::size_t done = 0;
             for (const TPair &p : pairs) {
                 if (Over(symmetric ? p.lowSymmetric : p.low, Cap() / kWeightPerArea))
-                    break;  // the pairs ahead are no lighter
+                    break; // the pairs ahead are no lighter
                 if (symmetric)
                     SearchSymmetric(p);
                 else
@@ -255,10 +252,10 @@ private:
     struct TPair {
         int ih, itw;
         double hw, tw, Aw;
-        int it0 = 0, ib0 = 0;   // first flange thickness and width any section here may use
-        double shearRate = 0;   // K of V: Vn <= 0.6 Fy d tw K
-        bool notSlender = false;  // past F13-3 / F13-4: only a web that is not slender may do
-        double low = 0, lowSymmetric = 0;  // lower bounds of the area [in.^2]
+        int it0 = 0, ib0 = 0;             // first flange thickness and width any section here may use
+        double shearRate = 0;             // K of V: Vn <= 0.6 Fy d tw K
+        bool notSlender = false;          // past F13-3 / F13-4: only a web that is not slender may do
+        double low = 0, lowSymmetric = 0; // lower bounds of the area [in.^2]
     };
 
     const TSearchGrid &G;
@@ -266,10 +263,10 @@ private:
     const std::function<bool(double)> &Progress;
     double MnDemand = 0, ZxDemand = 0, IxDemand = 0, VnDemand = 0;
     std::vector<TPlate> Plates;
-    std::vector<TDesignInputs> Inputs;  // by web height
+    std::vector<TDesignInputs> Inputs; // by web height
     std::vector<std::pair<TKey, TSearchHit>> Best;
     TSearchResult Result;
-    TSection Scratch;  // the engine's own steps for depth and weight
+    TSection Scratch; // the engine's own steps for depth and weight
 
     double Cap() const { return int(Best.size()) < R.Count ? kInfinity : Best.back().first.weight; }
     const std::vector<double> &B() const { return G.FlangeWidths; }
@@ -356,12 +353,12 @@ private:
                 double flanges = aMin + std::max(aMin, Loose(awRoot));
                 double flangesSymmetric = 2 * std::max(aMin, Loose(p.Aw / 10));
                 double needed = 0;
-                if (ZxDemand > 0)  // Z, each flange's lever at most (hw + tMax) / 2
+                if (ZxDemand > 0) // Z, each flange's lever at most (hw + tMax) / 2
                     needed = std::max(needed, FlangeAreaForZx(Loose(ZxDemand), p.hw, p.tw, 0, 0, tMax));
-                if (IxDemand > 0)  // I
+                if (IxDemand > 0) // I
                     needed = std::max(needed, FlangeAreaForIx(Loose(IxDemand), p.hw, p.tw, 0, 0, tMax));
                 p.shearRate = ShearRate(p.hw, p.tw, Inputs[ih]);
-                if (VnDemand > 0) {  // V: d >= dV, so tfc + tft >= dV - hw
+                if (VnDemand > 0) { // V: d >= dV, so tfc + tft >= dV - hw
                     const double dV = Loose(VnDemand) / (0.6 * Fy * p.tw * p.shearRate);
                     if (Over(dV, dHigh))
                         continue;
@@ -369,7 +366,7 @@ private:
                     needed = std::max(needed, widthLow * (dV - p.hw));
                 }
                 if (Over(needed, 2 * B().back() * tMax))
-                    continue;  // more than the widest, thickest flanges that fit
+                    continue; // more than the widest, thickest flanges that fit
                 p.low = p.Aw + std::max(flanges, needed);
                 p.lowSymmetric = p.Aw + std::max(flangesSymmetric, needed);
                 pairs.push_back(p);
@@ -435,21 +432,20 @@ private:
         const double bfc = B()[c.ib], tfc = T()[c.it];
         if (R.CompactFlange && Over(bfc / (2 * tfc), 0.38 * std::sqrt(kSteelE / R.Design.Fy)))
             return false;
-        const double hc =
-            symmetric ? p.hw : 2 * (CentroidDepth({bfc, tfc, p.hw, p.tw, B()[p.ib0], T()[p.it0]}) - tfc);
+        const double hc = symmetric ? p.hw : 2 * (CentroidDepth({bfc, tfc, p.hw, p.tw, B()[p.ib0], T()[p.it0]}) - tfc);
         return !Over(hc * p.tw / c.A, 10);
     }
 
     void SearchSymmetric(const TPair &p)
     {
         if (p.notSlender && Over(p.hw / p.tw, LambdaRw()))
-            return;  // equal flanges: lambda_w is h / tw
+            return; // equal flanges: lambda_w is h / tw
         for (const TPlate &c : Plates) {
             if (c.it < p.it0 || c.ib < p.ib0)
                 continue;
             SetPlates(p, c.ib, c.it, c.ib, c.it);
             if (Scratch.weight > Cap())
-                break;  // W
+                break; // W
             if (CompressionFlangeFits(p, c, true) && Promising(p, true))
                 Evaluate(p, c.ib, c.it, c.ib, c.it);
         }
@@ -463,7 +459,7 @@ private:
                 continue;
             SetPlates(p, c.ib, c.it, p.ib0, p.it0);
             if (Scratch.weight > Cap())
-                break;  // W: no lighter tension flange than (ib0, it0) may follow
+                break; // W: no lighter tension flange than (ib0, it0) may follow
             if (!CompressionFlangeFits(p, c, false))
                 continue;
             const double bfc = B()[c.ib], tfc = T()[c.it];
@@ -502,7 +498,7 @@ private:
                 SetPlates(p, c.ib, c.it, p.ib0, it);
                 const double d = Scratch.d;
                 if (VnDemand > 0 && Short(0.6 * R.Design.Fy * d * p.tw * p.shearRate, VnDemand))
-                    continue;  // deeper may do
+                    continue; // deeper may do
                 // The narrowest tension flange that may do: d / 6, Z and I for this thickness.
                 const double area = areaNeeded(tft);
                 if (area > areaLeft)
@@ -513,10 +509,10 @@ private:
                     continue;
                 for (; ib < int(B().size()); ++ib) {
                     if (ib == c.ib && it == c.it)
-                        continue;  // the symmetric pass had it
+                        continue; // the symmetric pass had it
                     SetPlates(p, c.ib, c.it, ib, it);
                     if (Scratch.weight > Cap())
-                        break;  // W
+                        break; // W
                     if (Promising(p, false))
                         Evaluate(p, c.ib, c.it, ib, it);
                 }
@@ -538,9 +534,20 @@ private:
         const TKey key{S.weight, S.d, {p.ih, p.itw, ibc, itc, ibt, itt}};
         if (int(Best.size()) == R.Count && !(key < Best.back().first))
             return;
-        const TSearchHit hit{S.bfc, S.tfc, S.hw, S.tw, S.bft, S.tft, S.d, S.weight, S.Zx,
-                             std::min(S.Sxc, S.Sxt), S.Ix, DesignMoment(check, inputs.Method),
-                             DesignShear(check, inputs.Method), check.governs};
+        const TSearchHit hit{S.bfc,
+                             S.tfc,
+                             S.hw,
+                             S.tw,
+                             S.bft,
+                             S.tft,
+                             S.d,
+                             S.weight,
+                             S.Zx,
+                             std::min(S.Sxc, S.Sxt),
+                             S.Ix,
+                             DesignMoment(check, inputs.Method),
+                             DesignShear(check, inputs.Method),
+                             check.governs};
         const auto at = std::upper_bound(Best.begin(), Best.end(), key,
                                          [](const TKey &k, const auto &entry) { return k < entry.first; });
         Best.insert(at, {key, hit});
@@ -619,13 +626,12 @@ std::string ValidateSearchRequirements(const TSearchGrid &grid, const TSearchReq
             return error;
     if (std::string error = GridSizeError(grid, format); !error.empty())
         return error;
-    const TRequirementShown limits[] = {
-        {"minimum Zx", &r.MinZx, 1, " in.3"},
-        {"minimum Sx", &r.MinSx, 1, " in.3"},
-        {"minimum Ix", &r.MinIx, 1, " in.4"},
-        {"minimum design moment", &r.MinMoment, 1 / kInchesPerFoot, " kip-ft"},
-        {"minimum design shear", &r.MinShear, 1, " kips"},
-        {"maximum depth", &r.MaxDepth, 1, " in."}};
+    const TRequirementShown limits[] = {{"minimum Zx", &r.MinZx, 1, " in.3"},
+                                        {"minimum Sx", &r.MinSx, 1, " in.3"},
+                                        {"minimum Ix", &r.MinIx, 1, " in.4"},
+                                        {"minimum design moment", &r.MinMoment, 1 / kInchesPerFoot, " kip-ft"},
+                                        {"minimum design shear", &r.MinShear, 1, " kips"},
+                                        {"maximum depth", &r.MaxDepth, 1, " in."}};
     for (const TRequirementShown &limit : limits)
         if (std::string error = RequirementError(limit, format); !error.empty())
             return error;

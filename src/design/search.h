@@ -18,10 +18,10 @@ namespace sp {
 /// The values each plate dimension may take, each list strictly ascending [in.]. Both
 /// flanges take their widths and thicknesses from the same two lists.
 struct TSearchGrid {
-    std::vector<double> WebHeights;          ///< hw [in.]
-    std::vector<double> WebThicknesses;      ///< tw [in.]
-    std::vector<double> FlangeWidths;        ///< bfc and bft [in.]
-    std::vector<double> FlangeThicknesses;   ///< tfc and tft [in.]
+    std::vector<double> WebHeights;        ///< hw [in.]
+    std::vector<double> WebThicknesses;    ///< tw [in.]
+    std::vector<double> FlangeWidths;      ///< bfc and bft [in.]
+    std::vector<double> FlangeThicknesses; ///< tfc and tft [in.]
 
     friend bool operator==(const TSearchGrid &, const TSearchGrid &) = default;
 };
@@ -50,21 +50,21 @@ TSearchGrid DefaultSearchGrid();
 /// What a section must meet. An empty optional asks nothing. Every F13.2 proportion limit
 /// the check states is always required (with Design.Fy and Design's stiffener spacing).
 struct TSearchRequirements {
-    std::optional<double> MinZx;       ///< plastic section modulus [in.^3]
-    std::optional<double> MinSx;       ///< the lesser of Sxc and Sxt [in.^3]
-    std::optional<double> MinIx;       ///< moment of inertia about x [in.^4]
-    std::optional<double> MinMoment;   ///< design flexural strength, phi_b Mn or Mn / Omega_b by Design.Method [kip-in]
-    std::optional<double> MinShear;    ///< design shear strength, phi_v Vn or Vn / Omega_v [kips]
-    std::optional<double> MaxDepth;    ///< overall depth d [in.]
-    bool CompactFlange = false;        ///< the compression flange must be compact
-    bool Symmetric = false;            ///< the tension flange equals the compression flange
-    bool FlangeThickerThanWeb = true;  ///< tfc >= tw and tft >= tw
-    bool FlangeWidthAtLeastSixthDepth = true;  ///< bfc >= d / 6 and bft >= d / 6
+    std::optional<double> MinZx;      ///< plastic section modulus [in.^3]
+    std::optional<double> MinSx;      ///< the lesser of Sxc and Sxt [in.^3]
+    std::optional<double> MinIx;      ///< moment of inertia about x [in.^4]
+    std::optional<double> MinMoment;  ///< design flexural strength, phi_b Mn or Mn / Omega_b by Design.Method [kip-in]
+    std::optional<double> MinShear;   ///< design shear strength, phi_v Vn or Vn / Omega_v [kips]
+    std::optional<double> MaxDepth;   ///< overall depth d [in.]
+    bool CompactFlange = false;       ///< the compression flange must be compact
+    bool Symmetric = false;           ///< the tension flange equals the compression flange
+    bool FlangeThickerThanWeb = true; ///< tfc >= tw and tft >= tw
+    bool FlangeWidthAtLeastSixthDepth = true; ///< bfc >= d / 6 and bft >= d / 6
     /// Fy, Lb, Cb, stiffener spacing, tension field, method; the top flange in compression
     /// (the only choice the search takes). With tension field chosen, a section whose web is
     /// too short for it (the check refuses the inputs) is checked without it.
     TDesignInputs Design;
-    int Count = 10;                    ///< how many sections to return, 1 to kMaxSearchCount
+    int Count = 10; ///< how many sections to return, 1 to kMaxSearchCount
 
     friend bool operator==(const TSearchRequirements &, const TSearchRequirements &) = default;
 };
@@ -76,15 +76,15 @@ std::string SearchCountError(std::string_view shown);
 
 /// One section found. Every strength is computed, asked for or not.
 struct TSearchHit {
-    double bfc = 0, tfc = 0, hw = 0, tw = 0, bft = 0, tft = 0;  ///< the plates [in.]
-    double d = 0;        ///< overall depth [in.]
-    double weight = 0;   ///< nominal weight [lb/ft]
-    double Zx = 0;       ///< [in.^3]
-    double Sx = 0;       ///< the lesser of Sxc and Sxt [in.^3]
-    double Ix = 0;       ///< [in.^4]
-    double Moment = 0;   ///< design flexural strength, phiMn or Mn_over_omega [kip-in]
-    double Shear = 0;    ///< design shear strength, phiVn or Vn_over_omega [kips]
-    TLimitState Governs = TLimitState::Yielding;  ///< the flexural limit state that gives Mn
+    double bfc = 0, tfc = 0, hw = 0, tw = 0, bft = 0, tft = 0; ///< the plates [in.]
+    double d = 0;                                              ///< overall depth [in.]
+    double weight = 0;                                         ///< nominal weight [lb/ft]
+    double Zx = 0;                                             ///< [in.^3]
+    double Sx = 0;                                             ///< the lesser of Sxc and Sxt [in.^3]
+    double Ix = 0;                                             ///< [in.^4]
+    double Moment = 0;                           ///< design flexural strength, phiMn or Mn_over_omega [kip-in]
+    double Shear = 0;                            ///< design shear strength, phiVn or Vn_over_omega [kips]
+    TLimitState Governs = TLimitState::Yielding; ///< the flexural limit state that gives Mn
 
     friend bool operator==(const TSearchHit &, const TSearchHit &) = default;
 };
@@ -93,9 +93,9 @@ struct TSearchResult {
     /// The lightest sections, lightest first; equal weights by smaller depth, then by grid
     /// order (hw, tw, bfc, tfc, bft, tft, each by its index in the grid).
     std::vector<TSearchHit> Hits;
-    long long Evaluated = 0;      ///< sections run through the engine and the check
-    long long Combinations = 0;   ///< sections trying every combination would run
-    bool Cancelled = false;       ///< the progress callback stopped the search; Hits is partial
+    long long Evaluated = 0;    ///< sections run through the engine and the check
+    long long Combinations = 0; ///< sections trying every combination would run
+    bool Cancelled = false;     ///< the progress callback stopped the search; Hits is partial
 };
 
 /// The first bad value as a message naming it; empty when the search can run. Each grid

@@ -36,7 +36,7 @@ namespace sp {
 
 namespace {
 
-constexpr double kSlack = 1e-9;  // as in search.cpp: room for the check's rounding
+constexpr double kSlack = 1e-9; // as in search.cpp: room for the check's rounding
 constexpr double kPi2 = std::numbers::pi * std::numbers::pi;
 
 struct TRectangle {
@@ -169,14 +169,14 @@ double MomentUpperBound(const TPlates &plates, const TTensionFlanges &tension, c
         return bound >= enough && yielding >= enough;
     };
     const double lambdaRw = 5.70 * rootEFy;
-    if (2 * (ycHigh - tfc) / tw > lambdaRw * (1 - kSlack)) {  // F5 may apply
+    if (2 * (ycHigh - tfc) / tw > lambdaRw * (1 - kSlack)) { // F5 may apply
         const double Lr = std::numbers::pi * rt * std::sqrt(E / (0.7 * Fy));
         const double Fcr =
             Lb <= Lr ? Cb * (Fy - 0.3 * Fy * (Lb - Lp) / (Lr - Lp)) : Cb * kPi2 * E * rt * rt / (Lb * Lb);
         if (take(PlasticMoment(high, std::min(Fcr, Fy), Fy)))
             return std::min(yielding, bound);
     }
-    if (2 * (ycLow - tfc) / tw <= lambdaRw * (1 + kSlack)) {  // F4 may apply
+    if (2 * (ycLow - tfc) / tw <= lambdaRw * (1 + kSlack)) { // F4 may apply
         const double Iyc = tfc * Cube(bfc) / 12, Iyw = hw * Cube(tw) / 12;
         const double widest = std::min(tension.bHigh, tension.aHigh / tension.tLow);
         const double IyLow = Iyc + tension.tLow * Cube(tension.bLow) / 12 + Iyw;
@@ -185,7 +185,7 @@ double MomentUpperBound(const TPlates &plates, const TTensionFlanges &tension, c
         const bool smallIyc = Iyc / IyHigh <= 0.23 * (1 + kSlack);
         const bool largeIyc = Iyc / IyLow > 0.23 * (1 - kSlack);
         const double dHigh = hw + tension.tHigh + tfc;
-        const double SxtOverSxc = ycLow / (dHigh - ycLow);  // its least
+        const double SxtOverSxc = ycLow / (dHigh - ycLow); // its least
         const double FL = SxtOverSxc >= 0.7 * (1 + kSlack) ? 0.7 * Fy : 0.5 * Fy;
         // J's flange terms carry 1 - 0.63 t / b: a flange narrower than 0.63 t can make J
         // negative, F4-5 then takes the root of a negative number and the check drops the

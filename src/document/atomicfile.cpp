@@ -19,10 +19,7 @@ namespace sp {
 
 namespace {
 
-QString Quoted(const QString &path)
-{
-    return u'"' + QDir::toNativeSeparators(path) + u'"';
-}
+QString Quoted(const QString &path) { return u'"' + QDir::toNativeSeparators(path) + u'"'; }
 
 QString CannotMessage(const QString &verb, const QString &path, const QString &reason)
 {
@@ -34,8 +31,8 @@ constexpr int kMaxLinkDepth = 40;
 
 // One file of a save on its way: the temporary file that will be renamed over its target.
 struct TPreparedFile {
-    QString Path;    // as the caller named it, for messages
-    QString Target;  // the file that gets the content: Path with its links followed
+    QString Path;   // as the caller named it, for messages
+    QString Target; // the file that gets the content: Path with its links followed
     std::unique_ptr<QTemporaryFile> Temporary;
 };
 
@@ -77,7 +74,7 @@ mode_t NewFileMode(const QString &target)
     struct stat info {};
     if (::stat(QFile::encodeName(target).constData(), &info) == 0)
         return info.st_mode & 0777;
-    const mode_t mask = ::umask(0);  // reading the mask means setting it: put it back at once
+    const mode_t mask = ::umask(0); // reading the mask means setting it: put it back at once
     ::umask(mask);
     return 0666 & ~mask;
 }

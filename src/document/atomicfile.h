@@ -11,7 +11,7 @@ namespace sp {
 
 struct TFileResult {
     bool Ok = false;
-    QString Error;  ///< names the file and the system's reason, e.g. Cannot write "/x/a.input": ...
+    QString Error; ///< names the file and the system's reason, e.g. Cannot write "/x/a.input": ...
 };
 
 struct TFileReadResult {

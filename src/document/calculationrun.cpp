@@ -46,7 +46,7 @@ TRunOutput RunCalculation(const TRunInputs &inputs, const QLocale &locale, QDate
             out.Demands = CheckDemands(*out.Check, *inputs.DesignCheck);
             block = BuildDesignCheckLines(*out.Check, *inputs.DesignCheck, out.NumberFormat);
         } else {
-            out.Check.reset();  // a demand refused: no check, as for any other input
+            out.Check.reset(); // a demand refused: no check, as for any other input
             block = BuildDesignCheckErrorLines(out.CheckError);
         }
         out.ReportLines.insert(out.ReportLines.end(), block.begin(), block.end());
@@ -55,14 +55,11 @@ TRunOutput RunCalculation(const TRunInputs &inputs, const QLocale &locale, QDate
         out.ReportText += line;
         out.ReportText += '\n';
     }
-    out.ReportText.pop_back();  // the pane holds no line break after its last line
+    out.ReportText.pop_back(); // the pane holds no line break after its last line
     return out;
 }
 
-QByteArray TRunOutput::PlainBytes() const
-{
-    return ReportFileBytes(QString::fromStdString(ReportText), false);
-}
+QByteArray TRunOutput::PlainBytes() const { return ReportFileBytes(QString::fromStdString(ReportText), false); }
 
 QByteArray TRunOutput::RichBytes() const
 {

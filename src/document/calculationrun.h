@@ -21,10 +21,10 @@ namespace sp {
 
 /// What one calculation needs, as the window's fields hold it or the command line gives it.
 struct TRunInputs {
-    TCalcInputs Plates;       ///< the six texts and "Use beam depth for height"
-    std::string DesignBy;     ///< the designer, as typed
-    std::string Comments;     ///< the comments; line breaks separate lines
-    bool AddDesignBy = true;  ///< the option "Add Design and Checked by to Output Header"
+    TCalcInputs Plates;      ///< the six texts and "Use beam depth for height"
+    std::string DesignBy;    ///< the designer, as typed
+    std::string Comments;    ///< the comments; line breaks separate lines
+    bool AddDesignBy = true; ///< the option "Add Design and Checked by to Output Header"
     /// The design check, made and its block added after the report when given.
     std::optional<TDesignInputs> DesignCheck;
     /// Why the design check's inputs could not be read (a text that is no value): with
@@ -33,14 +33,14 @@ struct TRunInputs {
 };
 
 struct TRunOutput {
-    TNumberFormat NumberFormat;            ///< the separators the run used (the quick output uses them too)
-    TCalcResult Calculation;               ///< the section, or the noted error
-    std::string Warning;                   ///< the warning dialog's text when the run failed
-    std::optional<TDesignCheck> Check;     ///< the design check, when asked for and possible
-    std::optional<TDemandCheck> Demands;   ///< the demands against it, with Check
-    std::string CheckError;                ///< why the asked-for check could not be made
-    std::vector<std::string> ReportLines;  ///< the report as the pane shows it, line by line
-    std::string ReportText;                ///< those lines joined by '\n', as the pane holds them
+    TNumberFormat NumberFormat;           ///< the separators the run used (the quick output uses them too)
+    TCalcResult Calculation;              ///< the section, or the noted error
+    std::string Warning;                  ///< the warning dialog's text when the run failed
+    std::optional<TDesignCheck> Check;    ///< the design check, when asked for and possible
+    std::optional<TDemandCheck> Demands;  ///< the demands against it, with Check
+    std::string CheckError;               ///< why the asked-for check could not be made
+    std::vector<std::string> ReportLines; ///< the report as the pane shows it, line by line
+    std::string ReportText;               ///< those lines joined by '\n', as the pane holds them
     bool Ok() const { return Calculation.Ok(); }
     /// The report as a text file, and as an RTF document: made when asked for (Calculate
     /// needs neither; saving reads the pane's text).

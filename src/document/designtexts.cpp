@@ -116,10 +116,7 @@ std::string ReadDesignTexts(const TDesignTexts &texts, TDesignInputs &inputs,
     return first;
 }
 
-QString DesignNumberText(double value)
-{
-    return QString::fromStdString(ShortestText(value));
-}
+QString DesignNumberText(double value) { return QString::fromStdString(ShortestText(value)); }
 
 QString DesignText(TDesignKey key, const TDesignInputs &inputs)
 {

@@ -27,19 +27,19 @@ enum class TDesignValueKind : std::uint8_t { Number, Flag, Method, Flange };
 
 /// When the file holds a key.
 enum class TDesignKeyPresence : std::uint8_t {
-    Always,      ///< whenever the section is written
-    OnceGiven,   ///< once its text is not empty; a file that had it keeps it, emptied
-    WhileGiven,  ///< while its text is not empty; taken out of the file when it is
+    Always,     ///< whenever the section is written
+    OnceGiven,  ///< once its text is not empty; a file that had it keeps it, emptied
+    WhileGiven, ///< while its text is not empty; taken out of the file when it is
 };
 
 struct TDesignKeyInfo {
     TDesignKey Key;
-    const char *FileKey;  ///< the key in the section "Design"
-    const char *Name;     ///< the input in messages
+    const char *FileKey; ///< the key in the section "Design"
+    const char *Name;    ///< the input in messages
     TDesignValueKind Kind;
-    const char *DefaultText;  ///< what a missing key reads as
-    double Scale;             ///< the text's unit in the check's: 12 for ft (Lb) and kip-ft (Mu)
-    bool Optional;            ///< an empty text is "not given" (a number), or the default (a choice)
+    const char *DefaultText; ///< what a missing key reads as
+    double Scale;            ///< the text's unit in the check's: 12 for ft (Lb) and kip-ft (Mu)
+    bool Optional;           ///< an empty text is "not given" (a number), or the default (a choice)
     TDesignKeyPresence Presence;
 };
 
@@ -59,10 +59,7 @@ inline constexpr TDesignKeyInfo kDesignKeys[kDesignKeyCount] = {
      true, TDesignKeyPresence::WhileGiven},
 };
 
-constexpr const TDesignKeyInfo &DesignKeyInfo(TDesignKey key)
-{
-    return kDesignKeys[static_cast<std::size_t>(key)];
-}
+constexpr const TDesignKeyInfo &DesignKeyInfo(TDesignKey key) { return kDesignKeys[static_cast<std::size_t>(key)]; }
 
 /// One text per design input, indexed by TDesignKey; default-constructed, the texts of the
 /// default inputs. Numbers take a point as decimal separator; Lb is in ft, Mu in kip-ft, Vu

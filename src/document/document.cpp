@@ -191,10 +191,7 @@ bool TDocument::WritePair(const QString &reportPath, bool richText)
     return true;
 }
 
-QByteArray TDocument::ReportBytes(bool richText) const
-{
-    return ReportFileBytes(FFields.ReportText(), richText);
-}
+QByteArray TDocument::ReportBytes(bool richText) const { return ReportFileBytes(FFields.ReportText(), richText); }
 
 void TDocument::Print() { FDialogs.PrintReport(FCurrentFile); }
 

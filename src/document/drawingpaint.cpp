@@ -15,25 +15,13 @@ namespace sp {
 
 namespace {
 
-QColor Colour(std::uint32_t rgb)
-{
-    return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb));
-}
+QColor Colour(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)); }
 
-QPointF Point(const TDrawingPoint &p)
-{
-    return {p.X, p.Y};
-}
+QPointF Point(const TDrawingPoint &p) { return {p.X, p.Y}; }
 
-QRectF Rect(const TDrawingRect &r)
-{
-    return {r.X, r.Y, r.Width, r.Height};
-}
+QRectF Rect(const TDrawingRect &r) { return {r.X, r.Y, r.Width, r.Height}; }
 
-QLineF Line(const TLayoutLine &line)
-{
-    return {Point(line.A), Point(line.B)};
-}
+QLineF Line(const TLayoutLine &line) { return {Point(line.A), Point(line.B)}; }
 
 void DrawText(QPainter &painter, const TLayoutText &text, const std::string &content)
 {
@@ -47,8 +35,7 @@ class TQtMeasure {
 public:
     TQtMeasure(const QFont &font, const QPaintDevice *device)
         : FMetrics(device ? QFontMetricsF(font, device) : QFontMetricsF(font))
-    {
-    }
+    {}
 
     TTextSize operator()(std::string_view text) const
     {
@@ -197,7 +184,8 @@ QPageSize::PageSizeId PaperOfLocale(QStringView localeName)
         return QPageSize::A4;
     const QStringView territory = name.mid(underscore + 1);
     for (const std::u16string_view letter : kLetter)
-        if (territory.compare(QStringView(letter.data(), static_cast<qsizetype>(letter.size())), Qt::CaseInsensitive) == 0)
+        if (territory.compare(QStringView(letter.data(), static_cast<qsizetype>(letter.size())), Qt::CaseInsensitive)
+            == 0)
             return QPageSize::Letter;
     return QPageSize::A4;
 }
@@ -233,7 +221,8 @@ QPageLayout DrawingPdfPage(const TSectionDrawing &drawing, const TDrawingExportO
     double bestScale = -1;
     for (const QPageLayout::Orientation orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
         const QPageLayout page(QPageSize(options.Paper), orientation, margins, QPageLayout::Point);
-        const double scale = LayoutDrawingSheet(drawing, page.paintRect(QPageLayout::Point).size(), font, &probe).Drawing.Scale;
+        const double scale =
+            LayoutDrawingSheet(drawing, page.paintRect(QPageLayout::Point).size(), font, &probe).Drawing.Scale;
         // Portrait unless turning the page draws the girder clearly larger.
         if (scale > bestScale * 1.05) {
             best = page;
@@ -276,7 +265,8 @@ TFileResult ExportSectionDrawing(const QString &path, const TSectionDrawing &dra
 {
     const QString ext = ExtractFileExt(path).toLower();
     auto refused = [&path](const QString &reason) {
-        return TFileResult{false, QStringLiteral("Cannot export \"%1\": %2").arg(QDir::toNativeSeparators(path), reason)};
+        return TFileResult{false,
+                           QStringLiteral("Cannot export \"%1\": %2").arg(QDir::toNativeSeparators(path), reason)};
     };
     QByteArray bytes;
     if (ext == u".svg")

@@ -52,9 +52,9 @@ inline constexpr double kPdfMarginPoints = 36;
 
 /// What a PNG or PDF export looks like.
 struct TDrawingExportOptions {
-    QSizeF Size{480, 560};  ///< the PNG's picture [logical pixels, 1/96 in.]
-    QFont Font;             ///< the texts' font, best a pixel-sized one; the PDF's at kPdfTextPoints
-    QPageSize::PageSizeId Paper = QPageSize::A4;   ///< the PDF's page
+    QSizeF Size{480, 560}; ///< the PNG's picture [logical pixels, 1/96 in.]
+    QFont Font;            ///< the texts' font, best a pixel-sized one; the PDF's at kPdfTextPoints
+    QPageSize::PageSizeId Paper = QPageSize::A4; ///< the PDF's page
 };
 
 /// A PNG of the drawing below its heading, on white at twice Size in pixels (192 dpi), for

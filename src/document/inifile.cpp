@@ -17,7 +17,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 bool IsBlank(QChar c)
 {
-    return c == u' ' || c == u'\t';  // what reading trims around names and values
+    return c == u' ' || c == u'\t'; // what reading trims around names and values
 }
 
 QStringView Trimmed(QStringView text)
@@ -38,8 +38,7 @@ bool IsAscii(QStringView text)
 // profile functions strip either.
 bool IsQuoted(QStringView value)
 {
-    return value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'')
-           && value.back() == value.front();
+    return value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front();
 }
 
 // What reading gives for the text after the equals sign.
@@ -81,7 +80,7 @@ struct TLineForm {
     enum class TKind { Other, Section, Key };
     TKind Kind = TKind::Other;
     QStringView Name;
-    qsizetype ValueAt = 0;  ///< a key's value starts here
+    qsizetype ValueAt = 0; ///< a key's value starts here
 };
 
 TLineForm ParseLine(QStringView line)
@@ -106,16 +105,16 @@ void KeepFirst(QHash<QString, qsizetype> &index, const QString &name, qsizetype 
 }
 
 struct TLine {
-    QString Text;          // without its line break
-    QString Break;         // "\r\n", "\n", "\r", or empty for a last line without one
-    bool Written = false;  // its value (or the whole line) was written here
+    QString Text;         // without its line break
+    QString Break;        // "\r\n", "\n", "\r", or empty for a last line without one
+    bool Written = false; // its value (or the whole line) was written here
 };
 
 struct TSection {
-    std::vector<TLine> Lines;        // the section line first (the lines before the first
-                                     // section line have none)
-    qsizetype LastKey = 0;           // a new key goes after this line
-    QHash<QString, qsizetype> Keys;  // NameKey → the line of the first key of that name
+    std::vector<TLine> Lines;       // the section line first (the lines before the first
+                                    // section line have none)
+    qsizetype LastKey = 0;          // a new key goes after this line
+    QHash<QString, qsizetype> Keys; // NameKey → the line of the first key of that name
 };
 
 } // namespace
@@ -144,11 +143,11 @@ std::optional<qint64> ParseIniWholeNumber(QStringView text)
 struct TIniFile::TImpl {
     // [0] holds the lines before the first section line: keys there are in no section.
     std::vector<TSection> Sections = std::vector<TSection>(1);
-    QHash<QString, qsizetype> FirstSections;  // NameKey → the first section of that name
-    QString Tail;                             // from the line holding a NUL on: never read, kept as it is
-    QString Break = kCrLf;                    // the file's own line break, for new lines
+    QHash<QString, qsizetype> FirstSections; // NameKey → the first section of that name
+    QString Tail;                            // from the line holding a NUL on: never read, kept as it is
+    QString Break = kCrLf;                   // the file's own line break, for new lines
     bool Bom = false;
-    bool Windows1252 = false;  // the file's bytes were not UTF-8
+    bool Windows1252 = false; // the file's bytes were not UTF-8
 
     void AddLine(TLine line)
     {
@@ -274,18 +273,11 @@ QByteArray TIniFile::Save() const
     return FImpl->Encoded(text, keptAscii);
 }
 
-bool TIniFile::HasKey(const QString &section, const QString &key) const
-{
-    return FImpl->Find(section, key) != nullptr;
-}
+bool TIniFile::HasKey(const QString &section, const QString &key) const { return FImpl->Find(section, key) != nullptr; }
 
-bool TIniFile::HasSection(const QString &section) const
-{
-    return FImpl->FirstSections.contains(NameKey(section));
-}
+bool TIniFile::HasSection(const QString &section) const { return FImpl->FirstSections.contains(NameKey(section)); }
 
-QString TIniFile::ReadString(const QString &section, const QString &key,
-                             const QString &defaultValue) const
+QString TIniFile::ReadString(const QString &section, const QString &key, const QString &defaultValue) const
 {
     const TLine *line = FImpl->Find(section, key);
     if (!line)

@@ -48,8 +48,7 @@ public:
     /// The value as written by WriteString, or `defaultValue` when the key is missing. A
     /// value read from elsewhere loses the blanks around it and then one pair of matching
     /// double or single quotes around it, as the Windows profile functions read it.
-    QString ReadString(const QString &section, const QString &key,
-                       const QString &defaultValue) const;
+    QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;
 
     /// Stores `value` so that ReadString gives it back: blanks at either end or a value
     /// that is itself in quotes (starts and ends with the same quote character, double or

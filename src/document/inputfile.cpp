@@ -42,10 +42,7 @@ const QString kDesign = QStringLiteral("Design");
 const QString kIdentity = QStringLiteral("vorl");
 const QString kMissingText = QStringLiteral("0");
 
-QString CommentKey(qint64 index)
-{
-    return QStringLiteral("Comment") + QString::number(index);
-}
+QString CommentKey(qint64 index) { return QStringLiteral("Comment") + QString::number(index); }
 
 // A comment entry holding line breaks stands for several lines, split as the report splits
 // them: each is one key.
@@ -55,7 +52,7 @@ QStringList CommentLines(const QStringList &comments)
     lines.reserve(comments.size());
     for (const QString &entry : comments) {
         for (const std::string &line : SplitLines(entry.toStdString()))
-            lines += DecodeUtf8(line);  // keeps a U+FEFF that starts the line
+            lines += DecodeUtf8(line); // keeps a U+FEFF that starts the line
     }
     return lines;
 }
@@ -64,16 +61,12 @@ TFileReadResult ReadInputFileContent(const QString &path)
 {
     TFileReadResult read = ReadFileLimited(path, kMaxInputFileBytes);
     if (read.TooLarge) {
-        read.Error = FileTooLargeMessage(path, kMaxInputFileBytes) +
-                     QStringLiteral("; it is not an input file.");
+        read.Error = FileTooLargeMessage(path, kMaxInputFileBytes) + QStringLiteral("; it is not an input file.");
     }
     return read;
 }
 
-QString DesignKey(const TDesignKeyInfo &info)
-{
-    return QString::fromLatin1(info.FileKey);
-}
+QString DesignKey(const TDesignKeyInfo &info) { return QString::fromLatin1(info.FileKey); }
 
 // Each value's text as it stands: one that does not read is kept for the window to show and
 // for the next save to write back, and judged by whoever reads the values.

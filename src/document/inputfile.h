@@ -16,23 +16,23 @@ namespace sp {
 /// The window's inputs, texts exactly as the fields hold them. Default-constructed it is
 /// the cleared window: empty texts, both options off, no comment lines.
 struct TInputFileData {
-    TPlateValues<QString> PlateTexts;   ///< the web's is the overall depth when UseBeamDepth
-    bool UseBeamDepth = false;          ///< cbWeb
-    bool UseCompressionFlange = false;  ///< cbTensionFlange
-    QString DesignBy;                   ///< designbyEdit
-    QStringList Comments;               ///< UserCommentsMemo1, one entry per line (an
-                                        ///< entry holding line breaks is written as lines)
-    TDesignTexts Design;                ///< the design check's inputs (section "Design"), as read
+    TPlateValues<QString> PlateTexts;  ///< the web's is the overall depth when UseBeamDepth
+    bool UseBeamDepth = false;         ///< cbWeb
+    bool UseCompressionFlange = false; ///< cbTensionFlange
+    QString DesignBy;                  ///< designbyEdit
+    QStringList Comments;              ///< UserCommentsMemo1, one entry per line (an
+                                       ///< entry holding line breaks is written as lines)
+    TDesignTexts Design;               ///< the design check's inputs (section "Design"), as read
 
     friend bool operator==(const TInputFileData &, const TInputFileData &) = default;
 };
 
 struct TInputFileReadResult {
-    bool Ok = false;          ///< false: the file could not be read at all (see Error)
-    QString Error;            ///< names the file and the reason
-    bool IdentityOk = false;  ///< "Program"/"Name" is exactly "vorl"
-    TInputFileData Data;      ///< what the file holds; "0" texts and no options for missing keys,
-                              ///< the default design texts for missing design keys
+    bool Ok = false;         ///< false: the file could not be read at all (see Error)
+    QString Error;           ///< names the file and the reason
+    bool IdentityOk = false; ///< "Program"/"Name" is exactly "vorl"
+    TInputFileData Data;     ///< what the file holds; "0" texts and no options for missing keys,
+                             ///< the default design texts for missing design keys
 };
 
 /// Larger files are neither read nor written: an input file is a few hundred bytes.
@@ -46,7 +46,7 @@ QString InputFileIdentityPrompt();
 /// The whole new content of the input file at `path`, or why there is none.
 struct TPreparedInputFile {
     bool Ok = false;
-    QString Error;  ///< names the file and the reason
+    QString Error; ///< names the file and the reason
     QByteArray Data;
 };
 

@@ -29,8 +29,8 @@ namespace {
 
 // Limits that keep any input, however hostile, to bounded memory and time.
 constexpr qsizetype kMaxInputBytes = 16 * 1024 * 1024;
-constexpr int kMaxDepth = 1024;      // deeper groups share the state of the deepest kept one
-constexpr int kMaxNameLength = 32;   // longer control words are unknown ones
+constexpr int kMaxDepth = 1024;    // deeper groups share the state of the deepest kept one
+constexpr int kMaxNameLength = 32; // longer control words are unknown ones
 constexpr int kMaxFonts = 4096;
 constexpr int kMaxColors = 4096;
 constexpr int kMaxFontNameLength = 256;
@@ -38,31 +38,31 @@ constexpr int kMaxUnicodeSkip = 255;
 // A word processor's document of 2,000 pages has fewer paragraphs. Each costs the text
 // document several microseconds, so beyond this breaks become line breaks.
 constexpr int kMaxBlocks = 100000;
-constexpr int kMaxHalfPoints = 3276;  // 1638 pt, the largest size word processors offer
-constexpr int kMaxTwips = 31680;      // 22 inches
-constexpr double kTwipsPerPixel = 15.0;  // 1440 twips per inch, 96 pixels per inch
+constexpr int kMaxHalfPoints = 3276;    // 1638 pt, the largest size word processors offer
+constexpr int kMaxTwips = 31680;        // 22 inches
+constexpr double kTwipsPerPixel = 15.0; // 1440 twips per inch, 96 pixels per inch
 
 const QString kNotRtf = QStringLiteral("The file is not a rich-text (RTF) document.");
 
 enum class TDest : std::uint8_t {
-    Text,        // shown
+    Text, // shown
     FontTable,
     ColorTable,
-    UprAnsi,     // the ANSI half of \upr, shown only by readers without Unicode
+    UprAnsi, // the ANSI half of \upr, shown only by readers without Unicode
 };
 
 struct TCharProps {
-    int Font = -1;        // font table number; -1: the document's default font
-    int HalfPoints = 24;  // RTF's default size, 12 pt
-    int Foreground = -1;  // colour table index; -1: automatic
+    int Font = -1;       // font table number; -1: the document's default font
+    int HalfPoints = 24; // RTF's default size, 12 pt
+    int Foreground = -1; // colour table index; -1: automatic
     int Background = -1;
     bool Bold = false;
     bool Italic = false;
     bool Underline = false;
     bool Strike = false;
     bool Hidden = false;
-    std::uint8_t VAlign = 0;  // 0 normal, 1 superscript, 2 subscript
-    std::uint8_t Caps = 0;    // 0 as typed, 1 all capitals, 2 small capitals
+    std::uint8_t VAlign = 0; // 0 normal, 1 superscript, 2 subscript
+    std::uint8_t Caps = 0;   // 0 as typed, 1 all capitals, 2 small capitals
     bool operator==(const TCharProps &) const = default;
 };
 
@@ -78,89 +78,237 @@ struct TParaProps {
 struct TGroupState {
     TCharProps Chars;
     TParaProps Para;
-    int UnicodeSkip = 1;  // \ucN: fallback characters after each \uN
+    int UnicodeSkip = 1; // \ucN: fallback characters after each \uN
     TDest Dest = TDest::Text;
-    TDest UprOuter = TDest::Text;  // where \ud returns to inside \upr
+    TDest UprOuter = TDest::Text; // where \ud returns to inside \upr
 };
 
 struct TFont {
     QString Name;
-    int CodePage = 0;  // 0: the document's code page
+    int CodePage = 0; // 0: the document's code page
 };
 
 enum class TWord : std::uint8_t {
     // document
-    Ansi, Mac, Pc, Pca, AnsiCpg, Deff, Uc, U, Upr, Ud, FontTable, ColorTable, Skip,
+    Ansi,
+    Mac,
+    Pc,
+    Pca,
+    AnsiCpg,
+    Deff,
+    Uc,
+    U,
+    Upr,
+    Ud,
+    FontTable,
+    ColorTable,
+    Skip,
     // tables
-    Fcharset, Red, Green, Blue,
+    Fcharset,
+    Red,
+    Green,
+    Blue,
     // character formatting
-    Plain, F, Fs, B, I, Ul, UlNone, Strike, Super, Sub, NoSuperSub, Caps, SmallCaps, Hidden,
-    Cf, Cb,
+    Plain,
+    F,
+    Fs,
+    B,
+    I,
+    Ul,
+    UlNone,
+    Strike,
+    Super,
+    Sub,
+    NoSuperSub,
+    Caps,
+    SmallCaps,
+    Hidden,
+    Cf,
+    Cb,
     // paragraph formatting
-    Pard, Ql, Qc, Qr, Qj, Li, Ri, Fi, Sb, Sa,
+    Pard,
+    Ql,
+    Qc,
+    Qr,
+    Qj,
+    Li,
+    Ri,
+    Fi,
+    Sb,
+    Sa,
     // breaks and characters
-    Par, Line, Tab, Char,
+    Par,
+    Line,
+    Tab,
+    Char,
 };
 
 struct TWordInfo {
     TWord Word;
-    char16_t Char = 0;  // for TWord::Char
+    char16_t Char = 0; // for TWord::Char
 };
 
 const std::unordered_map<std::string_view, TWordInfo> &Words()
 {
     static const std::unordered_map<std::string_view, TWordInfo> words = [] {
         std::unordered_map<std::string_view, TWordInfo> w{
-            {"ansi", {TWord::Ansi}}, {"mac", {TWord::Mac}}, {"pc", {TWord::Pc}},
-            {"pca", {TWord::Pca}}, {"ansicpg", {TWord::AnsiCpg}}, {"deff", {TWord::Deff}},
-            {"uc", {TWord::Uc}}, {"u", {TWord::U}},
-            {"upr", {TWord::Upr}}, {"ud", {TWord::Ud}}, {"fonttbl", {TWord::FontTable}},
-            {"colortbl", {TWord::ColorTable}}, {"fcharset", {TWord::Fcharset}},
-            {"red", {TWord::Red}}, {"green", {TWord::Green}}, {"blue", {TWord::Blue}},
-            {"plain", {TWord::Plain}}, {"f", {TWord::F}}, {"fs", {TWord::Fs}},
-            {"b", {TWord::B}}, {"i", {TWord::I}}, {"ulnone", {TWord::UlNone}},
-            {"strike", {TWord::Strike}}, {"striked", {TWord::Strike}},
-            {"super", {TWord::Super}}, {"sub", {TWord::Sub}},
-            {"nosupersub", {TWord::NoSuperSub}}, {"caps", {TWord::Caps}},
-            {"scaps", {TWord::SmallCaps}}, {"v", {TWord::Hidden}}, {"cf", {TWord::Cf}},
-            {"cb", {TWord::Cb}}, {"highlight", {TWord::Cb}}, {"chcbpat", {TWord::Cb}},
-            {"pard", {TWord::Pard}}, {"ql", {TWord::Ql}}, {"qc", {TWord::Qc}},
-            {"qr", {TWord::Qr}}, {"qj", {TWord::Qj}}, {"qd", {TWord::Qj}},
-            {"li", {TWord::Li}}, {"ri", {TWord::Ri}}, {"fi", {TWord::Fi}},
-            {"sb", {TWord::Sb}}, {"sa", {TWord::Sa}},
+            {"ansi", {TWord::Ansi}},
+            {"mac", {TWord::Mac}},
+            {"pc", {TWord::Pc}},
+            {"pca", {TWord::Pca}},
+            {"ansicpg", {TWord::AnsiCpg}},
+            {"deff", {TWord::Deff}},
+            {"uc", {TWord::Uc}},
+            {"u", {TWord::U}},
+            {"upr", {TWord::Upr}},
+            {"ud", {TWord::Ud}},
+            {"fonttbl", {TWord::FontTable}},
+            {"colortbl", {TWord::ColorTable}},
+            {"fcharset", {TWord::Fcharset}},
+            {"red", {TWord::Red}},
+            {"green", {TWord::Green}},
+            {"blue", {TWord::Blue}},
+            {"plain", {TWord::Plain}},
+            {"f", {TWord::F}},
+            {"fs", {TWord::Fs}},
+            {"b", {TWord::B}},
+            {"i", {TWord::I}},
+            {"ulnone", {TWord::UlNone}},
+            {"strike", {TWord::Strike}},
+            {"striked", {TWord::Strike}},
+            {"super", {TWord::Super}},
+            {"sub", {TWord::Sub}},
+            {"nosupersub", {TWord::NoSuperSub}},
+            {"caps", {TWord::Caps}},
+            {"scaps", {TWord::SmallCaps}},
+            {"v", {TWord::Hidden}},
+            {"cf", {TWord::Cf}},
+            {"cb", {TWord::Cb}},
+            {"highlight", {TWord::Cb}},
+            {"chcbpat", {TWord::Cb}},
+            {"pard", {TWord::Pard}},
+            {"ql", {TWord::Ql}},
+            {"qc", {TWord::Qc}},
+            {"qr", {TWord::Qr}},
+            {"qj", {TWord::Qj}},
+            {"qd", {TWord::Qj}},
+            {"li", {TWord::Li}},
+            {"ri", {TWord::Ri}},
+            {"fi", {TWord::Fi}},
+            {"sb", {TWord::Sb}},
+            {"sa", {TWord::Sa}},
             // Table rows and section ends also end paragraphs; cells become tabs.
-            {"par", {TWord::Par}}, {"row", {TWord::Par}}, {"nestrow", {TWord::Par}},
-            {"sect", {TWord::Par}}, {"line", {TWord::Line}}, {"tab", {TWord::Tab}},
-            {"cell", {TWord::Tab}}, {"nestcell", {TWord::Tab}},
-            {"emdash", {TWord::Char, 0x2014}}, {"endash", {TWord::Char, 0x2013}},
-            {"emspace", {TWord::Char, 0x2003}}, {"enspace", {TWord::Char, 0x2002}},
-            {"qmspace", {TWord::Char, 0x2005}}, {"bullet", {TWord::Char, 0x2022}},
-            {"lquote", {TWord::Char, 0x2018}}, {"rquote", {TWord::Char, 0x2019}},
-            {"ldblquote", {TWord::Char, 0x201C}}, {"rdblquote", {TWord::Char, 0x201D}},
-            {"zwj", {TWord::Char, 0x200D}}, {"zwnj", {TWord::Char, 0x200C}},
-            {"ltrmark", {TWord::Char, 0x200E}}, {"rtlmark", {TWord::Char, 0x200F}},
+            {"par", {TWord::Par}},
+            {"row", {TWord::Par}},
+            {"nestrow", {TWord::Par}},
+            {"sect", {TWord::Par}},
+            {"line", {TWord::Line}},
+            {"tab", {TWord::Tab}},
+            {"cell", {TWord::Tab}},
+            {"nestcell", {TWord::Tab}},
+            {"emdash", {TWord::Char, 0x2014}},
+            {"endash", {TWord::Char, 0x2013}},
+            {"emspace", {TWord::Char, 0x2003}},
+            {"enspace", {TWord::Char, 0x2002}},
+            {"qmspace", {TWord::Char, 0x2005}},
+            {"bullet", {TWord::Char, 0x2022}},
+            {"lquote", {TWord::Char, 0x2018}},
+            {"rquote", {TWord::Char, 0x2019}},
+            {"ldblquote", {TWord::Char, 0x201C}},
+            {"rdblquote", {TWord::Char, 0x201D}},
+            {"zwj", {TWord::Char, 0x200D}},
+            {"zwnj", {TWord::Char, 0x200C}},
+            {"ltrmark", {TWord::Char, 0x200E}},
+            {"rtlmark", {TWord::Char, 0x200F}},
         };
-        for (const char *name : {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb",
-                                 "ulhwave", "ulldash", "ulth", "ulthd", "ulthdash",
-                                 "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave", "ulw",
-                                 "ulwave"})
+        for (const char *name :
+             {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth", "ulthd", "ulthdash",
+              "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave", "ulw", "ulwave"})
             w.emplace(name, TWordInfo{TWord::Ul});
         // Destinations that are not shown: tables read elsewhere, document data, pictures,
         // headers and footers, notes, field instructions (their results are shown), and
         // the alternatives written for older readers.
-        for (const char *name :
-             {"stylesheet", "info", "pict", "header", "headerl", "headerr", "headerf",
-              "footer", "footerl", "footerr", "footerf", "footnote", "fldinst", "nonshppict",
-              "shp", "shprslt", "xe", "tc", "txe", "rxe", "template", "ftnsep", "ftnsepc",
-              "ftncn", "aftnsep", "aftnsepc", "aftncn", "annotation", "atnauthor", "atndate",
-              "atnicn", "atnid", "atnparent", "atnref", "atntime", "atrfend", "atrfstart",
-              "bkmkstart", "bkmkend", "pn", "pntxta", "pntxtb", "listtable",
-              "listoverridetable", "revtbl", "rsidtbl", "filetbl", "generator", "pgdsctbl",
-              "do", "objdata", "objclass", "objname", "comment", "author", "operator", "title",
-              "subject", "keywords", "doccomm", "creatim", "revtim", "printim", "buptim",
-              "company", "manager", "category", "hlinkbase", "userprops", "docvar",
-              "datafield", "themedata", "colorschememapping", "latentstyles", "datastore",
-              "xmlnstbl", "panose", "falt", "fontemb", "fontfile", "private"})
+        for (const char *name : {"stylesheet",
+                                 "info",
+                                 "pict",
+                                 "header",
+                                 "headerl",
+                                 "headerr",
+                                 "headerf",
+                                 "footer",
+                                 "footerl",
+                                 "footerr",
+                                 "footerf",
+                                 "footnote",
+                                 "fldinst",
+                                 "nonshppict",
+                                 "shp",
+                                 "shprslt",
+                                 "xe",
+                                 "tc",
+                                 "txe",
+                                 "rxe",
+                                 "template",
+                                 "ftnsep",
+                                 "ftnsepc",
+                                 "ftncn",
+                                 "aftnsep",
+                                 "aftnsepc",
+                                 "aftncn",
+                                 "annotation",
+                                 "atnauthor",
+                                 "atndate",
+                                 "atnicn",
+                                 "atnid",
+                                 "atnparent",
+                                 "atnref",
+                                 "atntime",
+                                 "atrfend",
+                                 "atrfstart",
+                                 "bkmkstart",
+                                 "bkmkend",
+                                 "pn",
+                                 "pntxta",
+                                 "pntxtb",
+                                 "listtable",
+                                 "listoverridetable",
+                                 "revtbl",
+                                 "rsidtbl",
+                                 "filetbl",
+                                 "generator",
+                                 "pgdsctbl",
+                                 "do",
+                                 "objdata",
+                                 "objclass",
+                                 "objname",
+                                 "comment",
+                                 "author",
+                                 "operator",
+                                 "title",
+                                 "subject",
+                                 "keywords",
+                                 "doccomm",
+                                 "creatim",
+                                 "revtim",
+                                 "printim",
+                                 "buptim",
+                                 "company",
+                                 "manager",
+                                 "category",
+                                 "hlinkbase",
+                                 "userprops",
+                                 "docvar",
+                                 "datafield",
+                                 "themedata",
+                                 "colorschememapping",
+                                 "latentstyles",
+                                 "datastore",
+                                 "xmlnstbl",
+                                 "panose",
+                                 "falt",
+                                 "fontemb",
+                                 "fontfile",
+                                 "private"})
             w.emplace(name, TWordInfo{TWord::Skip});
         return w;
     }();
@@ -221,31 +369,16 @@ const char *ConverterName(int codePage)
     }
 }
 
-bool IsHexDigit(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
-int HexValue(char c)
-{
-    return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
-}
+int HexValue(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
 
-bool IsLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Printable ASCII that is plain text in RTF.
-bool IsPlainText(char c)
-{
-    return c >= 0x20 && c <= 0x7E && c != '\\' && c != '{' && c != '}';
-}
+bool IsPlainText(char c) { return c >= 0x20 && c <= 0x7E && c != '\\' && c != '{' && c != '}'; }
 
 // Characters a QTextDocument keeps for its own structure, or cannot hold alone, are
 // replaced or left out, so the document built is always sound.
@@ -253,8 +386,8 @@ void Sanitize(QString &text)
 {
     const auto needsWork = [](QChar c) {
         const char16_t u = c.unicode();
-        return (u < 0x20 && u != u'\t') || c.isSurrogate() || u == 0x2029 || u == 0xFDD0
-               || u == 0xFDD1 || u == 0xFFFC || u == 0xFFFE || u == 0xFFFF;
+        return (u < 0x20 && u != u'\t') || c.isSurrogate() || u == 0x2029 || u == 0xFDD0 || u == 0xFDD1 || u == 0xFFFC
+               || u == 0xFFFE || u == 0xFFFF;
     };
     if (std::none_of(text.cbegin(), text.cend(), needsWork))
         return;
@@ -268,7 +401,7 @@ void Sanitize(QString &text)
             out += c;
             out += text.at(++i);
         } else if (c.unicode() == 0x2029) {
-            out += QChar::LineSeparator;  // paragraphs come from \par only
+            out += QChar::LineSeparator; // paragraphs come from \par only
         } else if (c.unicode() >= 0x20 || c.isSurrogate()) {
             out += QChar::ReplacementCharacter;
         }
@@ -280,15 +413,14 @@ class TRtfParser {
 public:
     TRtfParser(QByteArrayView data, QTextDocument &document)
         : P(data.data()), End(data.data() + data.size()), Cursor(&document)
-    {
-    }
+    {}
 
     void Run();
 
 private:
     // tokens
     void GroupOpen();
-    bool GroupClose();  // false once the document's outer group has closed
+    bool GroupClose(); // false once the document's outer group has closed
     void ControlWord();
     void ControlSymbol(char c);
     void HexByte();
@@ -339,7 +471,7 @@ private:
 
     // the font table entry being read
     int FontNumber = -1;
-    int FontDepth = 0;  // the group the entry began in
+    int FontDepth = 0; // the group the entry began in
     int FontCharset = 0;
     QByteArray FontBytes;
     QString FontName;
@@ -350,11 +482,11 @@ private:
 
     // the run of text in one format not yet inserted
     TCharProps RunProps;
-    QByteArray RunBytes;  // code page bytes, decoded in one go so double-byte pairs hold
+    QByteArray RunBytes; // code page bytes, decoded in one go so double-byte pairs hold
     QString RunText;
-    bool BreakPending = false;  // a \par ended the block; the next one starts on demand
+    bool BreakPending = false; // a \par ended the block; the next one starts on demand
     int Blocks = 1;
-    bool LinePending = false;  // the same for a \par turned into a line break
+    bool LinePending = false; // the same for a \par turned into a line break
 };
 
 void TRtfParser::Run()
@@ -412,9 +544,9 @@ bool TRtfParser::GroupClose()
         SkipDepth = 0;
     }
     if (Depth <= 1)
-        return false;  // the document's group: whatever follows is not part of it
+        return false; // the document's group: whatever follows is not part of it
     if (State.Dest == TDest::FontTable && Depth == FontDepth)
-        CommitFont();  // an entry without its semicolon
+        CommitFont(); // an entry without its semicolon
     --Depth;
     if (Overflow > 0) {
         --Overflow;
@@ -528,8 +660,7 @@ void TRtfParser::HexByte()
 void TRtfParser::TextBytes()
 {
     // Runs of plain ASCII go in as one piece: the common case and the fast one.
-    if (SkipDepth == 0 && Fallback == 0 && State.Dest == TDest::Text && !State.Chars.Hidden
-        && IsPlainText(*P)) {
+    if (SkipDepth == 0 && Fallback == 0 && State.Dest == TDest::Text && !State.Chars.Hidden && IsPlainText(*P)) {
         BeginRun();
         const char *start = P;
         while (P < End && IsPlainText(*P))
@@ -618,16 +749,14 @@ void TRtfParser::Apply(const TWordInfo &info, bool hasParam, int param)
 
 void TRtfParser::ApplyText(TWord word, const TWordInfo &info, bool hasParam, int param)
 {
-    const bool on = !hasParam || param != 0;  // \b on, \b0 off
+    const bool on = !hasParam || param != 0; // \b on, \b0 off
     TCharProps &chars = State.Chars;
     TParaProps &para = State.Para;
     const auto twips = [param] { return std::clamp(param, -kMaxTwips, kMaxTwips); };
     switch (word) {
     case TWord::Plain: chars = TCharProps{}; break;
     case TWord::F: chars.Font = param; break;
-    case TWord::Fs:
-        chars.HalfPoints = hasParam ? std::clamp(param, 1, kMaxHalfPoints) : 24;
-        break;
+    case TWord::Fs: chars.HalfPoints = hasParam ? std::clamp(param, 1, kMaxHalfPoints) : 24; break;
     case TWord::B: chars.Bold = on; break;
     case TWord::I: chars.Italic = on; break;
     case TWord::Ul: chars.Underline = on; break;
@@ -762,7 +891,7 @@ void TRtfParser::EndParagraph()
 {
     if (Blocks + (BreakPending ? 1 : 0) >= kMaxBlocks) {
         if (LinePending)
-            BeginRun();  // puts in the line break pending before this one
+            BeginRun(); // puts in the line break pending before this one
         LinePending = true;
         return;
     }
@@ -804,7 +933,7 @@ void TRtfParser::CommitColor()
         if (ColorGiven)
             Colors.emplace_back(QColor(Red, Green, Blue));
         else
-            Colors.emplace_back(std::nullopt);  // the automatic colour
+            Colors.emplace_back(std::nullopt); // the automatic colour
     }
     Red = Green = Blue = 0;
     ColorGiven = false;
@@ -827,10 +956,9 @@ QString TRtfParser::Decode(const QByteArray &bytes, int codePage)
     if (const char *name = ConverterName(codePage)) {
         auto it = Decoders.find(codePage);
         if (it == Decoders.end()) {
-            auto decoder =
-                std::make_unique<QStringDecoder>(name, QStringConverter::Flag::Stateless);
+            auto decoder = std::make_unique<QStringDecoder>(name, QStringConverter::Flag::Stateless);
             if (!decoder->isValid())
-                decoder.reset();  // the platform lacks it: fall back to 1252
+                decoder.reset(); // the platform lacks it: fall back to 1252
             it = Decoders.emplace(codePage, std::move(decoder)).first;
         }
         if (it->second)
@@ -901,9 +1029,7 @@ TRtfReadResult ReadRtf(const QByteArray &data, QTextDocument &document)
         return result;
     }
     QByteArrayView rtf = WithoutUtf8Bom(data);
-    const auto isSpace = [](char c) {
-        return std::string_view(" \t\r\n\f\v").find(c) != std::string_view::npos;
-    };
+    const auto isSpace = [](char c) { return std::string_view(" \t\r\n\f\v").find(c) != std::string_view::npos; };
     while (!rtf.isEmpty() && isSpace(rtf.front()))
         rtf = rtf.sliced(1);
     if (!rtf.startsWith("{\\rtf")) {

@@ -10,7 +10,7 @@ namespace sp {
 
 struct TRtfReadResult {
     bool Ok = false;
-    QString Error;  ///< why the bytes could not be read as RTF
+    QString Error; ///< why the bytes could not be read as RTF
 };
 
 /// Replaces the content of `document` with the RTF in `data`. Any byte sequence is safe:

@@ -13,7 +13,7 @@ namespace sp {
 
 namespace {
 
-constexpr int kMaxPointSize = 1638;  // \fs takes half points up to 3276
+constexpr int kMaxPointSize = 1638; // \fs takes half points up to 3276
 
 void AppendHex(QByteArray &out, int byte)
 {

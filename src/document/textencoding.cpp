@@ -57,7 +57,7 @@ QString DecodeText(QByteArrayView bytes)
 {
     bytes = WithoutUtf8Bom(bytes);
     if (IsValidUtf8(bytes))
-        return DecodeUtf8(bytes);  // a second mark belongs to the text
+        return DecodeUtf8(bytes); // a second mark belongs to the text
     return DecodeWindows1252(bytes);
 }
 

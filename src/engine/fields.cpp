@@ -6,12 +6,10 @@ namespace {
 
 // Counts an aggregate's fields: the most initialisers it accepts.
 struct AnyField {
-    template <class T>
-    operator T() const;
+    template <class T> operator T() const;
 };
 
-template <class T, class... Given>
-consteval std::size_t AggregateFieldCount()
+template <class T, class... Given> consteval std::size_t AggregateFieldCount()
 {
     if constexpr (requires { T{Given{}..., AnyField{}}; })
         return AggregateFieldCount<T, Given..., AnyField>();

@@ -13,16 +13,16 @@ namespace sp {
 
 /// What a field measures, and so its unit.
 enum class TQuantity : std::uint8_t {
-    Length,       ///< [in.]
-    Area,         ///< [in.^2]
-    Modulus,      ///< section modulus or first moment [in.^3]
-    Inertia,      ///< moment of inertia or torsional constant [in.^4]
-    Warping,      ///< warping constant [in.^6]
-    InertiaProduct,  ///< Ix * Iy [in.^8]
-    Weight,       ///< [lb/ft]
-    Ratio,        ///< dimensionless
-    Flag,         ///< true / false
-    Location,     ///< a TPNALocation
+    Length,         ///< [in.]
+    Area,           ///< [in.^2]
+    Modulus,        ///< section modulus or first moment [in.^3]
+    Inertia,        ///< moment of inertia or torsional constant [in.^4]
+    Warping,        ///< warping constant [in.^6]
+    InertiaProduct, ///< Ix * Iy [in.^8]
+    Weight,         ///< [lb/ft]
+    Ratio,          ///< dimensionless
+    Flag,           ///< true / false
+    Location,       ///< a TPNALocation
 };
 
 enum class TFieldType : std::uint8_t { Double, Bool, Location };
@@ -31,7 +31,7 @@ struct TFieldInfo {
     const char *Name;
     TFieldType Type;
     TQuantity Quantity;
-    int ReportDecimals;  ///< decimals in the report, -1 where the report does not print it
+    int ReportDecimals; ///< decimals in the report, -1 where the report does not print it
     double TSection::*Value = nullptr;
     bool TSection::*Flag = nullptr;
     TPNALocation TSection::*Location = nullptr;
@@ -126,7 +126,8 @@ consteval const TFieldInfo &SectionField(std::string_view name)
 /// writes its rows through it.
 template <class F> void ForEachField(const TSection &S, F &&f)
 {
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
+    [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
         (
             [&] {
                 constexpr const TFieldInfo &field = kSectionFields[I];
@@ -138,7 +139,8 @@ template <class F> void ForEachField(const TSection &S, F &&f)
                     f(field.Name, S.*field.Location);
             }(),
             ...);
-    }(std::make_index_sequence<kSectionFieldCount>{});
+    }
+    (std::make_index_sequence<kSectionFieldCount>{});
 }
 
 } // namespace sp

@@ -96,8 +96,7 @@ double TSection::Calc_weight(TSection &S) { return S.weight = S.Ag * 490.0 / 144
 // Elastic centroid and distances.
 double TSection::Calc_yt(TSection &S)
 {
-    return S.yt = (S.Aw * (S.hw / 2 + S.tft) + S.Aft * S.tft / 2
-                   + S.Afc * (S.tft + S.hw + S.tfc / 2)) / S.Ag;
+    return S.yt = (S.Aw * (S.hw / 2 + S.tft) + S.Aft * S.tft / 2 + S.Afc * (S.tft + S.hw + S.tfc / 2)) / S.Ag;
 }
 double TSection::Calc_yft(TSection &S) { return S.yft = S.yt - S.tft / 2; }
 double TSection::Calc_yc(TSection &S) { return S.yc = S.d - S.yt; }
@@ -112,8 +111,7 @@ double TSection::Calc_Ixfc(TSection &S) { return S.Ixfc = S.bfc * S.tfc * S.tfc 
 double TSection::Calc_Ixw(TSection &S) { return S.Ixw = S.tw * S.hw * S.hw * S.hw / 12; }
 double TSection::Calc_Ix(TSection &S)
 {
-    return S.Ix = S.Afc * S.yfc * S.yfc + S.Ixfc + S.Ixft + S.Aft * S.yft * S.yft + S.Ixw
-                  + S.Aw * S.yw * S.yw;
+    return S.Ix = S.Afc * S.yfc * S.yfc + S.Ixfc + S.Ixft + S.Aft * S.yft * S.yft + S.Ixw + S.Aw * S.yw * S.yw;
 }
 
 // Minor axis.
@@ -135,8 +133,7 @@ double TSection::Calc_J(TSection &S)
 {
     // J of a thin rectangle, b t^3 / 3, with the end correction 1 - 0.63 t/b for the short
     // sides, where the shear flow turns. Each flange carries the correction; the web none.
-    return S.J = (S.bfc * S.tfc * S.tfc * S.tfc / 3) * (1 - 0.63 * S.tfc / S.bfc)
-                 + S.hw * S.tw * S.tw * S.tw / 3
+    return S.J = (S.bfc * S.tfc * S.tfc * S.tfc / 3) * (1 - 0.63 * S.tfc / S.bfc) + S.hw * S.tw * S.tw * S.tw / 3
                  + (S.bft * S.tft * S.tft * S.tft / 3) * (1 - 0.63 * S.tft / S.bft);
 }
 double TSection::Calc_alpha(TSection &S) { return S.alpha = 1 / (S.Iyfc / S.Iyft + 1); }
@@ -148,8 +145,7 @@ double TSection::Calc_Ip(TSection &S)
     const double dfc = S.yfc - S.yo;
     const double dft = S.yft + S.yo;
     const double dw = S.yw + S.yo;
-    return S.Ip = S.Afc * dfc * dfc + S.Ixfc + S.Ixft + S.Aft * dft * dft + S.Ixw
-                  + S.Aw * dw * dw + S.Iy;
+    return S.Ip = S.Afc * dfc * dfc + S.Ixfc + S.Ixft + S.Aft * dft * dft + S.Ixw + S.Aw * dw * dw + S.Iy;
 }
 double TSection::Calc_rp(TSection &S) { return S.rp = std::sqrt(S.Ip / S.Ag); }
 double TSection::Calc_aw(TSection &S)
@@ -199,12 +195,9 @@ bool TSection::LocatePNA(TSection &S)
 double TSection::Calc_PNA_yt(TSection &S)
 {
     switch (S.PNA_location) {
-    case TPNALocation::Web:
-        return S.PNA_yt = (S.d + S.tft - S.tfc + (S.Afc - S.Aft) / S.tw) / 2;
-    case TPNALocation::CompressionFlange:
-        return S.PNA_yt = (S.d + S.tft + S.hw - (S.Aft + S.Aw) / S.bfc) / 2;
-    case TPNALocation::TensionFlange:
-        return S.PNA_yt = S.Ag / (2 * S.bft);
+    case TPNALocation::Web: return S.PNA_yt = (S.d + S.tft - S.tfc + (S.Afc - S.Aft) / S.tw) / 2;
+    case TPNALocation::CompressionFlange: return S.PNA_yt = (S.d + S.tft + S.hw - (S.Aft + S.Aw) / S.bfc) / 2;
+    case TPNALocation::TensionFlange: return S.PNA_yt = S.Ag / (2 * S.bft);
     }
     return S.PNA_yt;
 }
@@ -269,26 +262,23 @@ double TSection::Calc_Zx(TSection &S)
 {
     switch (S.PNA_location) {
     case TPNALocation::Web:
-        return S.Zx = S.PNA_Awt * (S.PNA_yt - S.tft) / 2 + S.PNA_Aft * S.PNA_yft
-                      + S.PNA_Awc * (S.PNA_yc - S.tfc) / 2 + S.PNA_Afc * S.PNA_yfc;
+        return S.Zx = S.PNA_Awt * (S.PNA_yt - S.tft) / 2 + S.PNA_Aft * S.PNA_yft + S.PNA_Awc * (S.PNA_yc - S.tfc) / 2
+                      + S.PNA_Afc * S.PNA_yfc;
     case TPNALocation::CompressionFlange: {
-        const double below = S.tfc - S.PNA_yc;  // part of the flange under the PNA
-        return S.Zx = S.PNA_Afc * S.PNA_yfc + S.bfc * below * below / 2
-                      + S.Aw * (S.PNA_yt - S.tft - S.hw / 2) + S.Aft * S.PNA_yft;
+        const double below = S.tfc - S.PNA_yc; // part of the flange under the PNA
+        return S.Zx = S.PNA_Afc * S.PNA_yfc + S.bfc * below * below / 2 + S.Aw * (S.PNA_yt - S.tft - S.hw / 2)
+                      + S.Aft * S.PNA_yft;
     }
     case TPNALocation::TensionFlange: {
-        const double above = S.tft - S.PNA_yt;  // part of the flange over the PNA
-        return S.Zx = S.Afc * (S.PNA_yc - S.tfc / 2) + S.Aw * (S.PNA_yc - S.tfc - S.hw / 2)
-                      + S.bft * above * above / 2 + S.bft * S.PNA_yt * S.PNA_yt / 2;
+        const double above = S.tft - S.PNA_yt; // part of the flange over the PNA
+        return S.Zx = S.Afc * (S.PNA_yc - S.tfc / 2) + S.Aw * (S.PNA_yc - S.tfc - S.hw / 2) + S.bft * above * above / 2
+                      + S.bft * S.PNA_yt * S.PNA_yt / 2;
     }
     }
     return S.Zx;
 }
 
-double TSection::Calc_Zy(TSection &S)
-{
-    return S.Zy = (S.Afc * S.bfc + S.Aw * S.tw + S.Aft * S.bft) / 4;
-}
+double TSection::Calc_Zy(TSection &S) { return S.Zy = (S.Afc * S.bfc + S.Aw * S.tw + S.Aft * S.bft) / 4; }
 
 double TSection::Calc_hp(TSection &S) { return S.hp = 2 * (S.PNA_yc - S.tfc); }
 

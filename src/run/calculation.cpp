@@ -19,7 +19,7 @@ std::string ValueText(double value, const TNumberFormat &format)
 
 std::string CheckDimension(const char *name, double value, bool underflow, const TNumberFormat &format)
 {
-    if (underflow)  // not zero as typed: "(it is 0 in.)" would say what the user never wrote
+    if (underflow) // not zero as typed: "(it is 0 in.)" would say what the user never wrote
         return std::string("The ") + name
                + " is too small to be a plate size (it is nearer zero than any number the program holds)";
     if (std::isnan(value))
@@ -59,7 +59,7 @@ TCalcResult CalculateSection(const TPlateValues<std::string_view> &texts, bool u
     }
     if (useBeamDepth) {
         values[TPlate::Web] = (values[TPlate::Web] - values[TPlate::Tft]) - values[TPlate::Tfc];
-        underflows[TPlate::Web] = false;  // a depth, not the web: its web height is judged as it is
+        underflows[TPlate::Web] = false; // a depth, not the web: its web height is judged as it is
     }
 
     for (const TPlate plate : kConversionOrder) {

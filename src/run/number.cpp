@@ -14,10 +14,7 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string NotAFloat(std::string_view text)
-{
-    return QuotedText(text) + " is not a valid floating point value";
-}
+std::string NotAFloat(std::string_view text) { return QuotedText(text) + " is not a valid floating point value"; }
 
 // Plain decimals of at most 15 digits without exponent (what people type) convert
 // exactly: the digits as an integer and the power of ten are both exact doubles, so one
@@ -62,8 +59,8 @@ TParseResult ParseFloat(std::string_view text, const TNumberFormat &format)
     while (!s.empty() && IsBlank(s.back()))
         s.remove_suffix(1);
 
-    const std::string_view sep = format.DecimalSeparator.empty() ? std::string_view(".")
-                                                                 : std::string_view(format.DecimalSeparator);
+    const std::string_view sep =
+        format.DecimalSeparator.empty() ? std::string_view(".") : std::string_view(format.DecimalSeparator);
     const bool hasSign = !s.empty() && (s.front() == '+' || s.front() == '-');
     const bool negative = hasSign && s.front() == '-';
     double value = 0;
@@ -76,8 +73,8 @@ TParseResult ParseFloat(std::string_view text, const TNumberFormat &format)
     // Check the grammar; from_chars then reads the number (with '.' for the separator).
     std::size_t i = hasSign ? 1 : 0;
     int mantissaDigits = 0;
-    long long intDigits = 0;      // significant digits before the separator
-    long long leadingZeros = 0;   // zeros right after the separator while the value is still 0
+    long long intDigits = 0;    // significant digits before the separator
+    long long leadingZeros = 0; // zeros right after the separator while the value is still 0
     bool seenSeparator = false;
     bool seenNonZero = false;
     while (i < s.size()) {
@@ -107,7 +104,7 @@ TParseResult ParseFloat(std::string_view text, const TNumberFormat &format)
         }
         const std::size_t firstDigit = j;
         while (j < s.size() && IsDigit(s[j])) {
-            if (exponent < 100000000)  // saturate: beyond this every value is 0 or infinite
+            if (exponent < 100000000) // saturate: beyond this every value is 0 or infinite
                 exponent = exponent * 10 + (s[j] - '0');
             ++j;
         }
@@ -116,7 +113,7 @@ TParseResult ParseFloat(std::string_view text, const TNumberFormat &format)
                 exponent = -exponent;
             i = j;
         } else {
-            i = s.size() + 1;  // an exponent without digits
+            i = s.size() + 1; // an exponent without digits
         }
     }
     if (mantissaDigits == 0 || i != s.size()) {
@@ -208,10 +205,7 @@ std::string Grouped(const std::string &intDigits, const std::string &thousands)
     return out;
 }
 
-bool AllZero(const std::string &s)
-{
-    return s.find_first_not_of('0') == std::string::npos;
-}
+bool AllZero(const std::string &s) { return s.find_first_not_of('0') == std::string::npos; }
 
 constexpr int kPrecision = 10;
 

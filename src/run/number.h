@@ -15,8 +15,8 @@ struct TNumberFormat {
 struct TParseResult {
     bool Ok = false;
     double Value = 0;
-    std::string Error;  ///< e.g. "'abc' is not a valid floating point value"
-    bool Underflow = false;  ///< a number other than zero, too near zero for a double: Value is 0
+    std::string Error;      ///< e.g. "'abc' is not a valid floating point value"
+    bool Underflow = false; ///< a number other than zero, too near zero for a double: Value is 0
 };
 
 /// Strict text to number: blanks around are ignored; an optional sign, digits with at most

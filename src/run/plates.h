@@ -27,7 +27,8 @@ struct TPlateInfo {
 
 inline constexpr TPlateInfo kPlates[kPlateCount] = {
     {TPlate::Bfc, "bfc", "bfcEdit", "Compression Flange", "Width", "compression flange width bfc", &TSection::bfc},
-    {TPlate::Tfc, "tfc", "tfcEdit", "Compression Flange", "Thickness", "compression flange thickness tfc", &TSection::tfc},
+    {TPlate::Tfc, "tfc", "tfcEdit", "Compression Flange", "Thickness", "compression flange thickness tfc",
+     &TSection::tfc},
     {TPlate::Web, "hw", "webEdit", "Web", "Height", "web height hw", &TSection::hw},
     {TPlate::Tw, "tw", "twEdit", "Web", "Thickness", "web thickness tw", &TSection::tw},
     {TPlate::Bft, "bft", "bftEdit", "Tension Flange", "Width", "tension flange width bft", &TSection::bft},

@@ -6,8 +6,7 @@
 
 namespace sp {
 
-std::vector<std::string> BuildReportLines(const TSection &S, const TReportHeader &header,
-                                          const TNumberFormat &format)
+std::vector<std::string> BuildReportLines(const TSection &S, const TReportHeader &header, const TNumberFormat &format)
 {
     std::vector<std::string> lines;
     lines.reserve(110);
@@ -125,7 +124,7 @@ std::vector<std::string> BuildReportLines(const TSection &S, const TReportHeader
     case TPNALocation::TensionFlange: text("PNA in Tension Flange"); break;
     }
     text("");
-    if (S.hp >= 0)  // false for a negative value and for NaN
+    if (S.hp >= 0) // false for a negative value and for NaN
         value("hp (in.) = ", SectionField("hp"));
     else
         text("hp is not defined for PNA in Flange");

@@ -62,17 +62,19 @@ inline void WriteSixteenDigits(char *out, std::uint32_t a, std::uint32_t b)
     // spread every half over four lanes, divide the lanes by 1000, 100, 10 and 1 with
     // reciprocal multiplications, and take away ten times the lane before.
     const __m128i x = _mm_set_epi64x(b, a);
-    const __m128i high = _mm_srli_epi64(_mm_mul_epu32(x, _mm_set1_epi64x(0xd1b71759)), 45);  // x / 10^4
+    const __m128i high = _mm_srli_epi64(_mm_mul_epu32(x, _mm_set1_epi64x(0xd1b71759)), 45); // x / 10^4
     const __m128i low = _mm_sub_epi32(x, _mm_mul_epu32(high, _mm_set1_epi64x(10000)));
     const __m128i halves = _mm_slli_epi32(_mm_or_si128(high, _mm_slli_epi64(low, 32)), 2);
-    const __m128i pairs = _mm_shufflehi_epi16(_mm_shufflelo_epi16(halves, _MM_SHUFFLE(2, 2, 0, 0)), _MM_SHUFFLE(2, 2, 0, 0));
+    const __m128i pairs =
+        _mm_shufflehi_epi16(_mm_shufflelo_epi16(halves, _MM_SHUFFLE(2, 2, 0, 0)), _MM_SHUFFLE(2, 2, 0, 0));
     const __m128i divisors = _mm_setr_epi16(8389, 5243, 13108, -32768, 8389, 5243, 13108, -32768);
     const __m128i shifts = _mm_setr_epi16(1 << 7, 1 << 11, 1 << 13, -32768, 1 << 7, 1 << 11, 1 << 13, -32768);
     const auto digits = [&](__m128i spread) {
         const __m128i prefixes = _mm_mulhi_epu16(_mm_mulhi_epu16(spread, divisors), shifts);
         return _mm_sub_epi16(prefixes, _mm_slli_epi64(_mm_mullo_epi16(prefixes, _mm_set1_epi16(10)), 16));
     };
-    const __m128i text = _mm_packus_epi16(digits(_mm_unpacklo_epi32(pairs, pairs)), digits(_mm_unpackhi_epi32(pairs, pairs)));
+    const __m128i text =
+        _mm_packus_epi16(digits(_mm_unpacklo_epi32(pairs, pairs)), digits(_mm_unpackhi_epi32(pairs, pairs)));
     _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_add_epi8(text, _mm_set1_epi8('0')));
 }
 
@@ -112,7 +114,7 @@ constexpr std::uint64_t kPowersOf10[] = {1ull,
 int DigitCount(std::uint64_t m)
 {
     const int bits = 64 - std::countl_zero(m);
-    const int guess = (bits * 1233) >> 12;  // floor(bits * log10(2))
+    const int guess = (bits * 1233) >> 12; // floor(bits * log10(2))
     return guess + (m >= kPowersOf10[guess] ? 1 : 0);
 }
 
@@ -120,7 +122,7 @@ int DigitCount(std::uint64_t m)
 // value = padded * 10^(point - 17).
 struct TDecimal {
     std::uint64_t padded;
-    int point;  // digits before the decimal point
+    int point; // digits before the decimal point
 };
 
 constexpr std::uint64_t k10To16 = 10000000000000000ull;
@@ -141,14 +143,14 @@ constexpr std::uint64_t k10To16 = 10000000000000000ull;
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
     const auto rare = [&]() -> TDecimal {
         const auto decimal = dragonbox::to_decimal(std::fabs(value));
-        const int count = DigitCount(decimal.significand);  // at most 17
+        const int count = DigitCount(decimal.significand); // at most 17
         return {decimal.significand * kPowersOf10[17 - count], count + decimal.exponent};
     };
     if ((biased == 0) | (significand == 0)) [[unlikely]]
         return rare();
     const int exponent = biased - 1075;
     significand |= 1ull << 52;
-    const int minusK = dragonbox::floor_log10_pow2(exponent) - 2;  // kappa = 2
+    const int minusK = dragonbox::floor_log10_pow2(exponent) - 2; // kappa = 2
     const Cache::cache_entry_type cache = Cache::get_cached_power(-minusK);
     const int beta = exponent + dragonbox::floor_log2_pow10(-minusK);
     const std::uint32_t delta = Cache::compute_delta(cache, beta);
@@ -156,7 +158,7 @@ constexpr std::uint64_t k10To16 = 10000000000000000ull;
     // The larger divisor's candidate (15 or 16 digits) and the smaller one's (16 or 17).
     const std::uint64_t big = z.result / 1000;
     const std::uint32_t r = static_cast<std::uint32_t>(z.result - 1000 * big);
-    std::uint32_t dist = (r - delta / 2 + 50) * 656;  // 656 = ceil(2^16 / 100)
+    std::uint32_t dist = (r - delta / 2 + 50) * 656; // 656 = ceil(2^16 / 100)
     const bool divisible = (dist & 0xFFFF) < 656;
     dist >>= 16;
     const bool bigWins = r < delta;
@@ -174,7 +176,7 @@ constexpr std::uint64_t k10To16 = 10000000000000000ull;
 // characters; returns how many are significant (up to the last that is not '0').
 [[gnu::always_inline]] inline int WriteDigitText(char *out, std::uint64_t padded)
 {
-    const std::uint64_t first = padded / k10To16;  // both divisions at once: a shorter chain
+    const std::uint64_t first = padded / k10To16; // both divisions at once: a shorter chain
     const std::uint64_t upper = padded / 100000000;
     std::memset(out + 16, '0', 16);
     out[0] = static_cast<char>('0' + first);
@@ -183,7 +185,8 @@ constexpr std::uint64_t k10To16 = 10000000000000000ull;
     // Which of the 16 after the first are not '0': the last of them ends the digits. Its
     // place comes from the exponent of the mask as a double, a bit scan being slow here.
     const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i *>(out + 1));
-    const std::uint64_t nonZero = ~static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(text, _mm_set1_epi8('0')))) & 0xFFFF;
+    const std::uint64_t nonZero =
+        ~static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(text, _mm_set1_epi8('0')))) & 0xFFFF;
     return nonZero == 0 ? 1 : ExponentField(nonZero) - 1023 + 2;
 }
 
@@ -205,16 +208,16 @@ constexpr std::uint64_t k10To16 = 10000000000000000ull;
 // exponent.
 inline int ShortestDigits(double value, TDigitText &digits, int &point)
 {
-    char text[32];  // at most 17 digits, the point and "e-308"
+    char text[32]; // at most 17 digits, the point and "e-308"
     char *const end = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific).ptr;
     const char *const e = std::find(text, end, 'e');
     std::memset(digits.text, '0', sizeof digits.text);
     digits.text[0] = text[0];
-    const int fraction = static_cast<int>(e - text) - 2;  // digits after the point ("d" has none)
+    const int fraction = static_cast<int>(e - text) - 2; // digits after the point ("d" has none)
     if (fraction > 0)
         std::memcpy(digits.text + 1, text + 2, static_cast<std::size_t>(fraction));
     int exponent = 0;
-    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);  // from_chars takes no '+'
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent); // from_chars takes no '+'
     point = exponent + 1;
     return fraction > 0 ? fraction + 1 : 1;
 }
@@ -232,7 +235,7 @@ inline int ShortestDigits(double value, TDigitText &digits, int &point)
     };
     if (point > 0 && point <= 17) {
         copy32(p, text);
-        if (point >= count)  // an integer: the padding zeros are its own
+        if (point >= count) // an integer: the padding zeros are its own
             return p + point;
         p[point] = '.';
         std::memcpy(p + point + 1, text + point, 16);
@@ -261,16 +264,14 @@ inline int ShortestDigits(double value, TDigitText &digits, int &point)
 }
 
 // Zeros, infinities and NaN: one comparison on the bits (the sign shifted out).
-bool IsSpecial(double value)
-{
-    return (std::bit_cast<std::uint64_t>(value) << 1) - 1 >= (0x7FFull << 53) - 1;
-}
+bool IsSpecial(double value) { return (std::bit_cast<std::uint64_t>(value) << 1) - 1 >= (0x7FFull << 53) - 1; }
 
 // Writes the text of a zero, an infinity or NaN.
 char *WriteSpecial(char *out, double value)
 {
-    const std::string_view text = std::isnan(value) ? "nan" : std::isinf(value) ? (value < 0 ? "-inf" : "inf")
-                                                                                 : (std::signbit(value) ? "-0" : "0");
+    const std::string_view text = std::isnan(value)   ? "nan"
+                                  : std::isinf(value) ? (value < 0 ? "-inf" : "inf")
+                                                      : (std::signbit(value) ? "-0" : "0");
     std::memcpy(out, text.data(), text.size());
     return out + text.size();
 }
@@ -308,8 +309,9 @@ char *WriteShortestList(char *out, std::span<const double> values, char separato
             counts[k] = WriteDigitText(digits[k].text, decimals[k].padded);
         for (std::size_t k = 0; k < count; ++k) {
             *out++ = separator;
-            out = IsSpecial(block[k]) ? WriteSpecial(out, block[k])
-                                      : WriteDigits(out, std::signbit(block[k]), digits[k].text, counts[k], decimals[k].point);
+            out = IsSpecial(block[k])
+                      ? WriteSpecial(out, block[k])
+                      : WriteDigits(out, std::signbit(block[k]), digits[k].text, counts[k], decimals[k].point);
         }
     }
     return out;
@@ -355,14 +357,8 @@ double ScaledShortest(double value, double scale)
     return shown;
 }
 
-std::string ScaledShortestText(double value, double scale)
-{
-    return ShortestText(ScaledShortest(value, scale));
-}
+std::string ScaledShortestText(double value, double scale) { return ShortestText(ScaledShortest(value, scale)); }
 
-std::string_view ShortestPathName()
-{
-    return SP_SHORTEST_FAST ? "fast" : "portable";
-}
+std::string_view ShortestPathName() { return SP_SHORTEST_FAST ? "fast" : "portable"; }
 
 } // namespace sp

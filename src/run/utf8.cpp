@@ -11,17 +11,17 @@ std::size_t Utf8SequenceLength(std::string_view text)
     if (lead < 0x80)
         return 1;
     std::size_t length = 0;
-    unsigned low = 0x80, high = 0xBF;  // the range of the second byte
+    unsigned low = 0x80, high = 0xBF; // the range of the second byte
     if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
         length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;   // overlong
-        high = lead == 0xED ? 0x9F : 0xBF;  // surrogates
+        low = lead == 0xE0 ? 0xA0 : 0x80;  // overlong
+        high = lead == 0xED ? 0x9F : 0xBF; // surrogates
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;   // overlong
-        high = lead == 0xF4 ? 0x8F : 0xBF;  // above U+10FFFF
+        low = lead == 0xF0 ? 0x90 : 0x80;  // overlong
+        high = lead == 0xF4 ? 0x8F : 0xBF; // above U+10FFFF
     } else {
         return 0;
     }

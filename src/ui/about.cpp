@@ -33,8 +33,7 @@ TAboutBox::TAboutBox(QWidget *parent)
 {
     ui->setupUi(this);
     // A tool window with only a close box, at the fixed size of its design.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(461, 278);
 
     setFont(FormFont(12));
@@ -43,16 +42,15 @@ TAboutBox::TAboutBox(QWidget *parent)
     ui->ProgramDescription->setFont(FormFont(11));
     ui->Panel1->setBackgroundRole(QPalette::Midlight);
     // White text straight on the gradient; the link in black, as on a white page.
-    for (QLabel *label : {ui->ProgramName, ui->Version, ui->ProgramAuthor, ui->Copyright,
-                          ui->AllRightsReserved})
+    for (QLabel *label : {ui->ProgramName, ui->Version, ui->ProgramAuthor, ui->Copyright, ui->AllRightsReserved})
         SetTextColour(label, Qt::white);
     SetTextColour(ui->URLkestrinLabel, Qt::black);
     QFont link = FormFont(12);
     link.setUnderline(true);
     ui->URLkestrinLabel->setFont(link);
-    ui->URLkestrinLabel->setText(HomeUrl().toDisplayString(QUrl::RemoveScheme
-                                                           | QUrl::StripTrailingSlash)
-                                     .remove(0, 2));  // the "//" left of the scheme
+    ui->URLkestrinLabel->setText(HomeUrl()
+                                     .toDisplayString(QUrl::RemoveScheme | QUrl::StripTrailingSlash)
+                                     .remove(0, 2)); // the "//" left of the scheme
     ui->URLkestrinLabel->adjustSize();
     // A longer address set at installation moves left rather than run into the picture.
     const int room = ui->Image1->x() - 4 - ui->URLkestrinLabel->width();
@@ -66,25 +64,19 @@ TAboutBox::TAboutBox(QWidget *parent)
 
 TAboutBox::~TAboutBox()
 {
-    if (AboutBox == this)  // gone with its owner: the next showing makes a new one
+    if (AboutBox == this) // gone with its owner: the next showing makes a new one
         AboutBox = nullptr;
 }
 
-QUrl TAboutBox::HomeUrl()
-{
-    return QUrl(QStringLiteral(SP_HOME_URL));
-}
+QUrl TAboutBox::HomeUrl() { return QUrl(QStringLiteral(SP_HOME_URL)); }
 
-void TAboutBox::setUrlOpener(TUrlOpener opener)
-{
-    FOpenUrl = std::move(opener);
-}
+void TAboutBox::setUrlOpener(TUrlOpener opener) { FOpenUrl = std::move(opener); }
 
 void TAboutBox::FormShow()
 {
     setWindowTitle(QStringLiteral("About " SP_PRODUCT_NAME));
-    ui->ProgramDescription->setText(QStringLiteral(
-        "A Design Aid for Determining Section Properties of Steel Built-Up I-Shaped Beams"));
+    ui->ProgramDescription->setText(
+        QStringLiteral("A Design Aid for Determining Section Properties of Steel Built-Up I-Shaped Beams"));
     ui->ProgramName->setText(QStringLiteral(SP_PRODUCT_NAME));
     ui->Version->setText(QStringLiteral("Version " SP_VERSION));
     ui->ProgramAuthor->setText(QStringLiteral(SP_AUTHOR_LINE));
@@ -101,7 +93,7 @@ void TAboutBox::URLkestrinLabelClick()
 
 void TAboutBox::showEvent(QShowEvent *event)
 {
-    if (!event->spontaneous())  // not when the window system merely maps it again
+    if (!event->spontaneous()) // not when the window system merely maps it again
         FormShow();
     QDialog::showEvent(event);
 }
@@ -110,7 +102,7 @@ void TAboutBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     QLinearGradient gradient(0, 0, width(), 0);
-    gradient.setColorAt(0, QColor(0x80, 0x00, 0x00));  // maroon
+    gradient.setColorAt(0, QColor(0x80, 0x00, 0x00)); // maroon
     gradient.setColorAt(1, Qt::white);
     painter.fillRect(rect(), gradient);
 }
@@ -131,8 +123,7 @@ bool TAboutBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->URLkestrinLabel && event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton
-            && ui->URLkestrinLabel->rect().contains(mouse->position().toPoint())) {
+        if (mouse->button() == Qt::LeftButton && ui->URLkestrinLabel->rect().contains(mouse->position().toPoint())) {
             URLkestrinLabelClick();
             return true;
         }

@@ -8,8 +8,7 @@ namespace sp {
 namespace {
 
 // What items and buttons alike take from their command.
-template <typename Item>
-void FollowCommand(Item *item, QAction *command)
+template <typename Item> void FollowCommand(Item *item, QAction *command)
 {
     if (item->statusTip().isEmpty())
         item->setStatusTip(command->statusTip());

@@ -15,8 +15,7 @@ public:
     TDeferredIconEngine(const QStyle *style, QStyle::StandardPixmap which, const QWidget *widget)
         // QPointer takes no pointer to const; both are only read.
         : FStyle(const_cast<QStyle *>(style)), FWhich(which), FWidget(const_cast<QWidget *>(widget))
-    {
-    }
+    {}
 
     QIconEngine *clone() const override
     {
@@ -73,9 +72,9 @@ QIcon TDeferredIconStyle::standardIcon(StandardPixmap standardIcon, const QStyle
                                        const QWidget *widget) const
 {
     // Only the overflow arrows, which the style reads from files and no option shapes.
-    const bool deferred = option == nullptr
-                          && (standardIcon == SP_ToolBarHorizontalExtensionButton
-                              || standardIcon == SP_ToolBarVerticalExtensionButton);
+    const bool deferred =
+        option == nullptr
+        && (standardIcon == SP_ToolBarHorizontalExtensionButton || standardIcon == SP_ToolBarVerticalExtensionButton);
     if (!deferred)
         return QProxyStyle::standardIcon(standardIcon, option, widget);
     return QIcon(new TDeferredIconEngine(baseStyle(), standardIcon, widget));

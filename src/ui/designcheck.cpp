@@ -30,20 +30,19 @@ namespace sp {
 
 namespace {
 
-constexpr double kGreyedOpacity = 0.35;  // the chart of inputs that no longer hold
+constexpr double kGreyedOpacity = 0.35; // the chart of inputs that no longer hold
 // Two columns of results beside each other, the chart below at a readable height.
 constexpr int kDefaultWidth = 760;
 constexpr int kDefaultHeight = 720;
-constexpr int kBoxMargin = 6;        // inside the group boxes: the two columns fit 600 px
+constexpr int kBoxMargin = 6; // inside the group boxes: the two columns fit 600 px
 constexpr int kWindowMargin = 8;
-constexpr int kWrappedLines = 2;     // the summaries take two lines at the least width
-constexpr int kChartIntervals = 5;        // about this many steps along each axis
-constexpr double kChartHeadroom = 1.1;    // room above the highest strength
+constexpr int kWrappedLines = 2;       // the summaries take two lines at the least width
+constexpr int kChartIntervals = 5;     // about this many steps along each axis
+constexpr double kChartHeadroom = 1.1; // room above the highest strength
 const QColor kGood(0x00, 0x80, 0x00);
 const QColor kBad = kBadColour;
 const QString kNone = QStringLiteral("—");
-const QString kNoSection =
-    QStringLiteral("No section calculated yet. Press Calculate in the main window.");
+const QString kNoSection = QStringLiteral("No section calculated yet. Press Calculate in the main window.");
 const QString kStale = QStringLiteral("The plates have changed: Calculate to update.");
 
 // The design inputs, in the order of the keys, and the same by what they feed.
@@ -66,22 +65,21 @@ const QString kWidestMoment = QStringLiteral("99,999.9");
 // F13-4 bound slender webs only (with stiffeners a web that is not slender has no rule).
 enum class TWebSlendernessRule { Unstiffened, UnstiffenedSlender, CloseStiffeners, WideStiffeners };
 const std::array<QString, 4> kWebSlendernessRules{
-    QStringLiteral("h/t<sub>w</sub> ≤ 260"),
-    QStringLiteral("h/t<sub>w</sub> ≤ 260 and ≤ 0.40 E/F<sub>y</sub>"),
+    QStringLiteral("h/t<sub>w</sub> ≤ 260"), QStringLiteral("h/t<sub>w</sub> ≤ 260 and ≤ 0.40 E/F<sub>y</sub>"),
     QStringLiteral("h/t<sub>w</sub> ≤ 12.0 √(E/F<sub>y</sub>), a/h ≤ 1.5"),
     QStringLiteral("h/t<sub>w</sub> ≤ 0.40 E/F<sub>y</sub>, a/h > 1.5")};
 const QString kWebToFlangeRule =
     QStringLiteral("a<sub>w</sub> = h<sub>c</sub>t<sub>w</sub>/(b<sub>fc</sub>t<sub>fc</sub>) ≤ 10");
 
 // Decimals shown, by the unit.
-constexpr int kMomentDecimals = 1;   // kip-ft
-constexpr int kForceDecimals = 1;    // kips
-constexpr int kFeetDecimals = 2;     // ft
-constexpr int kStressDecimals = 1;   // ksi
-constexpr int kRatioDecimals = 2;    // slenderness, demand over strength
-constexpr int kFactorDecimals = 3;   // Rpc, kv, Cv1 ...
-constexpr int kPlateDecimals = 4;    // in., as the report prints the plates
-constexpr int kWeightDecimals = 1;   // lb/ft
+constexpr int kMomentDecimals = 1; // kip-ft
+constexpr int kForceDecimals = 1;  // kips
+constexpr int kFeetDecimals = 2;   // ft
+constexpr int kStressDecimals = 1; // ksi
+constexpr int kRatioDecimals = 2;  // slenderness, demand over strength
+constexpr int kFactorDecimals = 3; // Rpc, kv, Cv1 ...
+constexpr int kPlateDecimals = 4;  // in., as the report prints the plates
+constexpr int kWeightDecimals = 1; // lb/ft
 
 QString Number(double value, int decimals, const TNumberFormat &format)
 {
@@ -120,7 +118,7 @@ QString LocalizedRule(const QString &text, const TNumberFormat &format)
 // least height already holds them when the texts come.
 void ReserveLines(QLabel *label, int lines)
 {
-    label->setMinimumHeight(lines * label->fontMetrics().lineSpacing() + 2);  // room for subscripts
+    label->setMinimumHeight(lines * label->fontMetrics().lineSpacing() + 2); // room for subscripts
 }
 
 // Without a section, a / h cannot be judged: a web of unbounded height passes that rule, and
@@ -168,9 +166,9 @@ QGroupBox *Group(QWidget *window, const QString &title, QLayout *layout)
 
 // Beside the "—" of a limit state that does not apply, the reason in short; in words in its tip.
 struct TStateInfo {
-    const char *Text;        // the row's caption
-    const char *NotApplied;  // why the state has no value
-    const char *Why;         // the same in a sentence
+    const char *Text;       // the row's caption
+    const char *NotApplied; // why the state has no value
+    const char *Why;        // the same in a sentence
 };
 constexpr std::array<TStateInfo, 4> kStates{{
     {"yielding", "none under F3", "Does not apply: F3 (noncompact or slender flange) has no yielding limit state"},
@@ -180,10 +178,7 @@ constexpr std::array<TStateInfo, 4> kStates{{
 }};
 
 // The note of the limit state that governs.
-QString GoverningNote(const QString &equation)
-{
-    return equation + QStringLiteral(", governs");
-}
+QString GoverningNote(const QString &equation) { return equation + QStringLiteral(", governs"); }
 
 const char *RulesText(TFlexureRules rules)
 {
@@ -249,14 +244,13 @@ TDesignCheckWindow::TDesignCheckWindow(QWidget *parent, const QString &chartModu
     setObjectName(QStringLiteral("DesignCheckWindow"));
     setWindowTitle(QStringLiteral("Design Check"));
     // A tool window with only a close box, resizable, kept above the main window it belongs to.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(FormFont());
 
     // The section rated, or why there is none, and whether it is still the main window's.
     m_sectionLine = NewLabel(this, QStringLiteral("sectionLabel"));
     m_sectionLine->setTextFormat(Qt::PlainText);
-    m_sectionLine->setWordWrap(true);  // long plates take a second line, not the window's width
+    m_sectionLine->setWordWrap(true); // long plates take a second line, not the window's width
     QFont bold = m_sectionLine->font();
     bold.setBold(true);
     m_sectionLine->setFont(bold);
@@ -269,7 +263,7 @@ TDesignCheckWindow::TDesignCheckWindow(QWidget *parent, const QString &chartModu
 
     m_message = NewLabel(this, QStringLiteral("messageLabel"));
     m_message->setWordWrap(true);
-    m_message->setMinimumHeight(m_message->fontMetrics().lineSpacing());  // no jump when a message comes
+    m_message->setMinimumHeight(m_message->fontMetrics().lineSpacing()); // no jump when a message comes
     SetColour(m_message, kBad);
 
     m_results = new QWidget(this);
@@ -291,7 +285,7 @@ TDesignCheckWindow::TDesignCheckWindow(QWidget *parent, const QString &chartModu
     };
     QWidget *left = column({BuildClassification(), BuildLimitStates()});
     m_verdict = RichLabel(this, QStringLiteral("verdictLabel"));
-    m_verdict->setWordWrap(true);  // several limits not met take two lines in a narrow window
+    m_verdict->setWordWrap(true); // several limits not met take two lines in a narrow window
     m_verdict->setToolTip(QStringLiteral("The design strengths hold for a girder that meets every proportion limit"));
     QWidget *strengths = BuildStrengths();
     QWidget *right = column({m_verdict, strengths, BuildLimits()});
@@ -311,14 +305,13 @@ TDesignCheckWindow::TDesignCheckWindow(QWidget *parent, const QString &chartModu
 
     UseFramedGroupBoxes(this);
     for (QWidget *side : {left, right})
-        side->setMinimumWidth(side->minimumSizeHint().width());  // in the boxes' final style
+        side->setMinimumWidth(side->minimumSizeHint().width()); // in the boxes' final style
     AddCloseKeys(this);
     // The inputs, then the demands; the chart takes no focus (it has nothing to type into).
     QWidget *previous = m_design.Fy;
-    for (QWidget *next : std::initializer_list<QWidget *>{m_design.Lb, m_design.Cb, m_design.StiffenerSpacing,
-                                                          m_design.TensionField, m_design.Lrfd, m_design.Asd,
-                                                          m_design.CompressionFlange, m_strengths[0].Demand,
-                                                          m_strengths[1].Demand}) {
+    for (QWidget *next : std::initializer_list<QWidget *>{
+             m_design.Lb, m_design.Cb, m_design.StiffenerSpacing, m_design.TensionField, m_design.Lrfd, m_design.Asd,
+             m_design.CompressionFlange, m_strengths[0].Demand, m_strengths[1].Demand}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -336,7 +329,7 @@ TDesignCheckWindow::TDesignCheckWindow(QWidget *parent, const QString &chartModu
             [this] { UserChanged(TDesignKey::CompressionFlange); });
 
     resize(kDefaultWidth, kDefaultHeight);
-    SetInputs(TDesignTexts());  // the defaults
+    SetInputs(TDesignTexts()); // the defaults
 }
 
 TDesignCheckWindow::~TDesignCheckWindow() = default;
@@ -360,8 +353,8 @@ QWidget *TDesignCheckWindow::BuildInputs()
     m_design.Fy = edit("fyEdit", QStringLiteral("Yield stress of the steel [ksi]"));
     m_design.Lb = edit("lbEdit", QStringLiteral("Unbraced length of the compression flange [ft]"));
     m_design.Cb = edit("cbEdit", QStringLiteral("Lateral-torsional buckling modification factor, 1 or more"));
-    m_design.StiffenerSpacing = edit("stiffenerEdit",
-                           QStringLiteral("Clear spacing of transverse stiffeners [in.]; empty: none"));
+    m_design.StiffenerSpacing =
+        edit("stiffenerEdit", QStringLiteral("Clear spacing of transverse stiffeners [in.]; empty: none"));
     m_design.StiffenerSpacing->setPlaceholderText(QStringLiteral("none"));
 
     m_design.TensionField = new QCheckBox(QStringLiteral("&Tension field action (interior panel)"), box);
@@ -424,8 +417,8 @@ QWidget *TDesignCheckWindow::BuildClassification()
     m_rules->setWordWrap(true);
     ReserveLines(m_rules, kWrappedLines);
     grid->addWidget(m_rules, 0, 0, 1, 5);
-    const QStringList heads{QString(), QStringLiteral("class"), QStringLiteral("λ"),
-                            QStringLiteral("λ<sub>p</sub>"), QStringLiteral("λ<sub>r</sub>")};
+    const QStringList heads{QString(), QStringLiteral("class"), QStringLiteral("λ"), QStringLiteral("λ<sub>p</sub>"),
+                            QStringLiteral("λ<sub>r</sub>")};
     for (int column = 1; column < heads.size(); ++column)
         grid->addWidget(Heading(box, heads[column]), 1, column, column > 1 ? Qt::AlignRight : Qt::Alignment());
     const std::array<const char *, 2> names{"flange", "web"};
@@ -569,19 +562,16 @@ QWidget *TDesignCheckWindow::BuildChart(const QString &modulePath)
         QLabel *message = NewLabel(this, QStringLiteral("chartMessage"),
                                    QStringLiteral("The strength chart cannot be shown: ") + load.Error);
         message->setWordWrap(true);
-        message->setTextFormat(Qt::PlainText);  // the reason may hold any characters
+        message->setTextFormat(Qt::PlainText); // the reason may hold any characters
         message->setAlignment(Qt::AlignCenter);
         layout->addWidget(message);
     }
     QGroupBox *box = Group(this, QStringLiteral("Design flexural strength against unbraced length"), layout);
-    layout->setContentsMargins(2, 2, 2, 2);  // the chart has margins of its own
+    layout->setContentsMargins(2, 2, 2, 2); // the chart has margins of its own
     return box;
 }
 
-TDesignInputs TDesignCheckWindow::Inputs() const
-{
-    return m_inputs;
-}
+TDesignInputs TDesignCheckWindow::Inputs() const { return m_inputs; }
 
 QLineEdit *TDesignCheckWindow::NumberField(TDesignKey key) const
 {
@@ -653,7 +643,7 @@ void TDesignCheckWindow::SetInputs(const TDesignTexts &texts)
             break;
         case TDesignValueKind::Method:
             for (QRadioButton *radio : {m_design.Lrfd, m_design.Asd}) {
-                radio->setAutoExclusive(false);  // else the checked one cannot be unchecked
+                radio->setAutoExclusive(false); // else the checked one cannot be unchecked
                 radio->setChecked(false);
                 radio->setAutoExclusive(true);
             }
@@ -668,7 +658,7 @@ void TDesignCheckWindow::UserChanged(TDesignKey key)
 {
     m_documentTexts[std::size_t(key)].reset();
     if (key == TDesignKey::TensionField)
-        m_design.TensionField->setTristate(false);  // chosen now: on or off
+        m_design.TensionField->setTristate(false); // chosen now: on or off
     Recompute(true);
 }
 
@@ -772,9 +762,8 @@ void TDesignCheckWindow::Recompute(bool byUser)
     QString demandError;
     ReadInputs(kDemandKeys, format, demands, demandError);
     if (demandError.isEmpty()) {
-        demandError =
-            QString::fromStdString(ValidateDemands(demands, format, DemandName('M', shown.Method).toStdString(),
-                                                   DemandName('V', shown.Method).toStdString()));
+        demandError = QString::fromStdString(ValidateDemands(
+            demands, format, DemandName('M', shown.Method).toStdString(), DemandName('V', shown.Method).toStdString()));
     }
     if (demandError.isEmpty()) {
         m_inputs.Mu = demands.Mu;
@@ -850,15 +839,16 @@ void TDesignCheckWindow::ShowSectionLine()
     const TNumberFormat format = NumberFormatOf(QLocale::system());
     const TSection &S = *m_section;
     // The plates as people write them: the report's decimals without the trailing zeros.
-    auto plate = [&](double value) { return QString::fromStdString(FormatNumberTrimmed(value, kPlateDecimals, format)); };
+    auto plate = [&](double value) {
+        return QString::fromStdString(FormatNumberTrimmed(value, kPlateDecimals, format));
+    };
     auto pair = [&](const char *width, double b, const char *thickness, double t) {
         return QStringLiteral("%1 %2 × %3 %4")
             .arg(QString::fromLatin1(width), plate(b), QString::fromLatin1(thickness), plate(t));
     };
     m_sectionLine->setText(QStringLiteral("Section: %1, %2, %3 in.; %4 lb/ft")
                                .arg(pair("bfc", S.bfc, "tfc", S.tfc), pair("hw", S.hw, "tw", S.tw),
-                                    pair("bft", S.bft, "tft", S.tft),
-                                    Number(S.weight, kWeightDecimals, format)));
+                                    pair("bft", S.bft, "tft", S.tft), Number(S.weight, kWeightDecimals, format)));
 }
 
 void TDesignCheckWindow::FitResultsHeight()
@@ -902,11 +892,11 @@ void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &i
     auto feet = [&](double inches) { return Number(inches / kInchesPerFoot, kFeetDecimals, format); };
     auto factor = [&](double value) { return Number(value, kFactorDecimals, format); };
 
-    m_rules->setText(QStringLiteral("Rules <b>%1</b>: %2")
-                         .arg(QString::fromLatin1(FlexureRulesName(c.section)),
-                              QString::fromLatin1(RulesText(c.section))));
-    const std::array<std::array<double, 3>, 2> lambdas{{{c.lambda_f, c.lambda_pf, c.lambda_rf},
-                                                        {c.lambda_w, c.lambda_pw, c.lambda_rw}}};
+    m_rules->setText(
+        QStringLiteral("Rules <b>%1</b>: %2")
+            .arg(QString::fromLatin1(FlexureRulesName(c.section)), QString::fromLatin1(RulesText(c.section))));
+    const std::array<std::array<double, 3>, 2> lambdas{
+        {{c.lambda_f, c.lambda_pf, c.lambda_rf}, {c.lambda_w, c.lambda_pw, c.lambda_rw}}};
     const std::array<TElementClass, 2> classes{c.flange_class, c.web_class};
     for (std::size_t k = 0; k < m_elements.size(); ++k) {
         TElementRow &row = m_elements[k];
@@ -916,8 +906,7 @@ void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &i
         row.LambdaR->setText(ratio(lambdas[k][2]));
     }
 
-    const std::array<const std::optional<double> *, 4> states{&c.Mn_yielding, &c.Mn_ltb, &c.Mn_flb,
-                                                              &c.Mn_tfy};
+    const std::array<const std::optional<double> *, 4> states{&c.Mn_yielding, &c.Mn_ltb, &c.Mn_flb, &c.Mn_tfy};
     for (std::size_t k = 0; k < m_states.size(); ++k) {
         TStateRow &row = m_states[k];
         const std::optional<double> &Mn = *states[k];
@@ -959,7 +948,9 @@ void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &i
     m_limits[0].Rule->setText(LocalizedRule(QStringLiteral("0.1 ≤ I<sub>yc</sub>/I<sub>y</sub> ≤ 0.9"), format));
     m_limits[0].Value->setText(ratio(c.Iyc_over_Iy));
     auto verdict = [&](TLimitRow &row, const std::optional<bool> &ok, const QString &why) {
-        row.Verdict->setText(!ok ? QStringLiteral("does not apply") : *ok ? QStringLiteral("met") : QStringLiteral("not met"));
+        row.Verdict->setText(!ok   ? QStringLiteral("does not apply")
+                             : *ok ? QStringLiteral("met")
+                                   : QStringLiteral("not met"));
         row.Verdict->setToolTip(ok ? QString() : why);
         SetColour(row.Verdict, !ok ? std::nullopt : std::optional<QColor>(*ok ? kGood : kBad));
     };
@@ -999,10 +990,10 @@ void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &i
     // only; aw by hc for every girder.
     const bool stiffened = c.a_over_h.has_value();
     const bool slender = c.web_class == TElementClass::Slender;
-    const TWebSlendernessRule rule = !stiffened ? (slender ? TWebSlendernessRule::UnstiffenedSlender
-                                                           : TWebSlendernessRule::Unstiffened)
-                                     : *c.a_over_h <= 1.5 ? TWebSlendernessRule::CloseStiffeners
-                                                          : TWebSlendernessRule::WideStiffeners;
+    const TWebSlendernessRule rule =
+        !stiffened           ? (slender ? TWebSlendernessRule::UnstiffenedSlender : TWebSlendernessRule::Unstiffened)
+        : *c.a_over_h <= 1.5 ? TWebSlendernessRule::CloseStiffeners
+                             : TWebSlendernessRule::WideStiffeners;
     m_limits[1].Rule->setText(kWebSlendernessRules[std::size_t(rule)]);
     m_limits[1].Value->setText(ratio(c.h_over_tw));
     verdict(m_limits[1], !stiffened || slender ? std::optional<bool>(c.web_slenderness_ok) : std::nullopt,
@@ -1025,9 +1016,10 @@ void TDesignCheckWindow::ShowVerdict(const TDesignCheck &c)
     if (!c.web_to_flange_ok)
         failed << QStringLiteral("a<sub>w</sub>");
     m_verdict->setText(failed.isEmpty() ? QStringLiteral("All proportion limits are met.")
-                       : QStringLiteral("%1 not met: %2. The strengths below do not apply.")
-                             .arg(failed.size() == 1 ? QStringLiteral("Proportion limit") : QStringLiteral("Proportion limits"),
-                                  failed.join(QStringLiteral(", "))));
+                                        : QStringLiteral("%1 not met: %2. The strengths below do not apply.")
+                                              .arg(failed.size() == 1 ? QStringLiteral("Proportion limit")
+                                                                      : QStringLiteral("Proportion limits"),
+                                                   failed.join(QStringLiteral(", "))));
     SetColour(m_verdict, failed.isEmpty() ? kGood : kBad);
 }
 
@@ -1048,9 +1040,9 @@ void TDesignCheckWindow::ShowRatios()
         label->setText(
             QStringLiteral("ratio %1 %2")
                 .arg(Number(*ratios[k], kRatioDecimals, format), ok ? QStringLiteral("OK") : QStringLiteral("NOT OK")));
-        label->setToolTip(QStringLiteral("%1 / %2").arg(DemandName(k == 0 ? 'M' : 'V', m_shown.Method),
-                                                        k == 0 ? MomentSymbol(m_shown.Method)
-                                                               : ShearSymbol(m_shown.Method)));
+        label->setToolTip(
+            QStringLiteral("%1 / %2").arg(DemandName(k == 0 ? 'M' : 'V', m_shown.Method),
+                                          k == 0 ? MomentSymbol(m_shown.Method) : ShearSymbol(m_shown.Method)));
         SetColour(label, ok ? kGood : kBad);
     }
 }
@@ -1072,8 +1064,10 @@ void TDesignCheckWindow::ShowChart(const TDesignCheck &c, const TDesignInputs &i
     SetRoundAxis(m_chartData.Y, top * kChartHeadroom, kChartIntervals, format);
     const double yTop = m_chartData.Y.Max;
     auto feet = [&](double inches) { return Number(inches / kInchesPerFoot, kFeetDecimals, format); };
-    SetVerticalLine(m_chartData.Lp, c.Lp / kInchesPerFoot, yTop, QStringLiteral("L<sub>p</sub> = %1 ft").arg(feet(c.Lp)));
-    SetVerticalLine(m_chartData.Lr, c.Lr / kInchesPerFoot, yTop, QStringLiteral("L<sub>r</sub> = %1 ft").arg(feet(c.Lr)));
+    SetVerticalLine(m_chartData.Lp, c.Lp / kInchesPerFoot, yTop,
+                    QStringLiteral("L<sub>p</sub> = %1 ft").arg(feet(c.Lp)));
+    SetVerticalLine(m_chartData.Lr, c.Lr / kInchesPerFoot, yTop,
+                    QStringLiteral("L<sub>r</sub> = %1 ft").arg(feet(c.Lr)));
     SetVerticalLine(m_chartData.Lb, inputs.Lb / kInchesPerFoot, yTop,
                     QStringLiteral("L<sub>b</sub> = %1 ft").arg(feet(inputs.Lb)));
     m_chartData.LbPoint = QList<QPointF>{{inputs.Lb / kInchesPerFoot, DesignMoment(c, inputs.Method) / kInchesPerFoot}};

@@ -45,8 +45,7 @@ public:
 
     /// The chart comes from the module at `chartModulePath`; where it cannot be loaded, a
     /// message says why in the chart's place and the rest of the window works.
-    explicit TDesignCheckWindow(QWidget *parent = nullptr,
-                                const QString &chartModulePath = StrengthChartModulePath());
+    explicit TDesignCheckWindow(QWidget *parent = nullptr, const QString &chartModulePath = StrengthChartModulePath());
     ~TDesignCheckWindow() override;
 
     /// The section to check, copied; null clears every result and shows a note. Recomputes,
@@ -143,14 +142,14 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     std::optional<TSection> m_section;
-    bool m_stale = false;  ///< the main window's plates have changed since m_section
+    bool m_stale = false; ///< the main window's plates have changed since m_section
     TDesignInputs m_inputs;
-    TDesignInputs m_shown;  ///< the inputs of the results shown: each group as read where it holds
-    std::optional<TDesignCheck> m_check;  ///< the check shown, for m_section and m_shown
-    bool m_shearShown = false;  ///< the shear results of m_check are shown
+    TDesignInputs m_shown;               ///< the inputs of the results shown: each group as read where it holds
+    std::optional<TDesignCheck> m_check; ///< the check shown, for m_section and m_shown
+    bool m_shearShown = false;           ///< the shear results of m_check are shown
     /// The document's texts that the controls show and the user has not changed since.
     std::array<std::optional<QString>, kDesignKeyCount> m_documentTexts;
-    TDesignTexts m_texts;  ///< Texts() when last recomputed
+    TDesignTexts m_texts; ///< Texts() when last recomputed
 
     TDesignFields m_design;
     QLabel *m_sectionLine = nullptr;
@@ -164,16 +163,16 @@ private:
     QGroupBox *m_limitsBox = nullptr;
     QLabel *m_verdict = nullptr;
     QLabel *m_rules = nullptr;
-    std::array<TElementRow, 2> m_elements;  // flange, web
-    std::array<TStateRow, 4> m_states;      // in the order of TLimitState
+    std::array<TElementRow, 2> m_elements; // flange, web
+    std::array<TStateRow, 4> m_states;     // in the order of TLimitState
     QLabel *m_flexureDetails = nullptr;
     QGroupBox *m_strengthBox = nullptr;
-    std::array<TStrengthRow, 2> m_strengths;  // flexure, shear
+    std::array<TStrengthRow, 2> m_strengths; // flexure, shear
     QLabel *m_shearDetails = nullptr;
-    std::array<TLimitRow, 3> m_limits;  // Iyc / Iy, web slenderness, web to flange
+    std::array<TLimitRow, 3> m_limits; // Iyc / Iy, web slenderness, web to flange
 
-    IStrengthChart *m_chart = nullptr;  ///< null when the module did not load; owned as a child
-    TStrengthChartData m_chartData;     ///< what the chart shows, kept here and sent whole
+    IStrengthChart *m_chart = nullptr; ///< null when the module did not load; owned as a child
+    TStrengthChartData m_chartData;    ///< what the chart shows, kept here and sent whole
 };
 
 } // namespace sp

@@ -15,8 +15,8 @@ TDesignInputs ReadDesignFields(const TDesignFields &fields, const TNumberFormat 
     in.Fy = ReadField(fields.Fy, QStringLiteral("Fy"), false, format, error).value_or(0);
     in.Lb = ReadField(fields.Lb, QStringLiteral("Lb"), false, format, error).value_or(0) * kInchesPerFoot;
     in.Cb = ReadField(fields.Cb, QStringLiteral("Cb"), false, format, error).value_or(0);
-    in.StiffenerSpacing = ReadField(fields.StiffenerSpacing, QStringLiteral("The stiffener spacing a"), true,
-                                    format, error);
+    in.StiffenerSpacing =
+        ReadField(fields.StiffenerSpacing, QStringLiteral("The stiffener spacing a"), true, format, error);
     in.TensionField = fields.TensionField->isChecked();
     in.Method = fields.Asd->isChecked() ? TDesignMethod::Asd : TDesignMethod::Lrfd;
     if (fields.CompressionFlange && fields.CompressionFlange->currentIndex() == 1)

@@ -17,12 +17,12 @@ class QRadioButton;
 namespace sp {
 
 struct TDesignFields {
-    QLineEdit *Fy = nullptr;                ///< [ksi]
-    QLineEdit *Lb = nullptr;                ///< [ft]
+    QLineEdit *Fy = nullptr; ///< [ksi]
+    QLineEdit *Lb = nullptr; ///< [ft]
     QLineEdit *Cb = nullptr;
-    QLineEdit *StiffenerSpacing = nullptr;  ///< [in.]; empty: none
+    QLineEdit *StiffenerSpacing = nullptr; ///< [in.]; empty: none
     QCheckBox *TensionField = nullptr;
-    QRadioButton *Asd = nullptr;            ///< checked: ASD, else LRFD
+    QRadioButton *Asd = nullptr; ///< checked: ASD, else LRFD
     QRadioButton *Lrfd = nullptr;
     /// Its items in the order of TCompressionFlange; none: the top flange (the search's).
     QComboBox *CompressionFlange = nullptr;

@@ -29,8 +29,8 @@ void RunOwnPageSetup(QWidget *parent, QPrinter &printer)
     QDialog dialog(parent);
     dialog.setWindowTitle(QStringLiteral("Print Setup"));
     auto *paper = new QComboBox(&dialog);
-    const QPageSize::PageSizeId sizes[] = {QPageSize::Letter, QPageSize::Legal, QPageSize::Tabloid,
-                                           QPageSize::A4, QPageSize::A3};
+    const QPageSize::PageSizeId sizes[] = {QPageSize::Letter, QPageSize::Legal, QPageSize::Tabloid, QPageSize::A4,
+                                           QPageSize::A3};
     for (QPageSize::PageSizeId id : sizes) {
         paper->addItem(QPageSize::name(id), static_cast<int>(id));
         if (printer.pageLayout().pageSize().id() == id)
@@ -43,10 +43,10 @@ void RunOwnPageSetup(QWidget *parent, QPrinter &printer)
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Printer:"), new QLabel(printer.outputFormat() == QPrinter::PdfFormat
-                                                            ? QStringLiteral("PDF file")
-                                                            : printer.printerName(),
-                                                        &dialog));
+    form->addRow(
+        QStringLiteral("Printer:"),
+        new QLabel(printer.outputFormat() == QPrinter::PdfFormat ? QStringLiteral("PDF file") : printer.printerName(),
+                   &dialog));
     form->addRow(QStringLiteral("Paper &size:"), paper);
     form->addRow(QStringLiteral("Orientation:"), portrait);
     form->addRow(QString(), landscape);
@@ -87,9 +87,9 @@ TDocumentDialogs::TDocumentDialogs(QWidget *parent, QTextEdit *pane) : FParent(p
 
 TSaveChangesAnswer TDocumentDialogs::AskSaveChanges(const QString &text)
 {
-    const auto answer = QMessageBox::question(FParent, kConfirm, ScreenText(text),
-                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                              QMessageBox::Yes);
+    const auto answer =
+        QMessageBox::question(FParent, kConfirm, ScreenText(text),
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     return answer == QMessageBox::Yes  ? TSaveChangesAnswer::Yes
            : answer == QMessageBox::No ? TSaveChangesAnswer::No
                                        : TSaveChangesAnswer::Cancel;
@@ -121,7 +121,7 @@ std::optional<QString> TDocumentDialogs::ChooseFileToSave(const QString &presetN
     dialog.setFileMode(QFileDialog::AnyFile);
     SetNameFilters(dialog, {QStringLiteral("Plain Text (*.txt)"), QStringLiteral("Rich Text  (*.rtf)"),
                             QStringLiteral("Any File (*)")});
-    dialog.setDefaultSuffix(QStringLiteral("txt"));  // for a name typed without extension
+    dialog.setDefaultSuffix(QStringLiteral("txt")); // for a name typed without extension
     if (!folder.isEmpty())
         dialog.setDirectory(folder);
     dialog.selectFile(presetName.mid(folder.size()));

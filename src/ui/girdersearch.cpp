@@ -38,23 +38,23 @@ namespace sp {
 
 namespace {
 
-constexpr int kProgressSteps = 100;  // the worker reports each whole percent once
+constexpr int kProgressSteps = 100; // the worker reports each whole percent once
 constexpr int kDefaultCount = 10;
 constexpr int kSecondsDecimals = 2;
 constexpr int kDefaultWidth = 940;
-constexpr int kDefaultHeight = 560;  // ten rows of results without a scroll bar
+constexpr int kDefaultHeight = 560; // ten rows of results without a scroll bar
 const QColor kBad(0xc0, 0x00, 0x00);
-constexpr int kFieldPadding = 8;  // a line edit's frame and text margins
+constexpr int kFieldPadding = 8; // a line edit's frame and text margins
 const QString kStaleNote = QStringLiteral("The requirements have changed: Find to update the results.");
 
 // The optional requirements: a field each, empty asking nothing.
 struct TRequirementField {
-    const char *Name;     // object name
-    const char *Caption;  // with its mnemonic; without it, names the field in messages
+    const char *Name;    // object name
+    const char *Caption; // with its mnemonic; without it, names the field in messages
     const char *Unit;
     const char *Tip;
     std::optional<double> TSearchRequirements::*Member;
-    double Scale;         // the requirement's unit per the field's unit
+    double Scale; // the requirement's unit per the field's unit
 };
 constexpr std::array<TRequirementField, 6> kRequirementFields{{
     {"minZxEdit", "Least &Zx", "in.³", "Least plastic section modulus about x [in.³]; empty: any",
@@ -66,22 +66,21 @@ constexpr std::array<TRequirementField, 6> kRequirementFields{{
     {"maxDepthEdit", "&Greatest depth d", "in.", "Greatest overall depth [in.]; empty: any",
      &TSearchRequirements::MaxDepth, 1},
     {"minMomentEdit", "Least design m&oment", "kip-ft",
-     "Least design flexural strength, φMn (LRFD) or Mn/Ω (ASD) [kip-ft]; empty: any",
-     &TSearchRequirements::MinMoment, kInchesPerFoot},
+     "Least design flexural strength, φMn (LRFD) or Mn/Ω (ASD) [kip-ft]; empty: any", &TSearchRequirements::MinMoment,
+     kInchesPerFoot},
     {"minShearEdit", "Least design s&hear", "kips",
-     "Least design shear strength, φVn (LRFD) or Vn/Ω (ASD) [kips]; empty: any",
-     &TSearchRequirements::MinShear, 1},
+     "Least design shear strength, φVn (LRFD) or Vn/Ω (ASD) [kips]; empty: any", &TSearchRequirements::MinShear, 1},
 }};
-constexpr std::size_t kSectionFields = 4;  // the first four go in the Section box, the rest in Strength
+constexpr std::size_t kSectionFields = 4; // the first four go in the Section box, the rest in Strength
 
 // The result table's numeric columns after the rank; a column with AskedBy shows only when
 // the search asked for that requirement. The governing limit state comes last.
 struct TColumn {
     const char *Header;
-    const char *AsdHeader;  // under ASD, when it differs
+    const char *AsdHeader; // under ASD, when it differs
     const char *Unit;
     double TSearchHit::*Value;
-    double Scale;  // the hit's unit per the column's unit
+    double Scale; // the hit's unit per the column's unit
     int Decimals;
     std::optional<double> TSearchRequirements::*AskedBy;
 };
@@ -100,10 +99,8 @@ constexpr std::array<TColumn, 13> kColumns{{
     {"Zx", nullptr, "in.³", &TSearchHit::Zx, 1, kStrengthDecimals, nullptr},
     {"Sx", nullptr, "in.³", &TSearchHit::Sx, 1, kStrengthDecimals, nullptr},
     {"Ix", nullptr, "in.⁴", &TSearchHit::Ix, 1, kStrengthDecimals, &TSearchRequirements::MinIx},
-    {"φMn", "Mn/Ω", "kip-ft", &TSearchHit::Moment, kInchesPerFoot,
-     kStrengthDecimals, &TSearchRequirements::MinMoment},
-    {"φVn", "Vn/Ω", "kips", &TSearchHit::Shear, 1, kStrengthDecimals,
-     &TSearchRequirements::MinShear},
+    {"φMn", "Mn/Ω", "kip-ft", &TSearchHit::Moment, kInchesPerFoot, kStrengthDecimals, &TSearchRequirements::MinMoment},
+    {"φVn", "Vn/Ω", "kips", &TSearchHit::Shear, 1, kStrengthDecimals, &TSearchRequirements::MinShear},
 }};
 
 // The governing limit state: short in the table, in words in its tip.
@@ -147,10 +144,7 @@ QString Number(double value, int decimals, const TNumberFormat &format)
     return QString::fromStdString(FormatNumber(value, decimals, format));
 }
 
-QString Count(long long value, const TNumberFormat &format)
-{
-    return Number(static_cast<double>(value), 0, format);
-}
+QString Count(long long value, const TNumberFormat &format) { return Number(static_cast<double>(value), 0, format); }
 
 QLabel *Caption(QWidget *parent, const QString &text, QWidget *buddy)
 {
@@ -190,8 +184,8 @@ QString AxisText(const char *name, const std::vector<double> &values, const TNum
     if (values.empty())
         return QStringLiteral("%1: none").arg(QString::fromLatin1(name));
     return QStringLiteral("%1 %2 to %3 (%4)")
-        .arg(QString::fromLatin1(name), FieldText(values.front(), 1, format),
-             FieldText(values.back(), 1, format), QString::number(values.size()));
+        .arg(QString::fromLatin1(name), FieldText(values.front(), 1, format), FieldText(values.back(), 1, format),
+             QString::number(values.size()));
 }
 
 } // namespace
@@ -221,12 +215,12 @@ TGirderSearchDialog::TGirderSearchDialog(QWidget *parent) : QDialog(parent), m_g
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("messageLabel"));
     m_message->setWordWrap(true);
-    m_message->setMinimumHeight(m_message->fontMetrics().lineSpacing());  // no jump when a message comes
+    m_message->setMinimumHeight(m_message->fontMetrics().lineSpacing()); // no jump when a message comes
     SetColour(m_message, kBad);
 
     m_findButton = NewButton(this, "findButton", QStringLiteral("&Find"),
                              QStringLiteral("Search the grid for the lightest sections that meet every requirement"));
-    m_findButton->setDefault(true);  // Enter in a field starts the search
+    m_findButton->setDefault(true); // Enter in a field starts the search
     m_cancelButton = NewButton(this, "cancelButton", QStringLiteral("Cancel"),
                                QStringLiteral("Stop the search; the sections found so far are shown"));
     m_progress = new QProgressBar(this);
@@ -245,11 +239,11 @@ TGirderSearchDialog::TGirderSearchDialog(QWidget *parent) : QDialog(parent), m_g
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_table->setTabKeyNavigation(false);  // one tab stop; the arrows move within
+    m_table->setTabKeyNavigation(false); // one tab stop; the arrows move within
     m_table->setAlternatingRowColors(true);
     m_table->setWordWrap(false);
     m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);  // over the numbers
+    m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter); // over the numbers
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->setToolTip(QStringLiteral("Double-click a row to put its plates into the main window"));
     connect(m_table, &QTableWidget::cellDoubleClicked, this, [this](int row) { ChooseRow(row); });
@@ -272,8 +266,8 @@ TGirderSearchDialog::TGirderSearchDialog(QWidget *parent) : QDialog(parent), m_g
         if (rows.size() == 1)
             ChooseRow(rows.front().row());
     });
-    m_copyButton = NewButton(this, "copyButton", QStringLiteral("Copy"),
-                             QStringLiteral("Copy the selected rows as CSV (Ctrl+C)"));
+    m_copyButton =
+        NewButton(this, "copyButton", QStringLiteral("Copy"), QStringLiteral("Copy the selected rows as CSV (Ctrl+C)"));
     connect(m_copyButton, &QPushButton::clicked, this, &TGirderSearchDialog::CopySelectedRows);
     QPushButton *closeButton =
         NewButton(this, "closeButton", QStringLiteral("Close"), QStringLiteral("Close this window"));
@@ -381,15 +375,15 @@ QWidget *TGirderSearchDialog::BuildDesignBox()
     m_design.Fy = NewField(box, "fyEdit", QStringLiteral("Yield stress of the steel [ksi]"));
     m_design.Lb = NewField(box, "lbEdit", QStringLiteral("Unbraced length of the compression flange [ft]"));
     m_design.Cb = NewField(box, "cbEdit", QStringLiteral("Lateral-torsional buckling modification factor, 1 or more"));
-    m_design.StiffenerSpacing = NewField(box, "stiffenerEdit",
-                                         QStringLiteral("Clear spacing of transverse stiffeners [in.]; empty: none"));
+    m_design.StiffenerSpacing =
+        NewField(box, "stiffenerEdit", QStringLiteral("Clear spacing of transverse stiffeners [in.]; empty: none"));
     m_design.StiffenerSpacing->setPlaceholderText(QStringLiteral("none"));
     // Written as the Design Check writes them; F&ind has the F.
-    const std::array<std::tuple<const char *, QLineEdit *, const char *>, 4> rows{{
-        {"F<sub>&y</sub>", m_design.Fy, "ksi"},
-        {"&L<sub>b</sub>", m_design.Lb, "ft"},
-        {"&C<sub>b</sub>", m_design.Cb, ""},
-        {"&Stiffener spacing a", m_design.StiffenerSpacing, "in."}}};
+    const std::array<std::tuple<const char *, QLineEdit *, const char *>, 4> rows{
+        {{"F<sub>&y</sub>", m_design.Fy, "ksi"},
+         {"&L<sub>b</sub>", m_design.Lb, "ft"},
+         {"&C<sub>b</sub>", m_design.Cb, ""},
+         {"&Stiffener spacing a", m_design.StiffenerSpacing, "in."}}};
     int r = 0;
     for (const auto &[caption, edit, unit] : rows)
         AddFieldRow(grid, r++, QString::fromUtf8(caption), edit, QString::fromUtf8(unit));
@@ -432,7 +426,7 @@ void TGirderSearchDialog::SetGrid(const TSearchGrid &grid)
 {
     m_grid = grid;
     if (m_outcome.isEmpty())
-        m_searchedGrid = grid;  // nothing found on another grid yet
+        m_searchedGrid = grid; // nothing found on another grid yet
     ShowGrid();
     CheckInputs();
 }
@@ -440,14 +434,14 @@ void TGirderSearchDialog::SetGrid(const TSearchGrid &grid)
 void TGirderSearchDialog::ShowGrid()
 {
     const TNumberFormat format = NumberFormatOf(QLocale::system());
-    const QString axes = QStringList{AxisText("hw", m_grid.WebHeights, format),
-                                     AxisText("tw", m_grid.WebThicknesses, format),
-                                     AxisText("flange widths", m_grid.FlangeWidths, format),
-                                     AxisText("flange thicknesses", m_grid.FlangeThicknesses, format)}
-                             .join(QStringLiteral(", "));
-    m_gridLabel->setText((m_grid == DefaultSearchGrid() ? QStringLiteral("Default grid [in.]: ")
-                                                        : QStringLiteral("Grid [in.]: "))
-                         + axes);
+    const QString axes =
+        QStringList{AxisText("hw", m_grid.WebHeights, format), AxisText("tw", m_grid.WebThicknesses, format),
+                    AxisText("flange widths", m_grid.FlangeWidths, format),
+                    AxisText("flange thicknesses", m_grid.FlangeThicknesses, format)}
+            .join(QStringLiteral(", "));
+    m_gridLabel->setText(
+        (m_grid == DefaultSearchGrid() ? QStringLiteral("Default grid [in.]: ") : QStringLiteral("Grid [in.]: "))
+        + axes);
 }
 
 void TGirderSearchDialog::SetRequirements(const TSearchRequirements &r)
@@ -511,7 +505,7 @@ void TGirderSearchDialog::CheckInputs()
 void TGirderSearchDialog::UpdateStale(const std::optional<TSearchRequirements> &requirements)
 {
     if (IsRunning())
-        return;  // the search's own status stands until it ends
+        return; // the search's own status stands until it ends
     m_stale = !m_outcome.isEmpty() && !(requirements && *requirements == m_searched && m_grid == m_searchedGrid);
     m_table->setEnabled(!m_stale);
     // A new message replaces the old status: it is what the user has to act on.
@@ -550,7 +544,8 @@ void TGirderSearchDialog::StartSearch()
             if (step > shown) {
                 shown = step;
                 QMetaObject::invokeMethod(
-                    this, [this, generation, step] {
+                    this,
+                    [this, generation, step] {
                         if (generation == m_generation)
                             m_progress->setValue(step);
                     },
@@ -565,7 +560,8 @@ void TGirderSearchDialog::StartSearch()
             m_workerError = e.what();
         }
         QMetaObject::invokeMethod(
-            this, [this, generation] {
+            this,
+            [this, generation] {
                 if (generation == m_generation)
                     Collect();
             },
@@ -574,10 +570,7 @@ void TGirderSearchDialog::StartSearch()
     UpdateButtons();
 }
 
-void TGirderSearchDialog::CancelSearch()
-{
-    m_cancel = true;
-}
+void TGirderSearchDialog::CancelSearch() { m_cancel = true; }
 
 void TGirderSearchDialog::StopSearch()
 {
@@ -617,8 +610,8 @@ void TGirderSearchDialog::ShowResult(const TSearchResult &result, double seconds
         outcome = QStringLiteral("No section meets every requirement.");
     m_outcome = outcome.isEmpty() ? counts : outcome + QLatin1Char(' ') + counts;
     m_status->setText(m_outcome);
-    QString error;  // the message line keeps what it shows (a failed search says so there)
-    UpdateStale(ReadRequirements(error));  // fields changed while it ran: stale at once
+    QString error;                        // the message line keeps what it shows (a failed search says so there)
+    UpdateStale(ReadRequirements(error)); // fields changed while it ran: stale at once
 }
 
 void TGirderSearchDialog::ShowHits()
@@ -631,7 +624,7 @@ void TGirderSearchDialog::ShowHits()
     m_table->setHorizontalHeaderLabels(headers);
     QTableWidgetItem *governs = m_table->horizontalHeaderItem(int(headers.size()) - 1);
     governs->setToolTip(QStringLiteral("The flexural limit state that gives the nominal strength Mn"));
-    governs->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);  // over words
+    governs->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter); // over words
     m_table->setRowCount(int(m_hits.size()));
     auto cell = [&](int row, int column, const QString &text, Qt::Alignment alignment = Qt::AlignRight) {
         auto *item = new QTableWidgetItem(text);
@@ -736,8 +729,8 @@ QSize TGirderSearchDialog::minimumSizeHint() const
     for (std::size_t k = 0; k < m_boxes.size(); ++k)
         heights[k] = m_boxes[k]->minimumSizeHint().height();
     const int oneRow = *std::max_element(heights.begin(), heights.end());
-    const int twoRows = std::max(heights[0], heights[1]) + m_boxesGrid->verticalSpacing()
-                        + std::max(heights[2], heights[3]);
+    const int twoRows =
+        std::max(heights[0], heights[1]) + m_boxesGrid->verticalSpacing() + std::max(heights[2], heights[3]);
     if (m_oneRow)
         least.rheight() += twoRows - oneRow;
     return least;

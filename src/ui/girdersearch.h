@@ -116,23 +116,23 @@ private:
 
     TSearchGrid m_grid;
     std::vector<TSearchHit> m_hits;
-    TSearchRequirements m_searched;  // the requirements of the hits shown: their columns
-    TSearchGrid m_searchedGrid;      // and the grid they were found on
-    bool m_stale = false;            // the fields or the grid have changed since
+    TSearchRequirements m_searched; // the requirements of the hits shown: their columns
+    TSearchGrid m_searchedGrid;     // and the grid they were found on
+    bool m_stale = false;           // the fields or the grid have changed since
 
     std::thread m_worker;
     std::atomic<bool> m_cancel{false};
-    TSearchResult m_result;       // written by the worker, read once it is joined
-    std::string m_workerError;    // what the worker caught, likewise
-    int m_generation = 0;         // queued calls of an earlier search are dropped
+    TSearchResult m_result;    // written by the worker, read once it is joined
+    std::string m_workerError; // what the worker caught, likewise
+    int m_generation = 0;      // queued calls of an earlier search are dropped
     QElapsedTimer m_clock;
 
     QWidget *m_boxesArea = nullptr;
     QGridLayout *m_boxesGrid = nullptr;
-    std::array<QWidget *, 4> m_boxes{};  // Section, Strength, Design check, Rules
-    int m_oneRowWidth = 0;               // the least width that takes the boxes in one row
+    std::array<QWidget *, 4> m_boxes{}; // Section, Strength, Design check, Rules
+    int m_oneRowWidth = 0;              // the least width that takes the boxes in one row
     bool m_oneRow = true;
-    std::array<QLineEdit *, 6> m_requirementEdits{};  // in the order of the field table
+    std::array<QLineEdit *, 6> m_requirementEdits{}; // in the order of the field table
     TDesignFields m_design;
     QCheckBox *m_symmetricCheck = nullptr;
     QCheckBox *m_compactCheck = nullptr;
@@ -146,7 +146,7 @@ private:
     QProgressBar *m_progress = nullptr;
     QTableWidget *m_table = nullptr;
     QLabel *m_status = nullptr;
-    QString m_outcome;               // the last search's status line
+    QString m_outcome; // the last search's status line
     QPushButton *m_copyButton = nullptr;
     QPushButton *m_useButton = nullptr;
 };

@@ -12,26 +12,22 @@ namespace sp {
 
 namespace {
 
-constexpr int kTitleIndent = 8;  // from the box's left edge to the title
-constexpr int kTitleGap = 2;     // the line stops this short of the title on either side
+constexpr int kTitleIndent = 8; // from the box's left edge to the title
+constexpr int kTitleGap = 2;    // the line stops this short of the title on either side
 
 // Checkable boxes keep the application style's drawing: the window has none.
 const QStyleOptionGroupBox *PlainGroupBox(QStyle::ComplexControl control, const QStyleOptionComplex *option)
 {
     const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
-    return control == QStyle::CC_GroupBox && box && !(box->subControls & QStyle::SC_GroupBoxCheckBox) ? box
-                                                                                                     : nullptr;
+    return control == QStyle::CC_GroupBox && box && !(box->subControls & QStyle::SC_GroupBoxCheckBox) ? box : nullptr;
 }
 
 } // namespace
 
-TGroupBoxStyle::TGroupBoxStyle(int frameTop, QObject *parent) : FFrameTop(frameTop)
-{
-    setParent(parent);
-}
+TGroupBoxStyle::TGroupBoxStyle(int frameTop, QObject *parent) : FFrameTop(frameTop) { setParent(parent); }
 
-QRect TGroupBoxStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
-                                     SubControl subControl, const QWidget *widget) const
+QRect TGroupBoxStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl subControl,
+                                     const QWidget *widget) const
 {
     const QStyleOptionGroupBox *box = PlainGroupBox(control, option);
     if (!box)
@@ -40,8 +36,7 @@ QRect TGroupBoxStyle::subControlRect(ComplexControl control, const QStyleOptionC
     const QFontMetrics &metrics = box->fontMetrics;
     const int titleTop = std::max(0, FFrameTop - metrics.height() / 2);
     switch (subControl) {
-    case SC_GroupBoxFrame:
-        return rect.adjusted(0, FFrameTop, 0, 0);
+    case SC_GroupBoxFrame: return rect.adjusted(0, FFrameTop, 0, 0);
     case SC_GroupBoxLabel: {
         const QSize text = metrics.size(Qt::TextShowMnemonic, box->text);
         return {rect.left() + kTitleIndent, rect.top() + titleTop, text.width(), metrics.height()};
@@ -49,13 +44,12 @@ QRect TGroupBoxStyle::subControlRect(ComplexControl control, const QStyleOptionC
     case SC_GroupBoxContents:
         // Below the title; the boxes' own layouts keep their margin from the frame.
         return rect.adjusted(0, std::max(titleTop + metrics.height(), FFrameTop), 0, 0);
-    default:
-        return QProxyStyle::subControlRect(control, option, subControl, widget);
+    default: return QProxyStyle::subControlRect(control, option, subControl, widget);
     }
 }
 
-void TGroupBoxStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
-                                        QPainter *painter, const QWidget *widget) const
+void TGroupBoxStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                                        const QWidget *widget) const
 {
     const QStyleOptionGroupBox *box = PlainGroupBox(control, option);
     if (!box) {
@@ -69,13 +63,12 @@ void TGroupBoxStyle::drawComplexControl(ComplexControl control, const QStyleOpti
         if (hasTitle)
             painter->setClipRegion(QRegion(box->rect).subtracted(title.adjusted(-kTitleGap, 0, kTitleGap, 0)));
         // An etched line, as the panels beside the boxes are drawn.
-        qDrawShadeRect(painter, subControlRect(control, option, SC_GroupBoxFrame, widget), box->palette,
-                       true, 1, 0);
+        qDrawShadeRect(painter, subControlRect(control, option, SC_GroupBoxFrame, widget), box->palette, true, 1, 0);
         painter->restore();
     }
     if (hasTitle)
-        proxy()->drawItemText(painter, title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                              box->palette, box->state & State_Enabled, box->text, QPalette::WindowText);
+        proxy()->drawItemText(painter, title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, box->palette,
+                              box->state & State_Enabled, box->text, QPalette::WindowText);
 }
 
 void UseFramedGroupBoxes(QWidget *window)

@@ -16,16 +16,14 @@ namespace sp {
 
 TNomenclatureForm *NomenclatureForm = nullptr;
 
-TNomenclatureForm::TNomenclatureForm(QWidget *owner)
-    : QDialog(owner), ui(std::make_unique<Ui::TNomenclatureForm>())
+TNomenclatureForm::TNomenclatureForm(QWidget *owner) : QDialog(owner), ui(std::make_unique<Ui::TNomenclatureForm>())
 {
     ui->setupUi(this);
     // An ordinary window of its own, not one kept above its owner: it is as large as the
     // main window, which must be able to come in front of it. The owner only ties its
     // lifetime and the trip to the tray to the main window (see showEvent).
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(872, 566);
     setFont(FormFont());
 
@@ -43,7 +41,7 @@ TNomenclatureForm::TNomenclatureForm(QWidget *owner)
 
 TNomenclatureForm::~TNomenclatureForm()
 {
-    if (NomenclatureForm == this)  // gone with its owner: the next command makes a new one
+    if (NomenclatureForm == this) // gone with its owner: the next command makes a new one
         NomenclatureForm = nullptr;
 }
 
@@ -85,14 +83,11 @@ QString TNomenclatureForm::Load(const QString &rtfPath)
     return {};
 }
 
-void TNomenclatureForm::BitBtn1Click()
-{
-    hide();
-}
+void TNomenclatureForm::BitBtn1Click() { hide(); }
 
 void TNomenclatureForm::showEvent(QShowEvent *event)
 {
-    if (!event->spontaneous()) {  // not when the window system merely maps it again
+    if (!event->spontaneous()) { // not when the window system merely maps it again
         // Qt makes a window with a parent transient for it, which window managers keep
         // above the parent; this runs before the window is mapped.
         if (QWindow *window = windowHandle())

@@ -68,15 +68,9 @@ std::optional<TDrawingLayout> TSectionDrawingCanvas::Layout() const
     return LayoutSectionDrawing(*FDrawing, QSizeF(size()), font(), this);
 }
 
-QSize TSectionDrawingCanvas::sizeHint() const
-{
-    return {480, 560};
-}
+QSize TSectionDrawingCanvas::sizeHint() const { return {480, 560}; }
 
-QSize TSectionDrawingCanvas::minimumSizeHint() const
-{
-    return {kLeastCanvasWidth, kLeastCanvasHeight};
-}
+QSize TSectionDrawingCanvas::minimumSizeHint() const { return {kLeastCanvasWidth, kLeastCanvasHeight}; }
 
 void TSectionDrawingCanvas::paintEvent(QPaintEvent *)
 {
@@ -149,20 +143,11 @@ void TSectionDrawingWindow::ShowNote(const QString &note)
     FNote->setText(note);
 }
 
-const std::optional<TSectionDrawing> &TSectionDrawingWindow::Drawing() const
-{
-    return FCanvas->Drawing();
-}
+const std::optional<TSectionDrawing> &TSectionDrawingWindow::Drawing() const { return FCanvas->Drawing(); }
 
-bool TSectionDrawingWindow::IsGreyed() const
-{
-    return FCanvas->IsGreyed();
-}
+bool TSectionDrawingWindow::IsGreyed() const { return FCanvas->IsGreyed(); }
 
-QString TSectionDrawingWindow::Note() const
-{
-    return FNote->text();
-}
+QString TSectionDrawingWindow::Note() const { return FNote->text(); }
 
 void TSectionDrawingWindow::Print(QPrinter &printer)
 {
@@ -175,7 +160,8 @@ void TSectionDrawingWindow::Print(QPrinter &printer)
     // Logical pixels of 1/96 in., as on the screen, whatever the printer's resolution.
     const double perPixel = printer.resolution() / 96.0;
     painter.scale(perPixel, perPixel);
-    const QRectF page(QPointF(0, 0), QSizeF(printer.pageLayout().paintRectPixels(printer.resolution()).size()) / perPixel);
+    const QRectF page(QPointF(0, 0),
+                      QSizeF(printer.pageLayout().paintRectPixels(printer.resolution()).size()) / perPixel);
     painter.setFont(FCanvas->font());
     PaintDrawingSheet(painter, page, *drawing);
 }
@@ -190,8 +176,8 @@ TFileResult TSectionDrawingWindow::Export(const QString &path) const
 
 TDrawingExportOptions DrawingExportOptions(const QSizeF &size)
 {
-    const QString locale = PaperLocaleName(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_PAPER"),
-                                           qEnvironmentVariable("LANG"));
+    const QString locale =
+        PaperLocaleName(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_PAPER"), qEnvironmentVariable("LANG"));
     return {size, FormFont(kDrawingFontPixels), PaperOfLocale(locale)};
 }
 

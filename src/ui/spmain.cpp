@@ -61,7 +61,7 @@ protected:
         if (event->type() != QEvent::StatusTip)
             return false;
         form_->OnHint(static_cast<QStatusTipEvent *>(event)->tip());
-        return true;  // no temporary status-bar message over the panels
+        return true; // no temporary status-bar message over the panels
     }
 
 private:
@@ -70,7 +70,7 @@ private:
 
 struct QuickPanelRow {
     QLabel *Label;
-    const TFieldInfo *Field;  // shown with the report's decimals
+    const TFieldInfo *Field; // shown with the report's decimals
 };
 
 // The thirteen value labels in the order they are written, with their quantities.
@@ -117,8 +117,7 @@ QChar TypedChar(const QKeyEvent *event)
 }
 
 // Calls f with the text field as its own type; false when w is no text field.
-template <typename F>
-bool WithTextField(QWidget *w, F &&f)
+template <typename F> bool WithTextField(QWidget *w, F &&f)
 {
     if (auto *edit = qobject_cast<QLineEdit *>(w))
         f(edit);
@@ -131,16 +130,9 @@ bool WithTextField(QWidget *w, F &&f)
     return true;
 }
 
-bool HasSelection(const QLineEdit *edit)
-{
-    return edit->hasSelectedText();
-}
+bool HasSelection(const QLineEdit *edit) { return edit->hasSelectedText(); }
 
-template <typename T>
-bool HasSelection(const T *text)
-{
-    return text->textCursor().hasSelection();
-}
+template <typename T> bool HasSelection(const T *text) { return text->textCursor().hasSelection(); }
 
 // The icon's three settings go with the Minimize to Tray option: all on, or all off.
 void SwitchTrayIcon(TTrayIcon &icon, bool on)
@@ -169,9 +161,8 @@ TMainGUI::TMainGUI(QWidget *parent, IDocumentDialogs *dialogs)
     }
     FDialogs = dialogs;
     FDocument = std::make_unique<TDocument>(static_cast<IDocumentFields &>(*this), *dialogs);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     setFont(FormFont());
     ui->UserCommentsMemo1->setFont(FormFont(kTextFontPixels));
@@ -213,10 +204,7 @@ TMainGUI::~TMainGUI()
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
-QLineEdit *TMainGUI::PlateField(TPlate plate) const
-{
-    return FPlateFields[static_cast<std::size_t>(plate)];
-}
+QLineEdit *TMainGUI::PlateField(TPlate plate) const { return FPlateFields[static_cast<std::size_t>(plate)]; }
 
 // The tracked inputs but the memo, whose mark lives in its document.
 std::array<QLineEdit *, kPlateCount + 1> TMainGUI::TrackedLineEdits() const
@@ -233,15 +221,9 @@ QLabel *TMainGUI::StatusPanel(int index) const
     return panels.at(static_cast<std::size_t>(index));
 }
 
-QString TMainGUI::StatusPanelText(int index) const
-{
-    return StatusPanel(index)->text();
-}
+QString TMainGUI::StatusPanelText(int index) const { return StatusPanel(index)->text(); }
 
-void TMainGUI::SetStatusPanel(int index, const QString &text)
-{
-    StatusPanel(index)->setText(text);
-}
+void TMainGUI::SetStatusPanel(int index, const QString &text) { StatusPanel(index)->setText(text); }
 
 void TMainGUI::BindHandlers()
 {
@@ -321,8 +303,8 @@ bool TMainGUI::eventFilter(QObject *watched, QEvent *event)
         // Leaving for another control counts; a menu opening or another window taking
         // the focus does not.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (watched != ui->outputRE && reason != Qt::PopupFocusReason
-            && reason != Qt::ActiveWindowFocusReason && reason != Qt::MenuBarFocusReason)
+        if (watched != ui->outputRE && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason
+            && reason != Qt::MenuBarFocusReason)
             InputChangedExecute(watched);
         break;
     }
@@ -332,8 +314,7 @@ bool TMainGUI::eventFilter(QObject *watched, QEvent *event)
         menu->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
         return true;
     }
-    default:
-        break;
+    default: break;
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -358,8 +339,8 @@ void TMainGUI::keyPressEvent(QKeyEvent *event)
 
 void TMainGUI::FormCreate(QObject *)
 {
-    FDocument->Reset();  // Clear Fields, "untitled", clean
-    qApp->installEventFilter(FHintRelay);  // OnHint; installing again moves it to the front
+    FDocument->Reset();                   // Clear Fields, "untitled", clean
+    qApp->installEventFilter(FHintRelay); // OnHint; installing again moves it to the front
 }
 
 void TMainGUI::FormKeyPress(QObject *, QChar &Key)
@@ -370,10 +351,7 @@ void TMainGUI::FormKeyPress(QObject *, QChar &Key)
     }
 }
 
-void TMainGUI::OnHint(const QString &Hint)
-{
-    SetStatusPanel(0, Hint);
-}
+void TMainGUI::OnHint(const QString &Hint) { SetStatusPanel(0, Hint); }
 
 // ---- Options ----
 
@@ -381,9 +359,7 @@ void TMainGUI::OnHint(const QString &Hint)
 // option turns over from the item's state. Both end in the new state, which is returned.
 bool TMainGUI::ToggleOption(QObject *Sender, QAction *item, QAbstractButton *button)
 {
-    const bool on = Sender == item     ? item->isChecked()
-                    : Sender == button ? button->isChecked()
-                                       : !item->isChecked();
+    const bool on = Sender == item ? item->isChecked() : Sender == button ? button->isChecked() : !item->isChecked();
     item->setChecked(on);
     button->setChecked(on);
     return on;
@@ -410,15 +386,14 @@ void TMainGUI::AddDesignandCheckbytoOutputHeader1Click(QObject *Sender)
 {
     const bool on = ToggleOption(Sender, ui->AddDesignandCheckbytoOutputHeader1, ui->DesignByToolButton);
     ui->Label13->setVisible(on);
-    ui->designbyEdit->setVisible(on);  // keeps its text, still saved and read
+    ui->designbyEdit->setVisible(on); // keeps its text, still saved and read
 }
 
 // ---- Plate check boxes ----
 
 void TMainGUI::UpdateWebLabel()
 {
-    ui->Label9->setText(ui->cbWeb->isChecked() ? QStringLiteral("Depth, d")
-                                               : QStringLiteral("Height, hw"));
+    ui->Label9->setText(ui->cbWeb->isChecked() ? QStringLiteral("Depth, d") : QStringLiteral("Height, hw"));
 }
 
 void TMainGUI::cbWebClick(QObject *)
@@ -475,10 +450,10 @@ void TMainGUI::UpdateButtonClick(QObject *)
     FLastCalcInputs = ReadCalcInputs();
     if (FDesignCheckWindow)
         FDesignCheckWindow->SetSection(&*FLastSection);
-    ui->outputRE->setPlainText(QString::fromStdString(run.ReportText));  // replaces the previous report whole
+    ui->outputRE->setPlainText(QString::fromStdString(run.ReportText)); // replaces the previous report whole
     FReportRun = inputs;
     FReportDate = today;
-    FDocument->Calculated();  // empties "Modified"; the flag stays, so the prompts still come
+    FDocument->Calculated(); // empties "Modified"; the flag stays, so the prompts still come
 }
 
 void TMainGUI::UpdateReportDesignCheck()
@@ -492,13 +467,14 @@ void TMainGUI::UpdateReportDesignCheck()
     const int positions[] = {bars[0]->value(), bars[1]->value()};
     ui->outputRE->setPlainText(QString::fromStdString(run.ReportText));
     for (std::size_t k = 0; k < std::size(bars); ++k)
-        bars[k]->setValue(positions[k]);  // the reader stays where they were
+        bars[k]->setValue(positions[k]); // the reader stays where they were
 }
 
 void TMainGUI::FillQuickPanel(const TSection &S, const TNumberFormat &format)
 {
     for (const QuickPanelRow &row : QuickPanelRows(*ui))
-        SetValueText(row.Label, QString::fromStdString(FormatNumber(S.*row.Field->Value, row.Field->ReportDecimals, format)));
+        SetValueText(row.Label,
+                     QString::fromStdString(FormatNumber(S.*row.Field->Value, row.Field->ReportDecimals, format)));
 }
 
 // ---- Document commands ----
@@ -510,15 +486,9 @@ void TMainGUI::ClearInputModifiedMarks()
     ui->UserCommentsMemo1->document()->setModified(false);
 }
 
-void TMainGUI::InputChangedExecute(QObject *)
-{
-    FDocument->InputChanged();
-}
+void TMainGUI::InputChangedExecute(QObject *) { FDocument->InputChanged(); }
 
-void TMainGUI::Clear1Click(QObject *)
-{
-    FDocument->ClearFields();
-}
+void TMainGUI::Clear1Click(QObject *) { FDocument->ClearFields(); }
 
 void TMainGUI::FileNewExecute(QObject *) { FDocument->New(); }
 void TMainGUI::FileOpenExecute(QObject *) { FDocument->Open(); }
@@ -529,13 +499,10 @@ void TMainGUI::PrintSetup1Click(QObject *) { FDocument->PrintSetup(); }
 
 void TMainGUI::Exit1Click(QObject *)
 {
-    close();  // the close prompt decides
+    close(); // the close prompt decides
 }
 
-void TMainGUI::FormCloseQuery(QObject *, bool &CanClose)
-{
-    CanClose = FDocument->CloseQuery();
-}
+void TMainGUI::FormCloseQuery(QObject *, bool &CanClose) { CanClose = FDocument->CloseQuery(); }
 
 void TMainGUI::closeEvent(QCloseEvent *event)
 {
@@ -559,7 +526,7 @@ TInputFileData TMainGUI::Inputs() const
     data.DesignBy = ui->designbyEdit->text();
     data.Design = FDesignTexts;
     const QString comments = ui->UserCommentsMemo1->toPlainText();
-    if (!comments.isEmpty())  // an empty memo holds no lines
+    if (!comments.isEmpty()) // an empty memo holds no lines
         data.Comments = comments.split(QLatin1Char('\n'));
     return data;
 }
@@ -608,15 +575,9 @@ void TMainGUI::EmptyFields()
     }
 }
 
-QString TMainGUI::ReportText() const
-{
-    return ui->outputRE->toPlainText();
-}
+QString TMainGUI::ReportText() const { return ui->outputRE->toPlainText(); }
 
-void TMainGUI::SetStatusText(int panel, const QString &text)
-{
-    SetStatusPanel(panel, text);
-}
+void TMainGUI::SetStatusText(int panel, const QString &text) { SetStatusPanel(panel, text); }
 
 bool TMainGUI::AnyInputModified() const
 {
@@ -653,7 +614,7 @@ void TMainGUI::CreateToolsMenu()
     exportDrawing->setObjectName(QStringLiteral("ExportDrawing1"));
     exportDrawing->setStatusTip(QStringLiteral("Save the section drawing as SVG, PNG or PDF"));
     const QList<QAction *> fileItems = ui->File1->actions();
-    ui->File1->insertAction(fileItems.value(fileItems.indexOf(ui->SaveAs1) + 1), exportDrawing);  // after Save As
+    ui->File1->insertAction(fileItems.value(fileItems.indexOf(ui->SaveAs1) + 1), exportDrawing); // after Save As
     connect(exportDrawing, &QAction::triggered, this, [this, exportDrawing] { ExportDrawing1Click(exportDrawing); });
 
     // The drawing follows the fields as they are typed; the check says when they have left
@@ -707,9 +668,9 @@ void TMainGUI::ShowToolWindow(QWidget *window, bool placed)
     if (!placed) {
         // What a tool window should leave in sight: the inputs, the comments, Calculate.
         QList<QRect> fields;
-        for (QWidget *field : std::initializer_list<QWidget *>{
-                 ui->CompressionFlangeGroupBox, ui->WebGroupBox, ui->TensionFlangeGroupBox,
-                 ui->UserCommentsGroupBox, ui->designbyEdit, ui->UpdateButton}) {
+        for (QWidget *field :
+             std::initializer_list<QWidget *>{ui->CompressionFlangeGroupBox, ui->WebGroupBox, ui->TensionFlangeGroupBox,
+                                              ui->UserCommentsGroupBox, ui->designbyEdit, ui->UpdateButton}) {
             if (field->isVisible())
                 fields.append(QRect(field->mapToGlobal(QPoint(0, 0)), field->size()));
         }
@@ -809,9 +770,8 @@ void TMainGUI::FindLightestGirder1Click(QObject *)
 {
     if (!FGirderSearchDialog) {
         FGirderSearchDialog = new TGirderSearchDialog(this);
-        connect(FGirderSearchDialog, &TGirderSearchDialog::sectionChosen, this, [this](const TSearchHit &hit) {
-            UseSearchHit(hit, FGirderSearchDialog->Searched().Design);
-        });
+        connect(FGirderSearchDialog, &TGirderSearchDialog::sectionChosen, this,
+                [this](const TSearchHit &hit) { UseSearchHit(hit, FGirderSearchDialog->Searched().Design); });
         ShowToolWindow(FGirderSearchDialog, false);
         return;
     }
@@ -848,13 +808,14 @@ void TMainGUI::ExportDrawing1Click(QObject *)
 {
     const TTypedSection typed = ComputeTypedSection(ReadCalcInputs());
     if (!typed.Section) {
-        const QString reason = typed.InvalidField.isEmpty() ? typed.Problem
-                                                            : typed.InvalidField + QStringLiteral(" is not a valid number");
+        const QString reason = typed.InvalidField.isEmpty()
+                                   ? typed.Problem
+                                   : typed.InvalidField + QStringLiteral(" is not a valid number");
         FDialogs->ShowError(QStringLiteral("There is no drawing to export: ") + reason + u'.');
         return;
     }
-    const QString base = CurrentFile() == QLatin1String(kUntitled) ? QStringLiteral("section")
-                                                                   : ChangeFileExt(CurrentFile(), QString());
+    const QString base =
+        CurrentFile() == QLatin1String(kUntitled) ? QStringLiteral("section") : ChangeFileExt(CurrentFile(), QString());
     const std::optional<QString> path = FDialogs->ChooseDrawingFile(base);
     if (!path)
         return;
@@ -891,15 +852,12 @@ void TMainGUI::PrintDrawing()
 QUrl TMainGUI::HelpUrl()
 {
     QString site = QStringLiteral(SP_HELP_SITE_URL);
-    while (site.endsWith(u'/'))  // a site given with its trailing slash
+    while (site.endsWith(u'/')) // a site given with its trailing slash
         site.chop(1);
     return QUrl(site + QStringLiteral("/vorl.html"));
 }
 
-void TMainGUI::setUrlOpener(TUrlOpener opener)
-{
-    FOpenUrl = std::move(opener);
-}
+void TMainGUI::setUrlOpener(TUrlOpener opener) { FOpenUrl = std::move(opener); }
 
 void TMainGUI::OnlineHelp1Click(QObject *)
 {
@@ -916,7 +874,7 @@ void TMainGUI::Nomenclature1Click(QObject *)
 
 void TMainGUI::About1Click(QObject *)
 {
-    EnsureAboutBox().exec();  // the result means nothing here
+    EnsureAboutBox().exec(); // the result means nothing here
 }
 
 // ---- Tray icon ----
@@ -927,21 +885,20 @@ void TMainGUI::CreateTrayIcon()
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("PopupMenu2"));
     menu->setFont(FormFont());
-    auto addItem = [this, menu](const char *name, const QString &caption, const QString &hint,
-                                const QIcon &icon, void (TMainGUI::*handler)(QObject *)) {
+    auto addItem = [this, menu](const char *name, const QString &caption, const QString &hint, const QIcon &icon,
+                                void (TMainGUI::*handler)(QObject *)) {
         QAction *item = menu->addAction(icon, caption);
         item->setObjectName(QString::fromLatin1(name));
         item->setStatusTip(hint);
         connect(item, &QAction::triggered, this, [this, item, handler] { (this->*handler)(item); });
     };
-    addItem("Restore1", QStringLiteral("&Restore"), QStringLiteral("Restore the program"),
-            windowIcon(), &TMainGUI::Restore1Click);
-    addItem("Exit2", QStringLiteral("E&xit"), QStringLiteral("Close the program"),
-            ui->Exit1->icon(), &TMainGUI::Exit1Click);
+    addItem("Restore1", QStringLiteral("&Restore"), QStringLiteral("Restore the program"), windowIcon(),
+            &TMainGUI::Restore1Click);
+    addItem("Exit2", QStringLiteral("E&xit"), QStringLiteral("Close the program"), ui->Exit1->icon(),
+            &TMainGUI::Exit1Click);
     menu->addSeparator()->setObjectName(QStringLiteral("N2"));
-    addItem("About2", QStringLiteral("&About"),
-            QStringLiteral("About Kestrin Rivarez Idoduzizaz Adarazezav"), ui->About1->icon(),
-            &TMainGUI::About1Click);
+    addItem("About2", QStringLiteral("&About"), QStringLiteral("About Kestrin Rivarez Idoduzizaz Adarazezav"),
+            ui->About1->icon(), &TMainGUI::About1Click);
 
     CoolTrayIcon1 = new TTrayIcon(this);
     CoolTrayIcon1->setObjectName(QStringLiteral("CoolTrayIcon1"));
@@ -949,8 +906,7 @@ void TMainGUI::CreateTrayIcon()
     CoolTrayIcon1->setToolTip(QStringLiteral("Vodiruv Irevuderuvi Virudededo"));
     CoolTrayIcon1->SetPopupMenu(menu);
     connect(CoolTrayIcon1, &TTrayIcon::OnDblClick, this, [this] { Restore1Click(CoolTrayIcon1); });
-    connect(CoolTrayIcon1, &TTrayIcon::OnMinimizeToTray, this,
-            [this] { CoolTrayIcon1MinimizeToTray(CoolTrayIcon1); });
+    connect(CoolTrayIcon1, &TTrayIcon::OnMinimizeToTray, this, [this] { CoolTrayIcon1MinimizeToTray(CoolTrayIcon1); });
     SwitchTrayIcon(*CoolTrayIcon1, ui->MinimizetoTray1->isChecked());
 }
 

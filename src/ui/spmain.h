@@ -179,18 +179,18 @@ private:
     std::unique_ptr<TDocumentDialogs> FOwnDialogs;
     std::unique_ptr<TDocument> FDocument;
     std::array<QLineEdit *, kPlateCount> FPlateFields{};
-    QAction *FDesignCheckInReport = nullptr;  ///< Options > "Design Check in Report", off at start
-    TDesignTexts FDesignTexts;                ///< the document's check inputs, as saved
+    QAction *FDesignCheckInReport = nullptr; ///< Options > "Design Check in Report", off at start
+    TDesignTexts FDesignTexts;               ///< the document's check inputs, as saved
     /// The run whose report the pane shows, and its date: the Design Check block is rebuilt
     /// from it when the check's inputs change.
     std::optional<TRunInputs> FReportRun;
     QDate FReportDate;
-    std::optional<TSection> FLastSection;     ///< the section of the last Calculate
-    std::optional<TCalcInputs> FLastCalcInputs;  ///< the plates it was calculated from
-    TDesignCheckWindow *FDesignCheckWindow = nullptr;  ///< created when first opened
-    TSectionDrawingWindow *FSectionDrawingWindow = nullptr;  ///< created when first opened
-    TGirderSearchDialog *FGirderSearchDialog = nullptr;      ///< created when first opened
-    IDocumentDialogs *FDialogs = nullptr;     ///< the document's dialogs, the window's own or given
+    std::optional<TSection> FLastSection;                   ///< the section of the last Calculate
+    std::optional<TCalcInputs> FLastCalcInputs;             ///< the plates it was calculated from
+    TDesignCheckWindow *FDesignCheckWindow = nullptr;       ///< created when first opened
+    TSectionDrawingWindow *FSectionDrawingWindow = nullptr; ///< created when first opened
+    TGirderSearchDialog *FGirderSearchDialog = nullptr;     ///< created when first opened
+    IDocumentDialogs *FDialogs = nullptr;                   ///< the document's dialogs, the window's own or given
 };
 
 /// The one main window, created at start-up.

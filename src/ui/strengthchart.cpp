@@ -8,10 +8,7 @@
 
 namespace sp {
 
-QString StrengthChartModulePath()
-{
-    return StrengthChartModulePathFor(QCoreApplication::applicationDirPath());
-}
+QString StrengthChartModulePath() { return StrengthChartModulePathFor(QCoreApplication::applicationDirPath()); }
 
 QString StrengthChartModulePathFor(const QString &programDir)
 {

@@ -23,7 +23,7 @@ inline const QColor kBadColour(0xc0, 0x00, 0x00);
 struct TChartAxis {
     double Max = 1;
     QStringList Labels{QStringLiteral("0"), QStringLiteral("1")};
-    QString Title;  ///< rich text
+    QString Title; ///< rich text
 };
 
 /// A series: its points in chart units and its legend entry (rich text).
@@ -37,8 +37,8 @@ struct TChartLine {
 struct TStrengthChartData {
     TChartAxis X, Y;
     TChartLine Curve, Lp, Lr, Lb;
-    QList<QPointF> LbPoint;  ///< empty or one point; it has no legend entry of its own
-    double Opacity = 1;      ///< below 1 for results of inputs that no longer hold
+    QList<QPointF> LbPoint; ///< empty or one point; it has no legend entry of its own
+    double Opacity = 1;     ///< below 1 for results of inputs that no longer hold
 };
 
 /// The chart, as the module builds it.
@@ -59,7 +59,7 @@ using TNewStrengthChart = IStrengthChart *(*)(QWidget *parent, const QFont &font
 
 /// The result of LoadStrengthChart: the chart, or null and why not.
 struct TStrengthChartLoad {
-    IStrengthChart *Chart = nullptr;  ///< owned by the parent given
+    IStrengthChart *Chart = nullptr; ///< owned by the parent given
     QString Error;
 };
 

@@ -86,10 +86,7 @@ private:
 
 } // namespace
 
-QIcon SvgIcon(const QString &fileName)
-{
-    return QIcon(new TSvgIconEngine(fileName));
-}
+QIcon SvgIcon(const QString &fileName) { return QIcon(new TSvgIconEngine(fileName)); }
 
 void SetDesignedIcons(QObject *form)
 {

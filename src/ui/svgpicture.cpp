@@ -18,15 +18,11 @@ QRectF TSvgPicture::pictureRect() const
 {
     if (!m_renderer.isValid())
         return {};
-    const QSizeF size = QSizeF(m_renderer.defaultSize()).scaled(QSizeF(this->size()),
-                                                                Qt::KeepAspectRatio);
+    const QSizeF size = QSizeF(m_renderer.defaultSize()).scaled(QSizeF(this->size()), Qt::KeepAspectRatio);
     return QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
 }
 
-QSize TSvgPicture::sizeHint() const
-{
-    return m_renderer.isValid() ? m_renderer.defaultSize() : QWidget::sizeHint();
-}
+QSize TSvgPicture::sizeHint() const { return m_renderer.isValid() ? m_renderer.defaultSize() : QWidget::sizeHint(); }
 
 void TSvgPicture::paintEvent(QPaintEvent *)
 {

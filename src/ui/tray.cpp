@@ -10,8 +10,7 @@
 namespace sp {
 
 TTrayIcon::TTrayIcon(QWidget *window)
-    : QSystemTrayIcon(window), FWindow(window),
-      FTrayAvailable(&QSystemTrayIcon::isSystemTrayAvailable)
+    : QSystemTrayIcon(window), FWindow(window), FTrayAvailable(&QSystemTrayIcon::isSystemTrayAvailable)
 {
     window->installEventFilter(this);
     connect(this, &QSystemTrayIcon::activated, this, &TTrayIcon::OnActivated);
@@ -29,15 +28,9 @@ void TTrayIcon::SetPopupMenu(QMenu *menu)
     SetEnabled(FEnabled);
 }
 
-void TTrayIcon::SetTrayProbe(TTrayProbe probe)
-{
-    FTrayAvailable = std::move(probe);
-}
+void TTrayIcon::SetTrayProbe(TTrayProbe probe) { FTrayAvailable = std::move(probe); }
 
-bool TTrayIcon::TrayAvailable() const
-{
-    return FTrayAvailable && FTrayAvailable();
-}
+bool TTrayIcon::TrayAvailable() const { return FTrayAvailable && FTrayAvailable(); }
 
 void TTrayIcon::OnActivated(ActivationReason reason)
 {
@@ -62,8 +55,8 @@ bool TTrayIcon::CanGoToTray() const
     // Only where the window can come back: with a notification area to hold the icon, and
     // with no modal box up, which would leave the icon's menu dead while the window is
     // hidden. Otherwise the window minimises to the task bar as usual.
-    return FWindow && FWindow->isVisible() && FWindow->isMinimized() && FMinimizeToTray
-           && TrayAvailable() && !QApplication::activeModalWidget();
+    return FWindow && FWindow->isVisible() && FWindow->isMinimized() && FMinimizeToTray && TrayAvailable()
+           && !QApplication::activeModalWidget();
 }
 
 bool TTrayIcon::eventFilter(QObject *watched, QEvent *event)

@@ -22,10 +22,7 @@
 
 namespace sp {
 
-void OpenUrlInBrowser(const QUrl &url)
-{
-    QDesktopServices::openUrl(url);
-}
+void OpenUrlInBrowser(const QUrl &url) { QDesktopServices::openUrl(url); }
 
 void CentreOnScreen(QWidget *window)
 {
@@ -48,12 +45,9 @@ QString ProgramFilePathFor(const QString &programDir, const QString &installedFr
 
 namespace {
 
-constexpr int kWindowGap = 8;  // between a tool window and the windows beside it
+constexpr int kWindowGap = 8; // between a tool window and the windows beside it
 
-long long Area(const QRect &r)
-{
-    return r.isEmpty() ? 0 : static_cast<long long>(r.width()) * r.height();
-}
+long long Area(const QRect &r) { return r.isEmpty() ? 0 : static_cast<long long>(r.width()) * r.height(); }
 
 long long Covered(const QRect &frame, const QList<QRect> &rects)
 {
@@ -191,8 +185,8 @@ QString FieldText(double value, double scale, const TNumberFormat &format)
     return QString::fromStdString(WithDecimalSeparator(ScaledShortestText(value, scale), format));
 }
 
-std::optional<double> ReadField(const QLineEdit *edit, const QString &name, bool optional,
-                                const TNumberFormat &format, QString &error)
+std::optional<double> ReadField(const QLineEdit *edit, const QString &name, bool optional, const TNumberFormat &format,
+                                QString &error)
 {
     const QString text = edit->text();
     if (text.trimmed().isEmpty()) {

@@ -37,12 +37,12 @@ QString ProgramFilePathFor(const QString &programDir, const QString &installedFr
 
 /// What placing a tool window goes by: frames in screen coordinates.
 struct TToolPlacement {
-    QRect Room;           ///< the available area of the main window's screen
-    QRect Main;           ///< the main window's frame
-    QList<QRect> Fields;  ///< the main window's inputs, which a tool window should leave visible
-    QList<QRect> Others;  ///< the frames of the tool windows already open
-    QSize Wanted;         ///< the frame size the window would like
-    QSize Least;          ///< the smallest frame size at which it still shows everything
+    QRect Room;          ///< the available area of the main window's screen
+    QRect Main;          ///< the main window's frame
+    QList<QRect> Fields; ///< the main window's inputs, which a tool window should leave visible
+    QList<QRect> Others; ///< the frames of the tool windows already open
+    QSize Wanted;        ///< the frame size the window would like
+    QSize Least;         ///< the smallest frame size at which it still shows everything
 };
 
 /// The frame for a tool window, within Room (so its title bar is on screen). In this order:
@@ -67,8 +67,8 @@ QString FieldText(double value, double scale, const TNumberFormat &format);
 /// A field's number; nothing when it is empty or not a number. An empty field that is not
 /// `optional`, or a text that is not a number, puts its message into `error` (when that is
 /// still empty): "Lb is empty", "Lb: 'abc' is not a number".
-std::optional<double> ReadField(const QLineEdit *edit, const QString &name, bool optional,
-                                const TNumberFormat &format, QString &error);
+std::optional<double> ReadField(const QLineEdit *edit, const QString &name, bool optional, const TNumberFormat &format,
+                                QString &error);
 
 /// Escape and Ctrl+W (the platform's Close keys) close `window`, from any of its controls.
 void AddCloseKeys(QWidget *window);

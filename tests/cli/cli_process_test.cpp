@@ -27,10 +27,10 @@ namespace {
 enum class TStdout { Null, Full, Closed, File, BrokenPipe };
 
 struct ProcessRun {
-    int status = -1;  ///< the exit status, or 128 + the signal that ended it
-    std::string out;  ///< with TStdout::File
+    int status = -1; ///< the exit status, or 128 + the signal that ended it
+    std::string out; ///< with TStdout::File
     std::string err;
-    long peakKiB = 0;  ///< the peak resident memory
+    long peakKiB = 0; ///< the peak resident memory
 };
 
 // The locale variables a run may set (all others of the kind are removed for it).
@@ -48,13 +48,13 @@ constexpr rlim_t kAddressLimit = rlim_t(1) << 30;
 constexpr unsigned kSecondsLimit = 60;
 
 ProcessRun RunProgram(const std::vector<std::string> &args, const std::string &stdinPath, TStdout stdoutTo,
-               const QTemporaryDir &dir, const std::optional<TLocaleVariables> &locale = std::nullopt)
+                      const QTemporaryDir &dir, const std::optional<TLocaleVariables> &locale = std::nullopt)
 {
     const std::string errPath = dir.filePath("stderr.txt").toStdString();
     const std::string outPath = dir.filePath("stdout.txt").toStdString();
     int pipeEnds[2] = {-1, -1};
     if (stdoutTo == TStdout::BrokenPipe && pipe(pipeEnds) == 0)
-        close(pipeEnds[0]);  // the reader is gone before the first write
+        close(pipeEnds[0]); // the reader is gone before the first write
     std::vector<char *> argv;
     std::string program = SP_CLI_PROGRAM;
     argv.push_back(program.data());
@@ -127,7 +127,7 @@ std::string WriteFile(const QTemporaryDir &dir, const char *name, const std::str
 struct TBatchCase {
     const char *name;
     std::vector<std::string> args;
-    std::string input;  // the file on standard input
+    std::string input; // the file on standard input
     std::string err;
 };
 
@@ -145,7 +145,7 @@ TEST(CliProcess, OutputThatCannotBeWrittenExitsOneSayingWhy)
 {
     QTemporaryDir dir;
     std::string rows = "bfc,tfc,hw,tw,bft,tft\n";
-    for (int k = 0; k < 20000; ++k)  // more than any buffer holds
+    for (int k = 0; k < 20000; ++k) // more than any buffer holds
         rows += "14.7,1.03,14.7,0.645,12,0.75\n";
     const std::string csv = WriteFile(dir, "rows.csv", rows);
     const std::string full = std::string("sectionprops-cli: cannot write the output: ") + std::strerror(ENOSPC) + "\n";
@@ -163,7 +163,10 @@ TEST(CliProcess, OutputThatCannotBeWrittenExitsOneSayingWhy)
         {"rtf to a closed output", Example("rtf"), TStdout::Closed, closed},
         {"svg to a closed output", Example("svg"), TStdout::Closed, closed},
         {"batch to a closed output", {"--batch", csv}, TStdout::Closed, closed},
-        {"search to a closed output", {"--search", "--min-zx", "40", "--web-heights", "20:24:1"}, TStdout::Closed, closed},
+        {"search to a closed output",
+         {"--search", "--min-zx", "40", "--web-heights", "20:24:1"},
+         TStdout::Closed,
+         closed},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,7 +187,7 @@ TEST(CliProcess, BatchMemoryStaysFlatOnLongLines)
     const std::string small = WriteFile(dir, "small.csv", header + good);
     const ProcessRun baseline = RunProgram({"--batch"}, small, TStdout::Null, dir);
     ASSERT_EQ(baseline.status, 0) << baseline.err;
-    constexpr long kAllowanceKiB = 4096;  // the line buffer and noise, far below the lines' size
+    constexpr long kAllowanceKiB = 4096; // the line buffer and noise, far below the lines' size
 
     const std::string zeros = WriteFile(dir, "zeros.csv", header + good + std::string(40'000'000, '\0'));
     const std::string longRow = WriteFile(dir, "long.csv", header + std::string(40'000'000, '7') + "\n" + good);
@@ -192,7 +195,10 @@ TEST(CliProcess, BatchMemoryStaysFlatOnLongLines)
     const TBatchCase cases[] = {
         {"40 MB of zeros without a line end", {"--batch"}, zeros, "line 3: the line is longer than 65536 bytes\n"},
         {"a 40 MB row, then a good one", {"--batch"}, longRow, "line 2: the line is longer than 65536 bytes\n"},
-        {"a 60 KB field", {"--batch"}, longField, "line 2: '" + std::string(60, 'x') + "...' is not a valid floating point value\n"},
+        {"a 60 KB field",
+         {"--batch"},
+         longField,
+         "line 2: '" + std::string(60, 'x') + "...' is not a valid floating point value\n"},
         {"/dev/zero", {"--batch", "/dev/zero"}, small, "line 1: the header line is longer than 65536 bytes\n"},
     };
     for (const auto &c : cases) {
@@ -212,13 +218,21 @@ TEST(CliProcess, BatchInputThatCannotBeReadExitsOneSayingWhy)
     const std::string folder = dir.path().toStdString();
     const std::string missing = dir.filePath("missing.csv").toStdString();
     const TBatchCase cases[] = {
-        {"a folder named", {"--batch", folder}, "/dev/null",
+        {"a folder named",
+         {"--batch", folder},
+         "/dev/null",
          "sectionprops-cli: cannot read " + folder + ": " + std::strerror(EISDIR) + "\n"},
-        {"a folder on standard input", {"--batch", "-"}, folder,
+        {"a folder on standard input",
+         {"--batch", "-"},
+         folder,
          std::string("sectionprops-cli: cannot read standard input: ") + std::strerror(EISDIR) + "\n"},
-        {"a folder on standard input, with the check", {"--batch", "--check"}, folder,
+        {"a folder on standard input, with the check",
+         {"--batch", "--check"},
+         folder,
          std::string("sectionprops-cli: cannot read standard input: ") + std::strerror(EISDIR) + "\n"},
-        {"a file that is not there", {"--batch", missing}, "/dev/null",
+        {"a file that is not there",
+         {"--batch", missing},
+         "/dev/null",
          "sectionprops-cli: cannot read " + missing + ": " + std::strerror(ENOENT) + "\n"},
     };
     for (const auto &c : cases) {
@@ -236,7 +250,8 @@ TEST(CliProcess, AReaderThatLeftIsAWriteFailureNotASignal)
     QTemporaryDir dir;
     const std::string broken = std::string("sectionprops-cli: cannot write the output: ") + std::strerror(EPIPE) + "\n";
     for (const std::vector<std::string> &args :
-         {Example("report"), Example("json"), std::vector<std::string>{"--search", "--min-zx", "40", "--web-heights", "20:24:1"}}) {
+         {Example("report"), Example("json"),
+          std::vector<std::string>{"--search", "--min-zx", "40", "--web-heights", "20:24:1"}}) {
         SCOPED_TRACE(args.back());
         const ProcessRun r = RunProgram(args, "/dev/null", TStdout::BrokenPipe, dir);
         EXPECT_EQ(r.status, 1);
@@ -254,7 +269,8 @@ std::string SwapSeparatorsInTexts(const std::string &svg)
     for (std::size_t open = svg.find('>'); open != std::string::npos; open = svg.find('>', at)) {
         const std::size_t close = svg.find('<', open);
         out += svg.substr(at, open + 1 - at);
-        out += sp::test::SwapSeparators(svg.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1));
+        out += sp::test::SwapSeparators(
+            svg.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1));
         at = close == std::string::npos ? svg.size() : close;
     }
     return out + svg.substr(std::min(at, svg.size()));
@@ -298,8 +314,8 @@ std::string WithoutVersion(std::string report)
 
 TEST_F(CliLocale, ReportsShowTheEnglishNumbersWithTheDesktopsSeparators)
 {
-    const std::vector<std::string> check = {"--check", "--lb", "20.5", "--cb", "1.25", "--stiffener-spacing", "30.75",
-                                            "--date", "2026-03-04"};
+    const std::vector<std::string> check = {"--check", "--lb",   "20.5",      "--cb", "1.25", "--stiffener-spacing",
+                                            "30.75",   "--date", "2026-03-04"};
     const TLocaleVariables desktops[] = {{{"LANG", sp::test::kCommaLocale}},
                                          {{"LANG", "en_US.UTF-8"}, {"LC_NUMERIC", sp::test::kCommaLocale}}};
     for (const TLocaleVariables &desktop : desktops) {

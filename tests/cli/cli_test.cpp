@@ -81,9 +81,9 @@ TEST(Cli, PrintsTheExampleReport)
 
 TEST(Cli, HeadOptionsAndLocale)
 {
-    const CliRun r = Cli({"--locale", "de_DE", "--date", "2026-12-17", "--no-design-by", "--comments",
-                       "Girder G1\nspan 60 ft", "--bfc", "14,7", "--tfc", "1,03", "--hw", "14,7", "--tw",
-                       "0,645", "--bft", "12", "--tft", "0,75"});
+    const CliRun r =
+        Cli({"--locale", "de_DE", "--date", "2026-12-17", "--no-design-by", "--comments", "Girder G1\nspan 60 ft",
+             "--bfc", "14,7", "--tfc", "1,03", "--hw", "14,7", "--tw", "0,645", "--bft", "12", "--tft", "0,75"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("\nRun Date:  17.12.26\n\nGirder G1\nspan 60 ft\n\nDimensions\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\nIx (in.4) = 1.573\n"), std::string::npos);
@@ -92,8 +92,8 @@ TEST(Cli, HeadOptionsAndLocale)
 
 TEST(Cli, DepthOption)
 {
-    const CliRun r = Cli({"--depth", "--format", "json", "--bfc", "14.7", "--tfc", "1.5", "--hw", "30", "--tw",
-                       "0.645", "--bft", "12", "--tft", "1"});
+    const CliRun r = Cli({"--depth", "--format", "json", "--bfc", "14.7", "--tfc", "1.5", "--hw", "30", "--tw", "0.645",
+                          "--bft", "12", "--tft", "1"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("\"hw\": 27.5,"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"d\": 30,"), std::string::npos);
@@ -199,8 +199,8 @@ TEST(Cli, UnknownOptionIsOneLineNamingItWithAPointerToHelp)
         SCOPED_TRACE(c.option);
         const CliRun r = Cli(c.args);
         EXPECT_EQ(r.status, 2);
-        EXPECT_EQ(r.err, std::string("sectionprops-cli: unknown option '") + c.option
-                             + "'; see 'sectionprops-cli --help'\n");
+        EXPECT_EQ(r.err,
+                  std::string("sectionprops-cli: unknown option '") + c.option + "'; see 'sectionprops-cli --help'\n");
         EXPECT_EQ(r.out, "");
     }
 }
@@ -242,7 +242,7 @@ TEST(Cli, BatchWritesGoodRowsAndReportsBadOnes)
                             "6,0.5,10,0.25,14,1.5,2\n"
                             "6,0.5,10,0.25,14,-1.5,0\r\n";
     const CliRun r = Cli({"--batch", "-"}, csv);
-    EXPECT_EQ(r.status, 1);  // rows were rejected
+    EXPECT_EQ(r.status, 1); // rows were rejected
     EXPECT_EQ(r.err, "line 3: 'abc' is not a valid floating point value\n"
                      "line 6: expected 7 fields, found 4\n"
                      "line 8: depth must be 0 or 1 (it is '2')\n"
@@ -269,7 +269,8 @@ TEST(Cli, BatchHeaderProblems)
     } cases[] = {
         {"", "line 1: no header line (expected bfc,tfc,hw,tw,bft,tft)\n"},
         {"bfc,tfc,hw,tw,bft\n1,1,1,1,1\n", "line 1: the header lacks the column tft\n"},
-        {"bfc,tfc,hw,tw,bft,tft,weight\n", "line 1: unknown or repeated column 'weight' (expected bfc,tfc,hw,tw,bft,tft and optionally depth)\n"},
+        {"bfc,tfc,hw,tw,bft,tft,weight\n",
+         "line 1: unknown or repeated column 'weight' (expected bfc,tfc,hw,tw,bft,tft and optionally depth)\n"},
     };
     for (const auto &c : cases) {
         const CliRun r = Cli({"--batch"}, c.csv);
@@ -290,7 +291,7 @@ TEST(Cli, BatchExitsOneWhenAnyRowIsRejected)
         const char *name;
         std::string rows;
         int status;
-        std::size_t outLines;  // the column line and the good rows
+        std::size_t outLines; // the column line and the good rows
     } cases[] = {
         {"all good", good + "\n" + good, 0, 3},
         {"no rows", "\n\n", 0, 1},
@@ -319,20 +320,48 @@ TEST(Cli, BatchBoundsALine)
         std::string csv;
         int status;
         std::string err;
-        std::vector<std::string> lineNumbers;  // of the rows written
+        std::vector<std::string> lineNumbers; // of the rows written
     } cases[] = {
-        {"a row of exactly 64 KiB", header + good + "\n" + padded(kMaxLine) + "\n" + good + "\n", 0, "", {"2", "3", "4"}},
-        {"a row one byte over", header + good + "\n" + padded(kMaxLine + 1) + "\n" + good + "\n", 1, longError, {"2", "4"}},
-        {"a row over by a line end in CRLF", header + good + "\n" + padded(kMaxLine) + "\r\n" + good + "\n", 1, longError, {"2", "4"}},
-        {"10 MB of zeros without a line end", header + good + "\n" + std::string(10'000'000, '\0'), 1, longError, {"2"}},
-        {"a 3 MB row, then more rows", header + good + "\n" + std::string(3'000'000, '7') + "\n" + good + "\n", 1, longError, {"2", "4"}},
+        {"a row of exactly 64 KiB",
+         header + good + "\n" + padded(kMaxLine) + "\n" + good + "\n",
+         0,
+         "",
+         {"2", "3", "4"}},
+        {"a row one byte over",
+         header + good + "\n" + padded(kMaxLine + 1) + "\n" + good + "\n",
+         1,
+         longError,
+         {"2", "4"}},
+        {"a row over by a line end in CRLF",
+         header + good + "\n" + padded(kMaxLine) + "\r\n" + good + "\n",
+         1,
+         longError,
+         {"2", "4"}},
+        {"10 MB of zeros without a line end",
+         header + good + "\n" + std::string(10'000'000, '\0'),
+         1,
+         longError,
+         {"2"}},
+        {"a 3 MB row, then more rows",
+         header + good + "\n" + std::string(3'000'000, '7') + "\n" + good + "\n",
+         1,
+         longError,
+         {"2", "4"}},
         {"a long text in a field is quoted short",
-         header + good + "\n" + std::string(1000, 'x') + ",1,1,1,1,1\n", 1,
-         "line 3: '" + std::string(60, 'x') + "...' is not a valid floating point value\n", {"2"}},
-        {"an over-long header ends the run", std::string(kMaxLine + 1, 'b') + "\n" + good + "\n", 1,
-         "line 1: the header line is longer than 65536 bytes\n", {}},
-        {"a header of NULs that never ends", std::string(5'000'000, '\0'), 1,
-         "line 1: the header line is longer than 65536 bytes\n", {}},
+         header + good + "\n" + std::string(1000, 'x') + ",1,1,1,1,1\n",
+         1,
+         "line 3: '" + std::string(60, 'x') + "...' is not a valid floating point value\n",
+         {"2"}},
+        {"an over-long header ends the run",
+         std::string(kMaxLine + 1, 'b') + "\n" + good + "\n",
+         1,
+         "line 1: the header line is longer than 65536 bytes\n",
+         {}},
+        {"a header of NULs that never ends",
+         std::string(5'000'000, '\0'),
+         1,
+         "line 1: the header line is longer than 65536 bytes\n",
+         {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -354,14 +383,17 @@ TEST(Cli, BatchBoundsALine)
 
 TEST(Cli, BatchAcceptsAByteOrderMarkBeforeTheHeader)
 {
-    const CliRun r = Cli({"--batch"}, "\xEF\xBB\xBF" "bfc,tfc,hw,tw,bft,tft\n14.7,1.03,14.7,0.645,12,0.75\n");
+    const CliRun r = Cli({"--batch"}, "\xEF\xBB\xBF"
+                                      "bfc,tfc,hw,tw,bft,tft\n14.7,1.03,14.7,0.645,12,0.75\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_NE(r.out.find("\n2,14.7,1.03,12,0.75,14.7,0.645,16.48,"), std::string::npos) << r.out;
     // Only before the header: elsewhere the mark is text like any other.
-    const CliRun row = Cli({"--batch"}, "bfc,tfc,hw,tw,bft,tft\n\xEF\xBB\xBF" "14.7,1.03,14.7,0.645,12,0.75\n");
+    const CliRun row = Cli({"--batch"}, "bfc,tfc,hw,tw,bft,tft\n\xEF\xBB\xBF"
+                                        "14.7,1.03,14.7,0.645,12,0.75\n");
     EXPECT_EQ(row.status, 1);
-    EXPECT_EQ(row.err, "line 2: '\xEF\xBB\xBF" "14.7' is not a valid floating point value\n");
+    EXPECT_EQ(row.err, "line 2: '\xEF\xBB\xBF"
+                       "14.7' is not a valid floating point value\n");
 }
 
 // Input is shown in messages, never passed to the terminal as control characters.
@@ -373,21 +405,34 @@ TEST(Cli, MessagesEscapeControlCharacters)
         const char *name;
         std::vector<std::string> args;
         std::string input;
-        std::string err;  // the whole of standard error, or its start when `startOnly`
+        std::string err; // the whole of standard error, or its start when `startOnly`
         bool startOnly = false;
     } cases[] = {
-        {"escape sequence in a row", {"--batch"}, header + "\x1b[2J,1,1,1,1,1,0\n",
+        {"escape sequence in a row",
+         {"--batch"},
+         header + "\x1b[2J,1,1,1,1,1,0\n",
          "line 2: '\\x1b[2J' is not a valid floating point value\n"},
-        {"NUL in a row", {"--batch"}, header + "1\0" "5,1,1,1,1,1,0\n"s,
+        {"NUL in a row",
+         {"--batch"},
+         header
+             + "1\0"
+               "5,1,1,1,1,1,0\n"s,
          "line 2: '1\\x005' is not a valid floating point value\n"},
-        {"NUL in the depth cell", {"--batch"}, header + "1,1,1,1,1,1,\0\x1b]0;x\x07\n"s,
+        {"NUL in the depth cell",
+         {"--batch"},
+         header + "1,1,1,1,1,1,\0\x1b]0;x\x07\n"s,
          "line 2: depth must be 0 or 1 (it is '\\x00\\x1b]0;x\\x07')\n"},
-        {"carriage return inside a row", {"--batch"}, header + "1\r2,1,1,1,1,1,0\n",
+        {"carriage return inside a row",
+         {"--batch"},
+         header + "1\r2,1,1,1,1,1,0\n",
          "line 2: '1\\x0d2' is not a valid floating point value\n"},
-        {"escape sequence in the header", {"--batch"}, "bfc,tfc,hw,tw,bft,tft,\x1b[31mred\n",
+        {"escape sequence in the header",
+         {"--batch"},
+         "bfc,tfc,hw,tw,bft,tft,\x1b[31mred\n",
          "line 1: unknown or repeated column '\\x1b[31mred' (expected bfc,tfc,hw,tw,bft,tft and optionally depth)\n"},
         {"escape sequence in an option's value",
-         {"--bfc", "\x1b[2J", "--tfc", "1", "--hw", "10", "--tw", "0.5", "--bft", "5", "--tft", "1"}, "",
+         {"--bfc", "\x1b[2J", "--tfc", "1", "--hw", "10", "--tw", "0.5", "--bft", "5", "--tft", "1"},
+         "",
          "Tavrik says, ''I'm uncertain about this!'' \n \n'\\x1b[2J' is not a valid floating point value. "
          "\n \n Please make Tavrik happy by fixing the noted error.\n"},
         {"escape sequence in a file name", {"miss\x1b[2Jing.input"}, "", "", true},
@@ -407,25 +452,25 @@ TEST(Cli, MessagesEscapeControlCharacters)
 TEST(Cli, LocaleNamesQtKnowsOrAUsageError)
 {
     // Whole numbers read alike in every locale; the report shows the locale's separator.
-    const std::vector<std::string> girder = {"--bfc", "20", "--tfc", "2", "--hw", "30", "--tw", "1", "--bft", "20", "--tft", "2"};
+    const std::vector<std::string> girder = {"--bfc", "20", "--tfc", "2",  "--hw",  "30",
+                                             "--tw",  "1",  "--bft", "20", "--tft", "2"};
     const struct {
         const char *name;
         int status;
-        const char *bfc;  // how the report writes bfc = 20 in.
+        const char *bfc; // how the report writes bfc = 20 in.
     } cases[] = {
-        {"en_US", 0, "20.0000"},       {"en-US", 0, "20.0000"}, {"de_DE", 0, "20,0000"},
-        {"de_DE.UTF-8", 0, "20,0000"}, {"de", 0, "20,0000"},    {"fr_CA", 0, "20,0000"},
-        {"C", 0, "20.0000"},           {"POSIX", 0, "20.0000"}, {"C.UTF-8", 0, "20.0000"},
-        {"xx_YY", 2, nullptr},         {"klingon", 2, nullptr}, {"", 2, nullptr},
-        {"en_XX", 2, nullptr},         {"de_US", 2, nullptr},   {"en_", 2, nullptr},
-        {"sr_Cyrl_US", 2, nullptr},
+        {"en_US", 0, "20.0000"},   {"en-US", 0, "20.0000"}, {"de_DE", 0, "20,0000"}, {"de_DE.UTF-8", 0, "20,0000"},
+        {"de", 0, "20,0000"},      {"fr_CA", 0, "20,0000"}, {"C", 0, "20.0000"},     {"POSIX", 0, "20.0000"},
+        {"C.UTF-8", 0, "20.0000"}, {"xx_YY", 2, nullptr},   {"klingon", 2, nullptr}, {"", 2, nullptr},
+        {"en_XX", 2, nullptr},     {"de_US", 2, nullptr},   {"en_", 2, nullptr},     {"sr_Cyrl_US", 2, nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const CliRun r = Cli(With(girder, {"--locale", c.name, "--date", "2026-12-17"}));
         EXPECT_EQ(r.status, c.status) << r.err;
         if (c.bfc) {
-            EXPECT_NE(r.out.find(std::string("\nbfc (in.) = ") + c.bfc + "\n"), std::string::npos) << r.out.substr(0, 600);
+            EXPECT_NE(r.out.find(std::string("\nbfc (in.) = ") + c.bfc + "\n"), std::string::npos)
+                << r.out.substr(0, 600);
         } else {
             EXPECT_EQ(r.out, "");
             EXPECT_TRUE(r.err.starts_with(std::string("sectionprops-cli: unknown locale '") + c.name + "'")) << r.err;
@@ -450,7 +495,8 @@ TEST(Cli, AFullOutputIsAFailure)
         {"search", {"--search", "--min-zx", "40", "--web-heights", "20:24:1", "--format", "csv"}},
         {"help", {"--help"}},
     };
-    const std::string expected = std::string("sectionprops-cli: cannot write the output: ") + std::strerror(ENOSPC) + "\n";
+    const std::string expected =
+        std::string("sectionprops-cli: cannot write the output: ") + std::strerror(ENOSPC) + "\n";
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         std::FILE *full = std::fopen("/dev/full", "w");
@@ -485,7 +531,7 @@ TEST(Cli, ComputesTheSectionSavedInAnInputFile)
     const std::string girder = WriteTemp(dir, "girder.input", kGirder);
     const CliRun json = Cli({"--format", "json", girder});
     ASSERT_EQ(json.status, 0) << json.err;
-    EXPECT_NE(json.out.find("\"hw\": 14.7"), std::string::npos) << json.out;  // from the depth 16.48
+    EXPECT_NE(json.out.find("\"hw\": 14.7"), std::string::npos) << json.out; // from the depth 16.48
     EXPECT_NE(json.out.find("\"d\": 16.48,"), std::string::npos);
     EXPECT_NE(json.out.find("\"Zx\": 208.83"), std::string::npos);
 
@@ -494,7 +540,8 @@ TEST(Cli, ComputesTheSectionSavedInAnInputFile)
     EXPECT_NE(report.out.find("\nDesign By:  TK                   Date:  12/17/26\n"), std::string::npos);
     EXPECT_NE(report.out.find("\n\nGirder G1\nspan 60 ft\n\nDimensions\n"), std::string::npos);
     // Options given on the command line win over the file's head.
-    const CliRun head = Cli({"--no-design-by", "--comments", "other", "--date", "2026-12-17", "--locale", "en_US", girder});
+    const CliRun head =
+        Cli({"--no-design-by", "--comments", "other", "--date", "2026-12-17", "--locale", "en_US", girder});
     EXPECT_NE(head.out.find("\nRun Date:  12/17/26\n\nother\n\nDimensions\n"), std::string::npos) << head.out;
 }
 
@@ -515,7 +562,7 @@ TEST(Cli, InputFileProblems)
     EXPECT_NE(missing.err.find("missing.input"), std::string::npos);
 
     const std::string empty = WriteTemp(dir, "empty.input", "[Program]\r\nName=vorl\r\n");
-    const CliRun zeros = Cli({empty});  // every dimension reads "0"
+    const CliRun zeros = Cli({empty}); // every dimension reads "0"
     EXPECT_EQ(zeros.status, 1);
     EXPECT_NE(zeros.err.find("The web height hw must be greater than zero (it is 0 in.)"), std::string::npos);
 
@@ -600,18 +647,38 @@ TEST(CliCheck, JsonCarriesTheInputsAndIntermediates)
     const struct {
         const char *name, *value;
     } expected[] = {
-        {"fy", "50"}, {"lb", "20"}, {"cb", "1"}, {"stiffener_spacing", "null"}, {"tension_field_requested", "false"},
-        {"method", "\"lrfd\""}, {"compression_flange", "\"top\""}, {"equation", "\"F4-2\""}, {"a_over_h", "null"},
+        {"fy", "50"},
+        {"lb", "20"},
+        {"cb", "1"},
+        {"stiffener_spacing", "null"},
+        {"tension_field_requested", "false"},
+        {"method", "\"lrfd\""},
+        {"compression_flange", "\"top\""},
+        {"equation", "\"F4-2\""},
+        {"a_over_h", "null"},
         {"tfa_equation", "null"},
     };
     for (const auto &e : expected)
         EXPECT_EQ(JsonValue(block, e.name), e.value) << e.name;
-    EXPECT_EQ(JsonValue(block, "Vn_G21").substr(0, 6), "318.88");  // 0.6 Fy d tw: 318.888
+    EXPECT_EQ(JsonValue(block, "Vn_G21").substr(0, 6), "318.88"); // 0.6 Fy d tw: 318.888
     EXPECT_EQ(JsonValue(block, "h_over_tw").substr(0, 6), "22.790");
     // The names follow web_to_flange_ok in their order.
-    const std::vector<std::string> order = {"web_to_flange_ok", "fy", "lb", "cb", "stiffener_spacing",
-                                            "tension_field_requested", "method", "compression_flange", "Myc", "Myt",
-                                            "aw", "equation", "a_over_h", "h_over_tw", "Vn_G21", "tfa_equation"};
+    const std::vector<std::string> order = {"web_to_flange_ok",
+                                            "fy",
+                                            "lb",
+                                            "cb",
+                                            "stiffener_spacing",
+                                            "tension_field_requested",
+                                            "method",
+                                            "compression_flange",
+                                            "Myc",
+                                            "Myt",
+                                            "aw",
+                                            "equation",
+                                            "a_over_h",
+                                            "h_over_tw",
+                                            "Vn_G21",
+                                            "tfa_equation"};
     std::size_t at = 0;
     for (const std::string &name : order) {
         const std::size_t next = block.find("\n    \"" + name + "\": ");
@@ -621,16 +688,34 @@ TEST(CliCheck, JsonCarriesTheInputsAndIntermediates)
     }
 
     // Stiffened, tension field, ASD, given in feet as typed.
-    const CliRun tfa = Cli({"--check", "--format", "json", "--bfc", "16", "--tfc", "1.5", "--hw", "33", "--tw",
-                            "0.3125", "--bft", "16", "--tft", "1.5", "--lb", "11.7", "--cb", "1.3", "--fy", "36",
-                            "--stiffener-spacing", "90", "--tension-field", "--method", "asd"});
+    const CliRun tfa = Cli({"--check",  "--format",
+                            "json",     "--bfc",
+                            "16",       "--tfc",
+                            "1.5",      "--hw",
+                            "33",       "--tw",
+                            "0.3125",   "--bft",
+                            "16",       "--tft",
+                            "1.5",      "--lb",
+                            "11.7",     "--cb",
+                            "1.3",      "--fy",
+                            "36",       "--stiffener-spacing",
+                            "90",       "--tension-field",
+                            "--method", "asd"});
     ASSERT_EQ(tfa.status, 0) << tfa.err;
     const struct {
         const char *name, *value;
     } stiffened[] = {
-        {"fy", "36"}, {"lb", "11.7"}, {"cb", "1.3"}, {"stiffener_spacing", "90"}, {"tension_field_requested", "true"},
-        {"tension_field", "true"}, {"method", "\"asd\""}, {"a_over_h", "2.727272727272727"}, {"h_over_tw", "105.6"},
-        {"tfa_equation", "\"G2-7\""}, {"web_to_flange_ok", "true"},
+        {"fy", "36"},
+        {"lb", "11.7"},
+        {"cb", "1.3"},
+        {"stiffener_spacing", "90"},
+        {"tension_field_requested", "true"},
+        {"tension_field", "true"},
+        {"method", "\"asd\""},
+        {"a_over_h", "2.727272727272727"},
+        {"h_over_tw", "105.6"},
+        {"tfa_equation", "\"G2-7\""},
+        {"web_to_flange_ok", "true"},
     };
     for (const auto &e : stiffened)
         EXPECT_EQ(JsonValue(tfa.out, e.name), e.value) << e.name;
@@ -640,14 +725,15 @@ TEST(CliCheck, JsonCarriesTheInputsAndIntermediates)
 TEST(CliCheck, BottomFlangeInCompression)
 {
     const CliRun top = Cli(With(kExample, {"--check", "--lb", "20", "--format", "json"}));
-    const CliRun bottom = Cli(With(kExample, {"--check", "--lb", "20", "--format", "json", "--compression-flange", "Bottom"}));
+    const CliRun bottom =
+        Cli(With(kExample, {"--check", "--lb", "20", "--format", "json", "--compression-flange", "Bottom"}));
     ASSERT_EQ(bottom.status, 0) << bottom.err;
     const std::string head = "\n  \"check\": {\n";
     EXPECT_EQ(bottom.out.substr(0, bottom.out.find(head)), top.out.substr(0, top.out.find(head)));
     const std::string block = bottom.out.substr(bottom.out.find(head));
     EXPECT_EQ(JsonValue(block, "compression_flange"), "\"bottom\"");
     EXPECT_EQ(JsonValue(block, "Iyc_over_Iy").substr(0, 5), "0.283");
-    EXPECT_EQ(JsonValue(block, "lambda_f"), "8");  // 12 / (2 x 0.75): the bottom flange's
+    EXPECT_EQ(JsonValue(block, "lambda_f"), "8"); // 12 / (2 x 0.75): the bottom flange's
     EXPECT_EQ(JsonValue(block, "Mn_tfy"), "null");
     EXPECT_EQ(JsonValue(block, "equation"), "\"F4-2\"");
 
@@ -716,7 +802,7 @@ TEST(CliCheck, ReportGetsTheBlockAfterItAndOnlyWithCheck)
     EXPECT_TRUE(lrfd.out.starts_with(plain.out));
     EXPECT_NE(lrfd.out.find("\nLateral-torsional buckling Mn = 803.6 (F4-2)  <-- governs\n"), std::string::npos);
     EXPECT_NE(lrfd.out.find("\nphi_b Mn = 723.2\n"), std::string::npos);
-    EXPECT_NE(asd.out.find("\nMn/Omega_b = 481.2\n"), std::string::npos);  // 9,643 / 1.67 / 12
+    EXPECT_NE(asd.out.find("\nMn/Omega_b = 481.2\n"), std::string::npos); // 9,643 / 1.67 / 12
     EXPECT_EQ(asd.out.find("phi_b Mn"), std::string::npos);
 }
 
@@ -735,7 +821,9 @@ TEST(CliCheck, BadInputsExitOneAndPrintNothing)
         {"Cb below one", {"--cb", "0.9"}, "Cb must be from 1 to 5 (it is 0.9)"},
         {"Cb above five", {"--cb", "5.5"}, "Cb must be from 1 to 5 (it is 5.5)"},
         {"a zero", {"--stiffener-spacing", "0"}, "The stiffener spacing a must be from 1 to 1,000 in. (it is 0 in.)"},
-        {"a tiny", {"--stiffener-spacing", "1e-300"}, "The stiffener spacing a must be from 1 to 1,000 in. (it is 1e-300 in.)"},
+        {"a tiny",
+         {"--stiffener-spacing", "1e-300"},
+         "The stiffener spacing a must be from 1 to 1,000 in. (it is 1e-300 in.)"},
         {"tension field without stiffeners", {"--tension-field"}, "Tension field action needs transverse stiffeners"},
         {"a/h above 3", {"--tension-field", "--stiffener-spacing", "50"}, "a / h of 3 or less"},
     };
@@ -750,8 +838,10 @@ TEST(CliCheck, BadInputsExitOneAndPrintNothing)
 
 TEST(CliCheck, CheckOptionsWithoutCheckOrAnUnknownMethodAreUsageErrors)
 {
-    for (const std::vector<std::string> &options :
-         {std::vector<std::string>{"--fy", "50"}, {"--tension-field"}, {"--check", "--method", "both"}, {"--check", "--cb"}}) {
+    for (const std::vector<std::string> &options : {std::vector<std::string>{"--fy", "50"},
+                                                    {"--tension-field"},
+                                                    {"--check", "--method", "both"},
+                                                    {"--check", "--cb"}}) {
         const CliRun r = Cli(With(kExample, options));
         EXPECT_EQ(r.status, 2) << options[0];
         EXPECT_EQ(r.out, "");
@@ -781,11 +871,11 @@ TEST(CliCheck, BatchAddsCheckColumnsAndRowOverrides)
 {
     const CliRun r = Cli({"--batch", "--check", "--lb", "20"},
                          "bfc,tfc,hw,tw,bft,tft,fy,lb,cb,stiffener_spacing\n"
-                         "14.7,1.03,14.7,0.645,12,0.75,,,,\n"         // the options: Lb 20 ft
-                         "14.7,1.03,14.7,0.645,12,0.75,50,0,1,\n"     // braced: yielding governs
-                         "14.7,1.03,14.7,0.645,12,0.75,-5,,,\n"       // bad Fy: reported, skipped
-                         "14.7,1.03,14.7,0.645,12,0.75,36,,,abc\n");  // bad a
-    EXPECT_EQ(r.status, 1);  // rows were rejected
+                         "14.7,1.03,14.7,0.645,12,0.75,,,,\n"        // the options: Lb 20 ft
+                         "14.7,1.03,14.7,0.645,12,0.75,50,0,1,\n"    // braced: yielding governs
+                         "14.7,1.03,14.7,0.645,12,0.75,-5,,,\n"      // bad Fy: reported, skipped
+                         "14.7,1.03,14.7,0.645,12,0.75,36,,,abc\n"); // bad a
+    EXPECT_EQ(r.status, 1);                                          // rows were rejected
     std::istringstream lines(r.out);
     std::string header, first, second, extra;
     std::getline(lines, header);
@@ -818,7 +908,8 @@ TEST(CliCheck, BatchAddsCheckColumnsAndRowOverrides)
     EXPECT_EQ(plain.err, "sectionprops-cli: without --check these columns are ignored: fy, cb\n");
     EXPECT_EQ(std::count(plain.out.begin(), plain.out.end(), '\n'), 3) << plain.out;
     EXPECT_EQ(plain.out.find("check_"), std::string::npos);
-    const CliRun ignored = Cli({"--batch"}, "bfc,tfc,hw,tw,bft,tft,compression_flange\n14.7,1.03,14.7,0.645,12,0.75,x\n");
+    const CliRun ignored =
+        Cli({"--batch"}, "bfc,tfc,hw,tw,bft,tft,compression_flange\n14.7,1.03,14.7,0.645,12,0.75,x\n");
     EXPECT_EQ(ignored.status, 0);
     EXPECT_EQ(ignored.err, "sectionprops-cli: without --check these columns are ignored: compression_flange\n");
 }
@@ -827,7 +918,7 @@ TEST(CliCheck, BatchRowsChooseTheFlangeInCompression)
 {
     const CliRun r = Cli({"--batch", "--check", "--lb", "20", "--compression-flange", "bottom"},
                          "bfc,tfc,hw,tw,bft,tft,compression_flange\n"
-                         "14.7,1.03,14.7,0.645,12,0.75,\n"         // the option: bottom
+                         "14.7,1.03,14.7,0.645,12,0.75,\n" // the option: bottom
                          "14.7,1.03,14.7,0.645,12,0.75,top\n"
                          "14.7,1.03,14.7,0.645,12,0.75,TOP\n"
                          "14.7,1.03,14.7,0.645,12,0.75,sideways\n");
@@ -868,7 +959,7 @@ TEST(CliCheck, DemandsEndTheCheckObjectWithTheirRatios)
                             + "    \"moment_ratio\": " + JsonValue(r.out, "moment_ratio") + ",\n"
                             + "    \"shear_ratio\": " + JsonValue(r.out, "shear_ratio") + "\n  }\n}\n";
     EXPECT_TRUE(r.out.ends_with(end)) << r.out;
-    EXPECT_NEAR(std::stod(JsonValue(r.out, "moment_ratio")), 500 / 723.2, 0.0005);  // kip-in over kip-in
+    EXPECT_NEAR(std::stod(JsonValue(r.out, "moment_ratio")), 500 / 723.2, 0.0005); // kip-in over kip-in
     EXPECT_NEAR(std::stod(JsonValue(r.out, "shear_ratio")), 300 / 287.0, 0.0005);
 
     const CliRun asd =
@@ -923,20 +1014,20 @@ TEST(CliCheck, BatchTakesDemandColumns)
 {
     const CliRun r = Cli({"--batch", "--check", "--lb", "20", "--mu", "500"},
                          "bfc,tfc,hw,tw,bft,tft,mu,vu\n"
-                         "14.7,1.03,14.7,0.645,12,0.75,,\n"        // --mu only
-                         "14.7,1.03,14.7,0.645,12,0.75,800,100\n"  // the row's own
-                         "14.7,1.03,14.7,0.645,12,0.75,,-1\n");    // refused
+                         "14.7,1.03,14.7,0.645,12,0.75,,\n"       // --mu only
+                         "14.7,1.03,14.7,0.645,12,0.75,800,100\n" // the row's own
+                         "14.7,1.03,14.7,0.645,12,0.75,,-1\n");   // refused
     EXPECT_EQ(r.status, 1);
     std::vector<std::string> rows;
     std::istringstream lines(r.out);
     for (std::string line; std::getline(lines, line);)
         rows.push_back(line);
-    ASSERT_EQ(rows.size(), 3u) << r.out;  // the header and the two good rows
+    ASSERT_EQ(rows.size(), 3u) << r.out; // the header and the two good rows
     const std::vector<std::string> names = CsvCells(rows[0]);
     const std::string &first = rows[1], &second = rows[2];
     const auto cells = [&](const std::string &row) {
         std::vector<std::string> all = CsvCells(row);
-        all.resize(names.size());  // the empty cells at the end
+        all.resize(names.size()); // the empty cells at the end
         return all;
     };
     const auto at = [&](const char *name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
@@ -945,8 +1036,8 @@ TEST(CliCheck, BatchTakesDemandColumns)
     EXPECT_EQ(cells(first)[at("check_moment_ratio")].substr(0, 5), "0.691");
     EXPECT_EQ(cells(first)[at("check_shear_ratio")], "");
     EXPECT_EQ(cells(second)[at("check_mu")], "9600");
-    EXPECT_EQ(cells(second)[at("check_moment_ratio")].substr(0, 5), "1.106");  // 800 / 723.2
-    EXPECT_EQ(cells(second)[at("check_shear_ratio")].substr(0, 5), "0.348");   // 100 / 287.0
+    EXPECT_EQ(cells(second)[at("check_moment_ratio")].substr(0, 5), "1.106"); // 800 / 723.2
+    EXPECT_EQ(cells(second)[at("check_shear_ratio")].substr(0, 5), "0.348");  // 100 / 287.0
     EXPECT_NE(r.err.find("line 4: Vu must be zero or more (it is -1 kips)"), std::string::npos) << r.err;
 }
 
@@ -999,8 +1090,8 @@ TEST(CliCheck, AnInputFileValueThatDoesNotReadIsRefused)
 }
 
 // A grid small enough to check by eye: webs 20..24 in., two web and two flange sizes.
-const std::vector<std::string> kSmallGrid = {"--web-heights", "20:24:1", "--web-thicknesses", "0.25:0.375:0.125",
-                                             "--flange-widths", "6:8:1", "--flange-thicknesses", "0.5,0.75"};
+const std::vector<std::string> kSmallGrid = {"--web-heights",   "20:24:1", "--web-thicknesses",    "0.25:0.375:0.125",
+                                             "--flange-widths", "6:8:1",   "--flange-thicknesses", "0.5,0.75"};
 
 TEST(CliSearch, FindsTheLightestInEveryFormat)
 {
@@ -1009,7 +1100,7 @@ TEST(CliSearch, FindsTheLightestInEveryFormat)
     ASSERT_EQ(json.status, 0) << json.err;
     EXPECT_TRUE(json.out.starts_with("{\n  \"evaluated\": ")) << json.out;
     EXPECT_NE(json.out.find("\"Zx\": "), std::string::npos);
-    EXPECT_EQ(json.out.find("\"phiMn\""), std::string::npos);  // only what a requirement named
+    EXPECT_EQ(json.out.find("\"phiMn\""), std::string::npos); // only what a requirement named
 
     const CliRun csv = Cli(With(ask, {"--format", "csv"}));
     ASSERT_EQ(csv.status, 0) << csv.err;
@@ -1023,9 +1114,9 @@ TEST(CliSearch, FindsTheLightestInEveryFormat)
         ++rows;
         const std::vector<double> cells = CsvNumbers(row);
         ASSERT_EQ(cells.size(), 9u) << row;
-        EXPECT_GE(cells[8], 40.0) << row;                // meets the requirement
-        EXPECT_DOUBLE_EQ(cells[6], cells[1] + cells[2] + cells[5]);  // d = tfc + hw + tft
-        EXPECT_GE(cells[7], lastWeight) << row;          // lightest first
+        EXPECT_GE(cells[8], 40.0) << row;                           // meets the requirement
+        EXPECT_DOUBLE_EQ(cells[6], cells[1] + cells[2] + cells[5]); // d = tfc + hw + tft
+        EXPECT_GE(cells[7], lastWeight) << row;                     // lightest first
         lastWeight = cells[7];
     }
     EXPECT_EQ(rows, 3);
@@ -1048,7 +1139,7 @@ TEST(CliSearch, TheWorkedExampleRequirementIsMet)
     const std::vector<double> cells = CsvNumbers(row);
     ASSERT_EQ(cells.size(), 10u);
     EXPECT_LE(cells[6], 48.0);
-    EXPECT_GE(cells[8], 24000.0);  // 2,000 kip-ft in kip-in
+    EXPECT_GE(cells[8], 24000.0); // 2,000 kip-ft in kip-in
     EXPECT_GE(cells[9], 250.0);
 }
 
@@ -1090,7 +1181,8 @@ TEST(CliDrawing, SvgOfTheExampleGirder)
     const CliRun r = Cli(With(kExample, {"--format", "svg", "--locale", "en_US"}));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.out.starts_with("<?xml")) << r.out.substr(0, 80);
-    for (const char *id : {"compression-flange", "web", "tension-flange", "elastic-axis", "plastic-axis", "shear-centre"})
+    for (const char *id :
+         {"compression-flange", "web", "tension-flange", "elastic-axis", "plastic-axis", "shear-centre"})
         EXPECT_NE(r.out.find(std::string("id=\"") + id + "\""), std::string::npos) << id;
     // The web: 0.645 wide and 14.7 high, in the section's own units.
     const auto web = r.out.find("id=\"web\"");
@@ -1129,7 +1221,7 @@ TEST(CliOptions, AValueNeverStartsWithTwoDashes)
     const struct {
         const char *name;
         std::vector<std::string> args;
-        const char *message;  // in the first line of the usage error
+        const char *message; // in the first line of the usage error
     } cases[] = {
         {"Fy before Lb", With(kExample, {"--check", "--fy", "--lb", "5"}), "option --fy needs a value"},
         {"designer before depth", With(kExample, {"--design-by", "--depth"}), "option --design-by needs a value"},
@@ -1137,7 +1229,8 @@ TEST(CliOptions, AValueNeverStartsWithTwoDashes)
         {"format last", With(kExample, {"--format"}), "option --format needs a value"},
         {"comments before search", {"--comments", "--search"}, "--comments does not go with --search"},
         {"search requirement before count", {"--search", "--min-zx", "--count", "3"}, "option --min-zx needs a value"},
-        {"search grid before another", {"--search", "--web-heights", "--min-zx", "40"},
+        {"search grid before another",
+         {"--search", "--web-heights", "--min-zx", "40"},
          "option --web-heights needs a value"},
         {"search check option", {"--search", "--min-moment", "100", "--lb", "--cb", "1"}, "option --lb needs a value"},
     };
@@ -1171,8 +1264,8 @@ TEST(CliCheck, TheDrawingTakesNoCheck)
 // do not cover the section, which is said instead of numbers.
 TEST(CliCheck, ASectionWithItsNeutralAxisInTheCompressionFlangeIsNotRated)
 {
-    const std::vector<std::string> plates = {"--bfc", "100", "--tfc", "10", "--hw", "10",
-                                             "--tw", "0.1", "--bft", "1", "--tft", "0.1"};
+    const std::vector<std::string> plates = {"--bfc", "100", "--tfc", "10", "--hw",  "10",
+                                             "--tw",  "0.1", "--bft", "1",  "--tft", "0.1"};
     const CliRun section = Cli(With(plates, {"--format", "json"}));
     ASSERT_EQ(section.status, 0) << section.err;
     const CliRun check = Cli(With(plates, {"--check", "--locale", "en_US"}));
@@ -1181,7 +1274,8 @@ TEST(CliCheck, ASectionWithItsNeutralAxisInTheCompressionFlangeIsNotRated)
     EXPECT_TRUE(check.err.starts_with("The design check does not apply to this section: its elastic neutral axis lies "
                                       "in the compression flange (hc = -"))
         << check.err;
-    const CliRun batch = Cli({"--batch", "--check"}, "bfc,tfc,hw,tw,bft,tft\n100,10,10,0.1,1,0.1\n14.7,1.03,14.7,0.645,12,0.75\n");
+    const CliRun batch =
+        Cli({"--batch", "--check"}, "bfc,tfc,hw,tw,bft,tft\n100,10,10,0.1,1,0.1\n14.7,1.03,14.7,0.645,12,0.75\n");
     EXPECT_EQ(batch.status, 1);
     EXPECT_TRUE(batch.err.starts_with("line 2: The design check does not apply to this section")) << batch.err;
     EXPECT_NE(batch.out.find("\n3,"), std::string::npos) << "the good row is written";
@@ -1192,7 +1286,7 @@ TEST(CliSearch, CountIsOneRuleForEveryWholeNumber)
     const struct {
         const char *count;
         int status;
-        const char *err;  // the first line
+        const char *err; // the first line
     } cases[] = {
         {"0", 1, "The number of sections must be 1 to 1000 (it is 0)"},
         {"-5", 1, "The number of sections must be 1 to 1000 (it is -5)"},
@@ -1221,12 +1315,14 @@ TEST(CliSearch, ValuesAreNamedInTheUnitTheyAreGivenIn)
         std::vector<std::string> args;
         const char *err;
     } cases[] = {
-        {{"--min-moment", "-5"}, "The minimum design moment must be a finite number greater than zero (it is -5 kip-ft)"},
+        {{"--min-moment", "-5"},
+         "The minimum design moment must be a finite number greater than zero (it is -5 kip-ft)"},
         {{"--min-moment", "0.1", "--min-shear", "-2.5"},
          "The minimum design shear must be a finite number greater than zero (it is -2.5 kips)"},
         {{"--min-zx", "0"}, "The minimum Zx must be a finite number greater than zero (it is 0 in.3)"},
         {{"--min-moment", "200", "--lb", "1e300"}, "Lb must be from 0 to 1,000 ft (it is 1e+300 ft)"},
-        {{"--min-moment", "200", "--fy", "1e308"}, "Fy must be greater than zero and at most 150 ksi (it is 1e+308 ksi)"},
+        {{"--min-moment", "200", "--fy", "1e308"},
+         "Fy must be greater than zero and at most 150 ksi (it is 1e+308 ksi)"},
         {{"--min-shear", "200", "--stiffener-spacing", "1e-300"},
          "The stiffener spacing a must be from 1 to 1,000 in. (it is 1e-300 in.)"},
     };
@@ -1246,17 +1342,23 @@ TEST(CliSearch, AGridTooLargeIsAUsageErrorNamingTheBound)
     const struct {
         const char *name;
         std::vector<std::string> args;
-        const char *err;  // the first line
+        const char *err; // the first line
     } cases[] = {
-        {"webs", {"--web-heights", "1:100000:1", "--web-thicknesses", "0.01:1000:0.01"},
+        {"webs",
+         {"--web-heights", "1:100000:1", "--web-thicknesses", "0.01:1000:0.01"},
          "sectionprops-cli: The grid has too many webs: 100,000 web heights times 100,000 web thicknesses are "
          "more than the 100,000 a search takes"},
-        {"flange plates", {"--flange-widths", "1:2000:1", "--flange-thicknesses", "0.5,0.75,1,1.25,1.5,1.75,2,2.5,3,3.5,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48,49,50,51"},
+        {"flange plates",
+         {"--flange-widths", "1:2000:1", "--flange-thicknesses",
+          "0.5,0.75,1,1.25,1.5,1.75,2,2.5,3,3.5,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,"
+          "29,30,31,32,33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48,49,50,51"},
          "sectionprops-cli: The grid has too many flange plates: 2,000 flange widths times 58 flange thicknesses are "
          "more than the 100,000 a search takes"},
-        {"one axis", {"--web-heights", "1:1000000:1"},
+        {"one axis",
+         {"--web-heights", "1:1000000:1"},
          "sectionprops-cli: --web-heights 1:1000000:1 has too many values (at most 100000 on one axis)"},
-        {"a range backwards", {"--web-heights", "20:10:1"},
+        {"a range backwards",
+         {"--web-heights", "20:10:1"},
          "sectionprops-cli: --web-heights needs FROM:TO:STEP with FROM <= TO and STEP > 0"},
     };
     for (const auto &c : cases) {

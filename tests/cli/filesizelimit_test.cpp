@@ -17,7 +17,7 @@ TEST(CliProgram, OutputBeyondTheFileSizeLimitDoesNotEndTheProgram)
 {
     QTemporaryDir dir;
     const QString output = dir.filePath(QStringLiteral("report.txt"));
-    constexpr rlim_t kLimit = 100;  // bytes; the example's report has more than a dozen lines
+    constexpr rlim_t kLimit = 100; // bytes; the example's report has more than a dozen lines
     QProcess process;
     process.setStandardOutputFile(output);
     process.setChildProcessModifier([] {

@@ -100,11 +100,15 @@ TEST(LineReader, GivesBoundedLinesAndSkipsLongerOnes)
         {"over at the end without a line feed", "x\nabcde", {"1:x", "2:too long", "end"}},
         {"a carriage return counts", "abc\r\nabcd\r\n", {"1:abc\r", "2:too long", "end"}},
         {"NULs are bytes like others", "a\0b\n\0\0\0\0\0\n"s, {"1:a\0b"s, "2:too long", "end"}},
-        {"long line over many refills", std::string(1000, 'z') + "\nok\n" + std::string(50, '\0'),
+        {"long line over many refills",
+         std::string(1000, 'z') + "\nok\n" + std::string(50, '\0'),
          {"1:too long", "2:ok", "3:too long", "end"}},
-        {"many short lines", "abc\nabc\nabc\nabc\nabc\nabc\nabc\nabc\nabc\n",
+        {"many short lines",
+         "abc\nabc\nabc\nabc\nabc\nabc\nabc\nabc\nabc\n",
          {"1:abc", "2:abc", "3:abc", "4:abc", "5:abc", "6:abc", "7:abc", "8:abc", "9:abc", "end"}},
-        {"long lines back to back", "aaaaa\nbbbbbbbbbbbbbbbbbbbbbbbbb\ncc", {"1:too long", "2:too long", "3:cc", "end"}},
+        {"long lines back to back",
+         "aaaaa\nbbbbbbbbbbbbbbbbbbbbbbbbb\ncc",
+         {"1:too long", "2:too long", "3:cc", "end"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -28,7 +28,8 @@ inline std::string MissingLocaleMessage(const char *name)
 {
     return std::string("The locale ") + name
            + " is not installed, and this test needs it. Add it with scripts/install-deps.sh --test"
-             " (as root), or by hand: enable \"" + name + " UTF-8\" in /etc/locale.gen and run locale-gen.";
+             " (as root), or by hand: enable \""
+           + name + " UTF-8\" in /etc/locale.gen and run locale-gen.";
 }
 
 /// `text` with every number's separators swapped (a point for a comma and back): an English

@@ -11,7 +11,7 @@
 namespace sp::test {
 
 struct TPlateSizes {
-    double bfc, tfc, hw, tw, bft, tft;  ///< [in.]
+    double bfc, tfc, hw, tw, bft, tft; ///< [in.]
 };
 
 /// The girder of the report's worked example.
@@ -44,10 +44,7 @@ inline TCalcInputs ExampleInputs()
 }
 
 /// The computed example girder.
-inline TSection ExampleSection()
-{
-    return *CalculateSection(ExampleInputs(), TNumberFormat{".", ","}).Section;
-}
+inline TSection ExampleSection() { return *CalculateSection(ExampleInputs(), TNumberFormat{".", ","}).Section; }
 
 /// (window field, text) pairs, in the window's order.
 inline std::vector<std::pair<const char *, const char *>> ExampleFieldTexts()

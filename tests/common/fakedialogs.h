@@ -16,10 +16,10 @@ public:
     bool strict = false;
     std::deque<sp::TSaveChangesAnswer> saveChangesAnswers;
     std::deque<bool> openAnywayAnswers;
-    std::deque<QString> openChoices;  // an empty name cancels
-    std::deque<QString> saveChoices;  // an empty name cancels
-    std::deque<QString> drawingChoices;  // an empty name cancels
-    QStringList log;                                 // every dialog shown, in order
+    std::deque<QString> openChoices;    // an empty name cancels
+    std::deque<QString> saveChoices;    // an empty name cancels
+    std::deque<QString> drawingChoices; // an empty name cancels
+    QStringList log;                    // every dialog shown, in order
     QStringList errors;
     QString savePreset, saveFolder, printedJob;
 

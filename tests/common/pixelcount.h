@@ -10,8 +10,8 @@
 namespace sp::test {
 
 struct TPixelCount {
-    int Drawn = 0;     ///< not white
-    int Coloured = 0;  ///< red, green and blue more than a rounding step apart
+    int Drawn = 0;    ///< not white
+    int Coloured = 0; ///< red, green and blue more than a rounding step apart
 };
 
 inline TPixelCount CountPixels(const QImage &image)

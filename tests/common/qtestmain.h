@@ -16,8 +16,7 @@ namespace sp::test {
 ///   does not change: Qt takes it from LC_ALL (before LC_NUMERIC, LC_TIME and LANG) the
 ///   first time a locale is asked for. C.UTF-8, as ctest sets it, gives the point, the
 ///   comma groups and the date format the tests expect, whatever the machine's locale.
-template <typename TApplication>
-int RunTestsInApplication(int argc, char **argv)
+template <typename TApplication> int RunTestsInApplication(int argc, char **argv)
 {
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))

@@ -28,7 +28,12 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 TSection Plates(double bfc, double tfc, double hw, double tw, double bft, double tft)
 {
     TSection S;
-    S.bfc = bfc; S.tfc = tfc; S.hw = hw; S.tw = tw; S.bft = bft; S.tft = tft;
+    S.bfc = bfc;
+    S.tfc = tfc;
+    S.hw = hw;
+    S.tw = tw;
+    S.bft = bft;
+    S.tft = tft;
     S.CalcProperties(S);
     S.CalcSlenderness(S);
     return S;
@@ -40,7 +45,11 @@ TSection ExampleGirder() { return Plates(14.7, 1.03, 14.7, 0.645, 12, 0.75); }
 TDesignInputs Inputs(double Fy, double Lb, double Cb, std::optional<double> a = {}, bool tensionField = false)
 {
     TDesignInputs in;
-    in.Fy = Fy; in.Lb = Lb; in.Cb = Cb; in.StiffenerSpacing = a; in.TensionField = tensionField;
+    in.Fy = Fy;
+    in.Lb = Lb;
+    in.Cb = Cb;
+    in.StiffenerSpacing = a;
+    in.TensionField = tensionField;
     return in;
 }
 
@@ -78,14 +87,23 @@ TEST(CheckNames, WordsOfTheJsonObject)
 TEST(CheckDesign, WorkedAnchorOfTheF2Equations)
 {
     TSection S;
-    S.bfc = S.bft = 7.5; S.tfc = S.tft = 0.57; S.hw = 16.0; S.tw = 0.355;
-    S.Zx = 101; S.Sxc = S.Sxt = 88.9; S.J = 1.24; S.ho = 17.4;
+    S.bfc = S.bft = 7.5;
+    S.tfc = S.tft = 0.57;
+    S.hw = 16.0;
+    S.tw = 0.355;
+    S.Zx = 101;
+    S.Sxc = S.Sxt = 88.9;
+    S.J = 1.24;
+    S.ho = 17.4;
     S.Ag = 14.7;
-    S.Iy = 1.65 * 1.65 * S.Ag;                         // ry = 1.65
-    const double rootIyCw = 1.98 * 1.98 * S.Sxc;       // rts = 1.98
+    S.Iy = 1.65 * 1.65 * S.Ag;                   // ry = 1.65
+    const double rootIyCw = 1.98 * 1.98 * S.Sxc; // rts = 1.98
     S.Cw = rootIyCw * rootIyCw / S.Iy;
     S.Iyfc = S.Iy / 2;
-    S.Afc = S.Aft = 7.5 * 0.57; S.Aw = 16.0 * 0.355; S.d = 17.14; S.Aw_shear = S.d * S.tw;
+    S.Afc = S.Aft = 7.5 * 0.57;
+    S.Aw = 16.0 * 0.355;
+    S.d = 17.14;
+    S.Aw_shear = S.d * S.tw;
 
     const TDesignCheck c = CheckDesign(S, Inputs(50, 11.7 * 12, 1.01));
     EXPECT_EQ(c.section, TFlexureRules::F2);
@@ -125,8 +143,7 @@ TEST(CheckDesign, WorkedAnchorOfTheShearEquations)
     const TDesignCheck end = CheckDesign(S, Inputs(50, 0, 1, 42.0));
     EXPECT_FALSE(end.Cv2.has_value());
     EXPECT_FALSE(end.tension_field);
-    const TRounded endValues[] = {
-        {"kv", end.kv, 8.09, 2}, {"Cv1", end.Cv1, 0.713, 3}, {"phiVn", end.phiVn, 217, 0}};
+    const TRounded endValues[] = {{"kv", end.kv, 8.09, 2}, {"Cv1", end.Cv1, 0.713, 3}, {"phiVn", end.phiVn, 217, 0}};
     ExpectRounded(endValues);
 
     const TDesignCheck inner = CheckDesign(S, Inputs(50, 0, 1, 90.0, true));
@@ -147,10 +164,10 @@ TEST(CheckDesign, WorkedAnchorOfAPlateGirderWithANoncompactWeb)
     // The lateral-torsional value is capped at Rpc Myc: a tie that yielding keeps.
     EXPECT_EQ(*c.Mn_ltb, *c.Mn_yielding);
     EXPECT_EQ(c.governs, TLimitState::Yielding);
-    const TRounded values[] = {
-        {"Rpc", *c.Rpc, 1.03, 2}, {"rt", *c.rt, 3.71, 2}, {"Lp", c.Lp, 98.4, 1},
-        {"Lr (the report's J)", c.Lr, 366, 0}, {"kv", c.kv, 5.34, 2}, {"Cv1", c.Cv1, 0.494, 3},
-        {"phiVn", c.phiVn, 440, 0}};
+    const TRounded values[] = {{"Rpc", *c.Rpc, 1.03, 2},  {"rt", *c.rt, 3.71, 2},
+                               {"Lp", c.Lp, 98.4, 1},     {"Lr (the report's J)", c.Lr, 366, 0},
+                               {"kv", c.kv, 5.34, 2},     {"Cv1", c.Cv1, 0.494, 3},
+                               {"phiVn", c.phiVn, 440, 0}};
     ExpectRounded(values);
     ExpectRel(c.Mn, 105300, kAnchorRelTol);
     ExpectRel(c.phiMn / 12, 7890, kAnchorRelTol);
@@ -161,75 +178,59 @@ TEST(CheckDesign, WorkedAnchorOfAPlateGirderWithANoncompactWeb)
 struct TFlexureCase {
     const char *name;
     double bfc, tfc, hw, tw, bft, tft;
-    double Lb;  // [in.]
+    double Lb; // [in.]
     double Cb;
     TFlexureRules rules;
     TElementClass flange, web;
     const char *states;
     TLimitState governs;
     double Mn;
-    const char *equations;  // each state's, as "F4-1 F4-2 - F4-15"
+    const char *equations; // each state's, as "F4-1 F4-2 - F4-15"
 };
 
 const TFlexureCase kFlexureCases[] = {
-    {"F2, braced: yielding", 12, 1, 20, 0.5, 12, 1, 0, 1, TFlexureRules::F2,
-     TElementClass::Compact, TElementClass::Compact, "y---", TLimitState::Yielding, 15100,
-     "F2-1 - - -"},
-    {"F2, inelastic ltb", 12, 1, 20, 0.5, 12, 1, 150, 1, TFlexureRules::F2,
-     TElementClass::Compact, TElementClass::Compact, "yl--", TLimitState::LateralTorsionalBuckling, 14517.39986,
-     "F2-1 F2-2 - -"},
-    {"F2, elastic ltb", 12, 1, 20, 0.5, 12, 1, 600, 1, TFlexureRules::F2,
-     TElementClass::Compact, TElementClass::Compact, "yl--", TLimitState::LateralTorsionalBuckling, 5224.581657,
-     "F2-1 F2-3 - -"},
-    {"F3, noncompact flange", 20, 0.9, 20, 0.5, 20, 0.9, 0, 1, TFlexureRules::F3,
-     TElementClass::Noncompact, TElementClass::Compact, "--f-", TLimitState::FlangeLocalBuckling, 20126.35195, "- - F3-1 -"},
-    {"F3, slender flange, long span", 24, 0.5, 20, 0.5, 24, 0.5, 400, 1, TFlexureRules::F3,
-     TElementClass::Slender, TElementClass::Compact, "-lf-", TLimitState::FlangeLocalBuckling, 7793.194868, "- F2-2 F3-2 -"},
+    {"F2, braced: yielding", 12, 1, 20, 0.5, 12, 1, 0, 1, TFlexureRules::F2, TElementClass::Compact,
+     TElementClass::Compact, "y---", TLimitState::Yielding, 15100, "F2-1 - - -"},
+    {"F2, inelastic ltb", 12, 1, 20, 0.5, 12, 1, 150, 1, TFlexureRules::F2, TElementClass::Compact,
+     TElementClass::Compact, "yl--", TLimitState::LateralTorsionalBuckling, 14517.39986, "F2-1 F2-2 - -"},
+    {"F2, elastic ltb", 12, 1, 20, 0.5, 12, 1, 600, 1, TFlexureRules::F2, TElementClass::Compact,
+     TElementClass::Compact, "yl--", TLimitState::LateralTorsionalBuckling, 5224.581657, "F2-1 F2-3 - -"},
+    {"F3, noncompact flange", 20, 0.9, 20, 0.5, 20, 0.9, 0, 1, TFlexureRules::F3, TElementClass::Noncompact,
+     TElementClass::Compact, "--f-", TLimitState::FlangeLocalBuckling, 20126.35195, "- - F3-1 -"},
+    {"F3, slender flange, long span", 24, 0.5, 20, 0.5, 24, 0.5, 400, 1, TFlexureRules::F3, TElementClass::Slender,
+     TElementClass::Compact, "-lf-", TLimitState::FlangeLocalBuckling, 7793.194868, "- F2-2 F3-2 -"},
     {"F4, Iyc/Iy > 0.23, tfy applies", 14.7, 1.03, 14.7, 0.645, 12, 0.75, 240, 1, TFlexureRules::F4,
      TElementClass::Compact, TElementClass::Compact, "yl-t", TLimitState::LateralTorsionalBuckling, 9643.241371,
      "F4-1 F4-2 - F4-15"},
     {"F4, ltb capped at Rpc Myc", 14.7, 1.03, 14.7, 0.645, 12, 0.75, 120, 1.5, TFlexureRules::F4,
-     TElementClass::Compact, TElementClass::Compact, "yl-t", TLimitState::Yielding, 10441.82347,
-     "F4-1 F4-2 - F4-15"},
-    {"F4, tfy governs", 16, 1.25, 60, 0.5, 12, 1, 0, 1, TFlexureRules::F4,
-     TElementClass::Compact, TElementClass::Noncompact, "y--t", TLimitState::TensionFlangeYielding, 58769.53339,
-     "F4-1 - - F4-15"},
-    {"F4, tfy ties yielding", 20, 1.5, 30, 0.5, 10, 0.75, 0, 1, TFlexureRules::F4,
-     TElementClass::Compact, TElementClass::Compact, "y--t", TLimitState::Yielding, 23730.46875,
-     "F4-1 - - F4-15"},
-    {"F4, Mp capped at 1.6 Fy Sxt", 12, 1, 20, 0.5, 2, 0.5, 0, 1, TFlexureRules::F4,
-     TElementClass::Compact, TElementClass::Compact, "y--t", TLimitState::Yielding, 6076.981572,
-     "F4-1 - - F4-15"},
-    {"F4, Sxt > Sxc: no tfy", 10, 0.75, 30, 0.5, 12, 1, 300, 1, TFlexureRules::F4,
-     TElementClass::Compact, TElementClass::Noncompact, "yl--", TLimitState::LateralTorsionalBuckling, 8070.965076,
-     "F4-1 F4-3 - -"},
-    {"F4, Iyc/Iy <= 0.23", 8, 0.75, 30, 0.5, 16, 1, 200, 1, TFlexureRules::F4,
-     TElementClass::Compact, TElementClass::Noncompact, "yl--", TLimitState::LateralTorsionalBuckling, 7147.991545,
-     "F4-1 F4-3 - -"},
+     TElementClass::Compact, TElementClass::Compact, "yl-t", TLimitState::Yielding, 10441.82347, "F4-1 F4-2 - F4-15"},
+    {"F4, tfy governs", 16, 1.25, 60, 0.5, 12, 1, 0, 1, TFlexureRules::F4, TElementClass::Compact,
+     TElementClass::Noncompact, "y--t", TLimitState::TensionFlangeYielding, 58769.53339, "F4-1 - - F4-15"},
+    {"F4, tfy ties yielding", 20, 1.5, 30, 0.5, 10, 0.75, 0, 1, TFlexureRules::F4, TElementClass::Compact,
+     TElementClass::Compact, "y--t", TLimitState::Yielding, 23730.46875, "F4-1 - - F4-15"},
+    {"F4, Mp capped at 1.6 Fy Sxt", 12, 1, 20, 0.5, 2, 0.5, 0, 1, TFlexureRules::F4, TElementClass::Compact,
+     TElementClass::Compact, "y--t", TLimitState::Yielding, 6076.981572, "F4-1 - - F4-15"},
+    {"F4, Sxt > Sxc: no tfy", 10, 0.75, 30, 0.5, 12, 1, 300, 1, TFlexureRules::F4, TElementClass::Compact,
+     TElementClass::Noncompact, "yl--", TLimitState::LateralTorsionalBuckling, 8070.965076, "F4-1 F4-3 - -"},
+    {"F4, Iyc/Iy <= 0.23", 8, 0.75, 30, 0.5, 16, 1, 200, 1, TFlexureRules::F4, TElementClass::Compact,
+     TElementClass::Noncompact, "yl--", TLimitState::LateralTorsionalBuckling, 7147.991545, "F4-1 F4-3 - -"},
     {"F4, doubly symmetric, noncompact flange", 20, 0.9, 50, 0.5, 20, 0.9, 0, 1, TFlexureRules::F4,
      TElementClass::Noncompact, TElementClass::Noncompact, "y-f-", TLimitState::FlangeLocalBuckling, 54951.79698,
      "F4-1 - F4-13 -"},
-    {"F4, doubly symmetric, slender flange", 24, 0.6, 50, 0.5, 24, 0.6, 0, 1, TFlexureRules::F4,
-     TElementClass::Slender, TElementClass::Noncompact, "y-f-", TLimitState::FlangeLocalBuckling, 24105.58209,
-     "F4-1 - F4-14 -"},
-    {"F5, compact flange, braced", 20, 1.5, 100, 0.5, 20, 1.5, 0, 1, TFlexureRules::F5,
-     TElementClass::Compact, TElementClass::Slender, "y---", TLimitState::Yielding, 178781.9931,
-     "F5-1 - - -"},
-    {"F5, inelastic ltb", 20, 1.5, 100, 0.5, 20, 1.5, 300, 1, TFlexureRules::F5,
-     TElementClass::Compact, TElementClass::Slender, "yl--", TLimitState::LateralTorsionalBuckling, 151733.4215,
-     "F5-1 F5-2 - -"},
-    {"F5, elastic ltb", 20, 1.5, 100, 0.5, 20, 1.5, 800, 1, TFlexureRules::F5,
-     TElementClass::Compact, TElementClass::Slender, "yl--", TLimitState::LateralTorsionalBuckling, 41715.25992,
-     "F5-1 F5-2 - -"},
-    {"F5, noncompact flange", 24, 1, 100, 0.5, 24, 1, 0, 1, TFlexureRules::F5,
-     TElementClass::Noncompact, TElementClass::Slender, "y-f-", TLimitState::FlangeLocalBuckling, 131183.5726,
-     "F5-1 - F5-7 -"},
-    {"F5, slender flange", 36, 1, 100, 0.5, 36, 1, 0, 1, TFlexureRules::F5,
-     TElementClass::Slender, TElementClass::Slender, "y-f-", TLimitState::FlangeLocalBuckling, 117836.2848,
-     "F5-1 - F5-7 -"},
-    {"F5, tfy governs", 24, 1.5, 100, 0.45, 16, 1, 0, 1, TFlexureRules::F5,
-     TElementClass::Compact, TElementClass::Slender, "y--t", TLimitState::TensionFlangeYielding, 130336.7024,
-     "F5-1 - - F5-10"},
+    {"F4, doubly symmetric, slender flange", 24, 0.6, 50, 0.5, 24, 0.6, 0, 1, TFlexureRules::F4, TElementClass::Slender,
+     TElementClass::Noncompact, "y-f-", TLimitState::FlangeLocalBuckling, 24105.58209, "F4-1 - F4-14 -"},
+    {"F5, compact flange, braced", 20, 1.5, 100, 0.5, 20, 1.5, 0, 1, TFlexureRules::F5, TElementClass::Compact,
+     TElementClass::Slender, "y---", TLimitState::Yielding, 178781.9931, "F5-1 - - -"},
+    {"F5, inelastic ltb", 20, 1.5, 100, 0.5, 20, 1.5, 300, 1, TFlexureRules::F5, TElementClass::Compact,
+     TElementClass::Slender, "yl--", TLimitState::LateralTorsionalBuckling, 151733.4215, "F5-1 F5-2 - -"},
+    {"F5, elastic ltb", 20, 1.5, 100, 0.5, 20, 1.5, 800, 1, TFlexureRules::F5, TElementClass::Compact,
+     TElementClass::Slender, "yl--", TLimitState::LateralTorsionalBuckling, 41715.25992, "F5-1 F5-2 - -"},
+    {"F5, noncompact flange", 24, 1, 100, 0.5, 24, 1, 0, 1, TFlexureRules::F5, TElementClass::Noncompact,
+     TElementClass::Slender, "y-f-", TLimitState::FlangeLocalBuckling, 131183.5726, "F5-1 - F5-7 -"},
+    {"F5, slender flange", 36, 1, 100, 0.5, 36, 1, 0, 1, TFlexureRules::F5, TElementClass::Slender,
+     TElementClass::Slender, "y-f-", TLimitState::FlangeLocalBuckling, 117836.2848, "F5-1 - F5-7 -"},
+    {"F5, tfy governs", 24, 1.5, 100, 0.45, 16, 1, 0, 1, TFlexureRules::F5, TElementClass::Compact,
+     TElementClass::Slender, "y--t", TLimitState::TensionFlangeYielding, 130336.7024, "F5-1 - - F5-10"},
 };
 
 TEST(CheckDesign, EveryPathThroughTheFlexureRules)
@@ -285,18 +286,17 @@ TEST(CheckDesign, ClassificationLimits)
         TSection S;
         double kc, FL, lambdaPw, lambdaRf;
     } cases[] = {
-        {"doubly symmetric: 3.76 sqrt(E/Fy)", Plates(12, 1, 20, 0.5, 12, 1), 0.632455532, 35, 90.55279123,
-         21.74721159},
-        {"Sxt/Sxc 0.72: FL 0.7 Fy; kc at most 0.76; hc/hp large: lambda_rw", ExampleGirder(), 0.76, 35,
-         137.2741782, 23.83940316},
+        {"doubly symmetric: 3.76 sqrt(E/Fy)", Plates(12, 1, 20, 0.5, 12, 1), 0.632455532, 35, 90.55279123, 21.74721159},
+        {"Sxt/Sxc 0.72: FL 0.7 Fy; kc at most 0.76; hc/hp large: lambda_rw", ExampleGirder(), 0.76, 35, 137.2741782,
+         23.83940316},
         {"Sxt/Sxc 0.61: FL Fy Sxt/Sxc", Plates(16, 1.5, 40, 0.5, 10, 1), 0.4472135955, 30.4134548, 137.2741782,
          19.61766098},
-        {"Sxt/Sxc 0.38: FL 0.5 Fy; hp < 0: lambda_rw", Plates(12, 1, 20, 0.5, 2, 0.5), 0.632455532, 25,
-         137.2741782, 25.73164776},
+        {"Sxt/Sxc 0.38: FL 0.5 Fy; hp < 0: lambda_rw", Plates(12, 1, 20, 0.5, 2, 0.5), 0.632455532, 25, 137.2741782,
+         25.73164776},
         {"singly symmetric below lambda_rw", Plates(14, 1.25, 40, 0.5, 10, 1), 0.4472135955, 35, 86.32213754,
          18.28715226},
-        {"slender web: FL 0.7 Fy though Sxt/Sxc is 0.67; kc at least 0.35", Plates(24, 1.5, 100, 0.45, 16, 1),
-         0.35, 35, 82.85317118, 16.17791705},
+        {"slender web: FL 0.7 Fy though Sxt/Sxc is 0.67; kc at least 0.35", Plates(24, 1.5, 100, 0.45, 16, 1), 0.35, 35,
+         82.85317118, 16.17791705},
     };
     for (const auto &k : cases) {
         SCOPED_TRACE(k.name);
@@ -305,8 +305,8 @@ TEST(CheckDesign, ClassificationLimits)
         ExpectRel(c.FL, k.FL, kRelTol);
         ExpectRel(c.lambda_pw, k.lambdaPw, kRelTol);
         ExpectRel(c.lambda_rf, k.lambdaRf, kRelTol);
-        ExpectRel(c.lambda_rw, 137.2741782, kRelTol);  // 5.70 sqrt(E/Fy)
-        ExpectRel(c.lambda_pf, 9.151611880, kRelTol);  // 0.38 sqrt(E/Fy)
+        ExpectRel(c.lambda_rw, 137.2741782, kRelTol); // 5.70 sqrt(E/Fy)
+        ExpectRel(c.lambda_pf, 9.151611880, kRelTol); // 0.38 sqrt(E/Fy)
     }
 }
 
@@ -364,12 +364,9 @@ TEST(CheckDesign, StrengthIsContinuousAtLp)
         TSection S;
         double Cb;
     } cases[] = {
-        {"F2", Plates(12, 1, 20, 0.5, 12, 1), 1},
-        {"F3", Plates(24, 0.5, 20, 0.5, 24, 0.5), 1},
-        {"F4, J counted", ExampleGirder(), 1},
-        {"F4, J taken as 0", Plates(8, 0.75, 30, 0.5, 16, 1), 1},
-        {"F5", Plates(20, 1.5, 100, 0.5, 20, 1.5), 1},
-        {"F5, Cb 1.3", Plates(20, 1.5, 100, 0.5, 20, 1.5), 1.3},
+        {"F2", Plates(12, 1, 20, 0.5, 12, 1), 1},      {"F3", Plates(24, 0.5, 20, 0.5, 24, 0.5), 1},
+        {"F4, J counted", ExampleGirder(), 1},         {"F4, J taken as 0", Plates(8, 0.75, 30, 0.5, 16, 1), 1},
+        {"F5", Plates(20, 1.5, 100, 0.5, 20, 1.5), 1}, {"F5, Cb 1.3", Plates(20, 1.5, 100, 0.5, 20, 1.5), 1.3},
     };
     for (const auto &k : cases) {
         SCOPED_TRACE(k.name);
@@ -419,20 +416,55 @@ TEST(CheckDesign, Shear)
     const TShearCase cases[] = {
         {"unstiffened, stocky web", 14.7, 1.03, 14.7, 0.645, 12, 0.75, {}, false, 5.34, 1, {}, false, 318.888},
         {"unstiffened, slender web", 20, 1.5, 100, 0.5, 20, 1.5, {}, false, 5.34, 0.3060887126, {}, false, 472.907061},
-        {"stiffeners beyond 3 h count as none", 20, 1.5, 100, 0.5, 20, 1.5, 350.0, false, 5.34, 0.3060887126, {},
-         false, 472.907061},
-        {"stiffened, no tension field", 20, 1.5, 100, 0.5, 20, 1.5, 100.0, false, 10, 0.4188675208, {}, false,
+        {"stiffeners beyond 3 h count as none",
+         20,
+         1.5,
+         100,
+         0.5,
+         20,
+         1.5,
+         350.0,
+         false,
+         5.34,
+         0.3060887126,
+         {},
+         false,
+         472.907061},
+        {"stiffened, no tension field",
+         20,
+         1.5,
+         100,
+         0.5,
+         20,
+         1.5,
+         100.0,
+         false,
+         10,
+         0.4188675208,
+         {},
+         false,
          647.1503197},
-        {"tension field, G2-7", 20, 1.5, 100, 0.5, 20, 1.5, 100.0, true, 10, 0.4188675208, 0.21895, true,
-         1080.261651},
-        {"tension field, G2-8 (h / bf > 6)", 9, 0.75, 60, 0.375, 9, 0.75, 60.0, true, 10, 0.523584401,
-         0.342109375, true, 400.6455607},
+        {"tension field, G2-7", 20, 1.5, 100, 0.5, 20, 1.5, 100.0, true, 10, 0.4188675208, 0.21895, true, 1080.261651},
+        {"tension field, G2-8 (h / bf > 6)", 9, 0.75, 60, 0.375, 9, 0.75, 60.0, true, 10, 0.523584401, 0.342109375,
+         true, 400.6455607},
         {"tension field, Cv2 by G2-10", 16, 1.5, 33, 0.375, 16, 1.5, 42.0, true, 8.086734694, 0.8560726205,
          0.8560726205, true, 378.0252217},
         {"tension field, G2.1 larger", 9, 0.75, 60, 0.375, 9, 0.75, 180.0, true, 5.555555556, 0.3902567709,
          0.1900607639, false, 270.0089034},
-        {"tension field, web yields in shear first", 14.7, 1.03, 14.7, 0.645, 12, 0.75, 20.0, true, 7.701125, 1,
-         {}, false, 318.888},
+        {"tension field, web yields in shear first",
+         14.7,
+         1.03,
+         14.7,
+         0.645,
+         12,
+         0.75,
+         20.0,
+         true,
+         7.701125,
+         1,
+         {},
+         false,
+         318.888},
     };
     for (const TShearCase &k : cases) {
         SCOPED_TRACE(k.name);
@@ -513,13 +545,58 @@ TEST(ForEachCheckField, NamesInOrder)
 {
     std::vector<std::string> names;
     ForEachCheckField(TDesignCheck{}, [&](const char *name, const auto &) { names.push_back(name); });
-    const std::vector<std::string> expected = {
-        "section", "flange_class", "web_class", "lambda_f", "lambda_pf", "lambda_rf", "lambda_w", "lambda_pw",
-        "lambda_rw", "kc", "FL", "Mp", "rt", "Lp", "Lr", "Rpc", "Rpt", "Rpg", "Mn_yielding", "Mn_ltb", "Mn_flb",
-        "Mn_tfy", "Mn", "governs", "phiMn", "Mn_over_omega", "kv", "Cv1", "Cv2", "tension_field", "Vn", "phiVn",
-        "Vn_over_omega", "Iyc_over_Iy", "iyc_ratio_ok", "web_slenderness_ok", "web_to_flange_ok",
-        "fy", "lb", "cb", "stiffener_spacing", "tension_field_requested", "method", "compression_flange",
-        "Myc", "Myt", "aw", "equation", "a_over_h", "h_over_tw", "Vn_G21", "tfa_equation"};
+    const std::vector<std::string> expected = {"section",
+                                               "flange_class",
+                                               "web_class",
+                                               "lambda_f",
+                                               "lambda_pf",
+                                               "lambda_rf",
+                                               "lambda_w",
+                                               "lambda_pw",
+                                               "lambda_rw",
+                                               "kc",
+                                               "FL",
+                                               "Mp",
+                                               "rt",
+                                               "Lp",
+                                               "Lr",
+                                               "Rpc",
+                                               "Rpt",
+                                               "Rpg",
+                                               "Mn_yielding",
+                                               "Mn_ltb",
+                                               "Mn_flb",
+                                               "Mn_tfy",
+                                               "Mn",
+                                               "governs",
+                                               "phiMn",
+                                               "Mn_over_omega",
+                                               "kv",
+                                               "Cv1",
+                                               "Cv2",
+                                               "tension_field",
+                                               "Vn",
+                                               "phiVn",
+                                               "Vn_over_omega",
+                                               "Iyc_over_Iy",
+                                               "iyc_ratio_ok",
+                                               "web_slenderness_ok",
+                                               "web_to_flange_ok",
+                                               "fy",
+                                               "lb",
+                                               "cb",
+                                               "stiffener_spacing",
+                                               "tension_field_requested",
+                                               "method",
+                                               "compression_flange",
+                                               "Myc",
+                                               "Myt",
+                                               "aw",
+                                               "equation",
+                                               "a_over_h",
+                                               "h_over_tw",
+                                               "Vn_G21",
+                                               "tfa_equation"};
     EXPECT_EQ(names, expected);
 }
 
@@ -538,8 +615,11 @@ std::map<std::string, std::string> CheckTexts(const TDesignCheck &c)
     };
     ForEachCheckField(c, [&](const char *name, const auto &value) {
         using T = std::decay_t<decltype(value)>;
-        if constexpr (std::is_same_v<T, std::optional<double>> || std::is_same_v<T, std::optional<bool>>
-                      || std::is_same_v<T, std::optional<const char *>>)
+        if constexpr (
+            std::is_same_v<
+                T,
+                std::optional<
+                    double>> || std::is_same_v<T, std::optional<bool>> || std::is_same_v<T, std::optional<const char *>>)
             texts[name] = value ? text(*value) : "null";
         else
             texts[name] = text(value);
@@ -571,7 +651,7 @@ TEST(CheckDesign, InputsAndIntermediatesOfEveryRuleSet)
         TDesignInputs in;
         TFlexureRules rules;
         const char *equation;
-        const char *tfaEquation;  // "null" when tension field did not give Vn
+        const char *tfaEquation; // "null" when tension field did not give Vn
     } cases[] = {
         {"F2, unstiffened, LRFD", Plates(12, 1, 20, 0.5, 12, 1), In(50, 20 * 12, 1.14, {}, false, lrfd, top),
          TFlexureRules::F2, "F2-2", "null"},
@@ -638,7 +718,7 @@ TEST(CheckDesign, BottomFlangeInCompressionRatesTheSectionUpsideDown)
     EXPECT_EQ(bottom.Vn, upsideDown.Vn);
     EXPECT_EQ(bottom.iyc_ratio_ok, upsideDown.iyc_ratio_ok);
     EXPECT_EQ(bottom.aw, upsideDown.aw);
-    EXPECT_FALSE(bottom.Mn_tfy.has_value());  // the wider flange now in tension: Sxt > Sxc
+    EXPECT_FALSE(bottom.Mn_tfy.has_value()); // the wider flange now in tension: Sxt > Sxc
     // The narrower flange in compression is the weaker case.
     const TDesignCheck top = CheckDesign(S, Inputs(50, 240, 1));
     EXPECT_LT(bottom.Mn, top.Mn);
@@ -687,9 +767,19 @@ TEST(CheckDesign, ProportionLimits)
         {"h/tw 300, a/h 1", Plates(20, 1.5, 150, 0.5, 20, 1.5), 50, 150.0, {}, false, true},
         // aw = hc tw / (bfc tfc) <= 10 for every girder. The review's two girders: hw tw / Afc
         // is 9.67 for the first (hc 133 in. > hw), and the second has stiffeners.
-        {"aw 11.1: 12 x 1/2 top flange, 116 x 1/2 web, 18 x 1 bottom flange", Plates(12, 0.5, 116, 0.5, 18, 1), 50,
-         {}, true, true, false},
-        {"aw 12 with stiffeners: 5 x 1/2 flanges, 80 x 3/8 web", Plates(5, 0.5, 80, 0.375, 5, 0.5), 50, 80.0, {}, true,
+        {"aw 11.1: 12 x 1/2 top flange, 116 x 1/2 web, 18 x 1 bottom flange",
+         Plates(12, 0.5, 116, 0.5, 18, 1),
+         50,
+         {},
+         true,
+         true,
+         false},
+        {"aw 12 with stiffeners: 5 x 1/2 flanges, 80 x 3/8 web",
+         Plates(5, 0.5, 80, 0.375, 5, 0.5),
+         50,
+         80.0,
+         {},
+         true,
          false},
         {"aw 12.5, web not slender", Plates(4, 0.5, 50, 0.5, 4, 0.5), 50, 200.0, {}, true, false},
         // F13-3 and F13-4 bound slender webs only. A large compression flange keeps hc / tw
@@ -742,7 +832,7 @@ TEST(CheckDesign, AwIsCappedOnlyInRpg)
 
 TEST(ValidateDesignInputs, NamesTheFirstBadInput)
 {
-    const TSection S = Plates(20, 1.5, 100, 0.5, 20, 1.5);  // h = 100 in.
+    const TSection S = Plates(20, 1.5, 100, 0.5, 20, 1.5); // h = 100 in.
     const struct {
         const char *name;
         TDesignInputs inputs;
@@ -752,10 +842,12 @@ TEST(ValidateDesignInputs, NamesTheFirstBadInput)
         {"every limit met exactly", Inputs(50, 0, 1, 300.0, true), ""},
         {"Fy zero", Inputs(0, 0, 1), "Fy must be greater than zero and at most 150 ksi (it is 0 ksi)"},
         {"Fy negative", Inputs(-2.5, 0, 1), "Fy must be greater than zero and at most 150 ksi (it is -2.5 ksi)"},
-        {"Fy not a number", Inputs(kNaN, 0, 1), "Fy must be greater than zero and at most 150 ksi (it is not a number)"},
+        {"Fy not a number", Inputs(kNaN, 0, 1),
+         "Fy must be greater than zero and at most 150 ksi (it is not a number)"},
         {"Fy infinite", Inputs(kInf, 0, 1), "Fy must be greater than zero and at most 150 ksi (it is too large)"},
         {"Fy at its largest", Inputs(150, 0, 1), ""},
-        {"Fy above its range", Inputs(150.5, 0, 1), "Fy must be greater than zero and at most 150 ksi (it is 150.5 ksi)"},
+        {"Fy above its range", Inputs(150.5, 0, 1),
+         "Fy must be greater than zero and at most 150 ksi (it is 150.5 ksi)"},
         {"Fy absurd", Inputs(1e308, 0, 1), "Fy must be greater than zero and at most 150 ksi (it is 1e+308 ksi)"},
         {"Lb negative, shown in ft", Inputs(50, -1.1 * 12, 1), "Lb must be from 0 to 1,000 ft (it is -1.1 ft)"},
         {"Lb not a number", Inputs(50, kNaN, 1), "Lb must be from 0 to 1,000 ft (it is not a number)"},
@@ -770,12 +862,15 @@ TEST(ValidateDesignInputs, NamesTheFirstBadInput)
         {"Cb above its range", Inputs(50, 0, 5.01), "Cb must be from 1 to 5 (it is 5.01)"},
         {"a zero", Inputs(50, 0, 1, 0.0), "The stiffener spacing a must be from 1 to 1,000 in. (it is 0 in.)"},
         {"a negative", Inputs(50, 0, 1, -48.0), "The stiffener spacing a must be from 1 to 1,000 in. (it is -48 in.)"},
-        {"a not a number", Inputs(50, 0, 1, kNaN), "The stiffener spacing a must be from 1 to 1,000 in. (it is not a number)"},
+        {"a not a number", Inputs(50, 0, 1, kNaN),
+         "The stiffener spacing a must be from 1 to 1,000 in. (it is not a number)"},
         {"a infinite", Inputs(50, 0, 1, kInf), "The stiffener spacing a must be from 1 to 1,000 in. (it is too large)"},
-        {"a below 1 in.", Inputs(50, 0, 1, 1e-300), "The stiffener spacing a must be from 1 to 1,000 in. (it is 1e-300 in.)"},
+        {"a below 1 in.", Inputs(50, 0, 1, 1e-300),
+         "The stiffener spacing a must be from 1 to 1,000 in. (it is 1e-300 in.)"},
         {"a at its least", Inputs(50, 0, 1, 1.0), ""},
         {"a at its widest", Inputs(50, 0, 1, 1000.0), ""},
-        {"a beyond its range", Inputs(50, 0, 1, 1000.5), "The stiffener spacing a must be from 1 to 1,000 in. (it is 1000.5 in.)"},
+        {"a beyond its range", Inputs(50, 0, 1, 1000.5),
+         "The stiffener spacing a must be from 1 to 1,000 in. (it is 1000.5 in.)"},
         {"tension field without stiffeners", Inputs(50, 0, 1, {}, true),
          "Tension field action needs transverse stiffeners: give the stiffener spacing a, or turn tension field off"},
         {"tension field, a / h above 3", Inputs(50, 0, 1, 350.0, true),
@@ -785,7 +880,8 @@ TEST(ValidateDesignInputs, NamesTheFirstBadInput)
          "Tension field action needs a / h of 3 or less (it is 4.17 here): space the stiffeners closer, or turn "
          "tension field off"},
         {"stiffeners beyond 3 h without tension field", Inputs(50, 0, 1, 350.0), ""},
-        {"Fy and Cb bad: Fy first", Inputs(-1, 0, 0), "Fy must be greater than zero and at most 150 ksi (it is -1 ksi)"},
+        {"Fy and Cb bad: Fy first", Inputs(-1, 0, 0),
+         "Fy must be greater than zero and at most 150 ksi (it is -1 ksi)"},
         {"Lb and a bad: Lb first", Inputs(50, -12, 1, 0.0), "Lb must be from 0 to 1,000 ft (it is -1 ft)"},
     };
     for (const auto &k : cases) {
@@ -824,16 +920,16 @@ TEST(DesignStrengthCurve, FallsWithLbThroughLpAndLr)
         {"F5, LRFD", Plates(20, 1.5, 100, 0.5, 20, 1.5), 1, TDesignMethod::Lrfd},
     };
     constexpr double kLbMax = 1000;
-    constexpr int kPoints = 41;  // steps of 25 in.
+    constexpr int kPoints = 41; // steps of 25 in.
     for (const TCurveCase &k : cases) {
         SCOPED_TRACE(k.name);
-        TDesignInputs in = Inputs(50, 480, k.Cb);  // its Lb plays no part
+        TDesignInputs in = Inputs(50, 480, k.Cb); // its Lb plays no part
         in.Method = k.method;
         const auto curve = DesignStrengthCurve(k.S, in, kLbMax, kPoints);
         const TDesignCheck at0 = CheckDesign(k.S, Inputs(50, 0, k.Cb));
         ASSERT_LT(at0.Lr, kLbMax);
 
-        ASSERT_EQ(curve.size(), kPoints + 2u);  // no step lands on Lp or Lr here
+        ASSERT_EQ(curve.size(), kPoints + 2u); // no step lands on Lp or Lr here
         EXPECT_EQ(curve.front().first, 0);
         EXPECT_EQ(curve.front().second, k.method == TDesignMethod::Lrfd ? at0.phiMn : at0.Mn_over_omega);
         EXPECT_EQ(curve.back().first, kLbMax);
@@ -853,7 +949,7 @@ TEST(DesignStrengthCurve, FallsWithLbThroughLpAndLr)
 
 TEST(DesignStrengthCurve, EdgeCases)
 {
-    const TSection S = Plates(12, 1, 20, 0.5, 12, 1);  // Lp 123.4, Lr 379.7 in.
+    const TSection S = Plates(12, 1, 20, 0.5, 12, 1); // Lp 123.4, Lr 379.7 in.
     const TDesignInputs in = Inputs(50, 0, 1);
     const double atZero = CheckDesign(S, in).phiMn;
 
@@ -870,7 +966,7 @@ TEST(DesignStrengthCurve, EdgeCases)
     EXPECT_EQ(ends[0].first, 0);
     EXPECT_EQ(ends[1].first, CheckDesign(S, in).Lp);
     EXPECT_EQ(ends[2].first, 200);
-    EXPECT_EQ(ends[1].second, atZero);  // no buckling up to Lp
+    EXPECT_EQ(ends[1].second, atZero); // no buckling up to Lp
 
     // A step that lands on Lp is not repeated.
     const double Lp = CheckDesign(S, in).Lp;
@@ -895,7 +991,8 @@ TEST(RunDesignCheck, ASectionWithItsNeutralAxisInTheCompressionFlangeIsNotRated)
     const TDesignCheckOutcome outcome = RunDesignCheck(S, TDesignInputs());
     EXPECT_FALSE(outcome.Check.has_value());
     EXPECT_EQ(outcome.Error, "The design check does not apply to this section: its elastic neutral axis lies in the "
-                             "compression flange (hc = " + FormatNumber(S.hc, 2, TNumberFormat()) + " in.)");
+                             "compression flange (hc = "
+                                 + FormatNumber(S.hc, 2, TNumberFormat()) + " in.)");
     EXPECT_TRUE(outcome.Error.ends_with("(hc = -9.98 in.)")) << outcome.Error;
     // Even with inputs that are bad as well: the section is the first reason.
     EXPECT_EQ(RunDesignCheck(S, Inputs(-1, 0, 1)).Error, outcome.Error);

@@ -60,7 +60,7 @@ TEST(DesignCheckReport, DemandsAndTheirRatios)
     const auto lines = BuildDesignCheckLines(check, inputs, TNumberFormat{",", "."});
     auto has = [&](const std::string &line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
     EXPECT_TRUE(has("Ma (kip-ft) = 500,00"));
-    EXPECT_TRUE(has("Ma/(Mn/Omega_b) = 1,04  NOT OK"));  // 500 / 481.2
+    EXPECT_TRUE(has("Ma/(Mn/Omega_b) = 1,04  NOT OK")); // 500 / 481.2
     for (const std::string &line : lines)
         EXPECT_FALSE(line.starts_with("Va") || line.starts_with("Mu")) << line;
 }
@@ -72,8 +72,14 @@ TEST(DesignCheckReport, AsdAndStiffenedTensionField)
     S.bfc = 16, S.tfc = 1.5, S.hw = 33, S.tw = 0.3125, S.bft = 16, S.tft = 1.5;
     S.CalcProperties(S);
     S.CalcSlenderness(S);
-    const TDesignInputs inputs{.Fy = 50, .Lb = 120, .Cb = 1.14, .StiffenerSpacing = 90, .TensionField = true,
-                               .Method = TDesignMethod::Asd, .Mu = {}, .Vu = {}};
+    const TDesignInputs inputs{.Fy = 50,
+                               .Lb = 120,
+                               .Cb = 1.14,
+                               .StiffenerSpacing = 90,
+                               .TensionField = true,
+                               .Method = TDesignMethod::Asd,
+                               .Mu = {},
+                               .Vu = {}};
     ASSERT_EQ(ValidateDesignInputs(S, inputs), "");
     const TDesignCheck check = CheckDesign(S, inputs);
     const auto lines = BuildDesignCheckLines(check, inputs, TNumberFormat{",", "."});
@@ -88,15 +94,15 @@ TEST(DesignCheckReport, AsdAndStiffenedTensionField)
     EXPECT_TRUE(has("a/h = 2,73"));
     // The G2.1 value beside the interior panel's tension field value (the anchor: 186 kips
     // by LRFD is 206.4 / 1.67 = 123.6 by ASD).
-    EXPECT_TRUE(has("Vn without tension field = " + FormatNumber(check.Vn_G21, 1, TNumberFormat{",", "."})
-                    + " (G2-1)"));
+    EXPECT_TRUE(
+        has("Vn without tension field = " + FormatNumber(check.Vn_G21, 1, TNumberFormat{",", "."}) + " (G2-1)"));
     EXPECT_TRUE(has("Vn = 206,4 (tension field action, interior panel, G2-7)"));
     EXPECT_TRUE(has("Vn/Omega_v = 123,6"));
     EXPECT_FALSE(has("phi_b = 0,90"));
     EXPECT_TRUE(has("Mn/Omega_b = " + FormatNumber(check.Mn_over_omega / 12, 1, TNumberFormat{",", "."})));
     EXPECT_TRUE(has("Vn/Omega_v = " + FormatNumber(check.Vn_over_omega, 1, TNumberFormat{",", "."})));
     EXPECT_TRUE(has("Cv2 = " + FormatNumber(*check.Cv2, 3, TNumberFormat{",", "."})));
-    EXPECT_TRUE(has("Web to flange area: met"));  // aw <= 10 holds for every girder
+    EXPECT_TRUE(has("Web to flange area: met")); // aw <= 10 holds for every girder
     EXPECT_TRUE(has("Iyc/Iy = 0,500: does not apply (doubly symmetric)"));
     EXPECT_FALSE(has("phi_b Mn = " + FormatNumber(check.phiMn / 12, 1, TNumberFormat{",", "."})));
 }
@@ -132,8 +138,9 @@ TEST(DesignCheckReport, F5WithTheBottomFlangeInCompression)
     EXPECT_TRUE(has(ltbGoverns ? ltb + "  <-- governs" : ltb));
     EXPECT_TRUE(has(ltbGoverns ? tfy : tfy + "  <-- governs"));
     for (std::string_view absent : {"Rpc = ", "Rpt = ", "a/h = ", "Cv2 = "})
-        EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [&](const std::string &l) { return l.starts_with(absent); }))
-            << absent;
+        EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [&](const std::string &l) {
+            return l.starts_with(absent);
+        })) << absent;
 }
 
 TEST(DesignCheckReport, ErrorBlockNamesTheReason)

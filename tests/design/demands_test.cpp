@@ -12,7 +12,7 @@
 namespace sp {
 namespace {
 
-constexpr double kAnchorTol = 0.0005;  // ratios of the worked figures, given to three decimals
+constexpr double kAnchorTol = 0.0005; // ratios of the worked figures, given to three decimals
 
 // The example girder at Lb 20 ft: phi_b Mn 723.2 kip-ft, Mn / Omega_b 481.2 kip-ft,
 // phi_v Vn 287.0 kips, Vn / Omega_v 191.0 kips (the worked anchor of the rules).
@@ -32,7 +32,7 @@ TEST(Demands, EachOverTheDesignStrengthOfTheMethod)
         TDesignInputs in;
         in.Lb = 240;
         in.Method = c.method;
-        in.Mu = 500 * kInchesPerFoot;  // kip-in
+        in.Mu = 500 * kInchesPerFoot; // kip-in
         in.Vu = 100;
         const TDesignCheck check = CheckDesign(S, in);
         const TDemandCheck d = CheckDemands(check, in);
@@ -49,7 +49,7 @@ TEST(Demands, NoneGivenNoneShown)
 {
     const TSection S = test::ExampleSection();
     TDesignInputs in;
-    in.Vu = 0;  // zero is a demand: ratio 0
+    in.Vu = 0; // zero is a demand: ratio 0
     const TDemandCheck d = CheckDemands(CheckDesign(S, in), in);
     EXPECT_FALSE(d.mu);
     EXPECT_FALSE(d.moment_ratio);
@@ -63,7 +63,7 @@ TEST(Demands, NegativeOrNotFiniteDemandsAreRefusedByName)
     const double inf = std::numeric_limits<double>::infinity();
     const struct {
         const char *name;
-        std::optional<double> Mu, Vu;  // kip-in, kips
+        std::optional<double> Mu, Vu; // kip-in, kips
         std::string message;
     } cases[] = {
         {"none", std::nullopt, std::nullopt, ""},

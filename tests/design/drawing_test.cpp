@@ -30,11 +30,8 @@ const TNumberFormat kPoint{".", ","};
 const TDims kExample = test::kExampleGirder;
 
 // A fixed-metric font: every character 7 units wide, a line 13 high.
-constexpr double kTextSpacing = 6.5 - 1e-9;  // half a line, less rounding
-TTextSize FixedMeasure(std::string_view text)
-{
-    return {7.0 * static_cast<double>(text.size()), 13};
-}
+constexpr double kTextSpacing = 6.5 - 1e-9; // half a line, less rounding
+TTextSize FixedMeasure(std::string_view text) { return {7.0 * static_cast<double>(text.size()), 13}; }
 
 bool Overlap(const TDrawingRect &a, const TDrawingRect &b)
 {
@@ -89,11 +86,10 @@ TEST_F(ExampleDrawing, DimensionsMeasureTheirPlates)
         const char *text;
         TDimensionSide side;
     };
-    const TExpected expected[] = {
-        {"bfc", "14.7", TDimensionSide::Above}, {"tfc", "1.03", TDimensionSide::Right},
-        {"hw", "14.7", TDimensionSide::Right},  {"tw", "0.645", TDimensionSide::Across},
-        {"bft", "12", TDimensionSide::Below},   {"tft", "0.75", TDimensionSide::Right},
-        {"d", "16.48", TDimensionSide::Left}};
+    const TExpected expected[] = {{"bfc", "14.7", TDimensionSide::Above}, {"tfc", "1.03", TDimensionSide::Right},
+                                  {"hw", "14.7", TDimensionSide::Right},  {"tw", "0.645", TDimensionSide::Across},
+                                  {"bft", "12", TDimensionSide::Below},   {"tft", "0.75", TDimensionSide::Right},
+                                  {"d", "16.48", TDimensionSide::Left}};
     ASSERT_EQ(std::size(expected), drawing.Dimensions.size());
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(expected[i].symbol);
@@ -115,15 +111,15 @@ TEST_F(ExampleDrawing, DimensionsMeasureTheirPlates)
 }
 
 TEST_F(ExampleDrawing, AxesAtTheComputedHeights)
-{    struct TExpected {
+{
+    struct TExpected {
         const char *id;
         const char *label;
         double height;
     };
     // The engine's own results: the drawing must show them, not its own figures.
-    const TExpected expected[] = {{"elastic-axis", "ENA", S.yt},
-                                  {"plastic-axis", "PNA", S.PNA_yt},
-                                  {"shear-centre", "SC", S.yt + S.yo}};
+    const TExpected expected[] = {
+        {"elastic-axis", "ENA", S.yt}, {"plastic-axis", "PNA", S.PNA_yt}, {"shear-centre", "SC", S.yt + S.yo}};
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(expected[i].id);
         EXPECT_STREQ(drawing.Axes[i].Id, expected[i].id);
@@ -153,8 +149,8 @@ TEST(SectionDrawing, DimensionsDropTheZerosThatEndTheirDecimals)
     const struct {
         const char *symbol;
         const char *text;
-    } expected[] = {{"bfc", "14"}, {"tfc", "1.25"}, {"hw", "48"}, {"tw", "0.5625"},
-                    {"bft", "14.3333"}, {"tft", "2"}};  // 2.00005 is just below the half as a double
+    } expected[] = {{"bfc", "14"},    {"tfc", "1.25"},    {"hw", "48"},
+                    {"tw", "0.5625"}, {"bft", "14.3333"}, {"tft", "2"}}; // 2.00005 is just below the half as a double
     for (const auto &e : expected) {
         SCOPED_TRACE(e.symbol);
         EXPECT_EQ(Dimension(drawing, e.symbol).Text, e.text);
@@ -296,7 +292,7 @@ TEST(SectionDrawingLayout, PlateThinnerThanAUnitIsDrawnOneUnitWide)
     ASSERT_LT(layout.Scale * S.tw, 1);
     const TDrawingRect &web = layout.Plates[1];
     EXPECT_DOUBLE_EQ(web.Width, 1);
-    EXPECT_NEAR(web.X + web.Width / 2, layout.Origin.X, kDevice * 480);  // still on the centre line
+    EXPECT_NEAR(web.X + web.Width / 2, layout.Origin.X, kDevice * 480); // still on the centre line
     EXPECT_NEAR(web.Height, layout.Scale * S.hw, kDevice * web.Height);
     // The flanges keep their true size.
     EXPECT_NEAR(layout.Plates[0].Width, layout.Scale * 16, kDevice * 480);
@@ -347,8 +343,8 @@ TEST(SectionDrawingLayout, ThinFlangesChainTextsMoveOutwardsWithLeaders)
     EXPECT_TRUE(tfc.ArrowsOutside);
     EXPECT_TRUE(tft.ArrowsOutside);
     EXPECT_FALSE(hw.Label.HasLeader);
-    EXPECT_LT(tfc.Label.Box.Bottom(), hw.Label.Box.Y + kDevice);  // tfc's text above hw's
-    EXPECT_GT(tft.Label.Box.Y, hw.Label.Box.Bottom() - kDevice);  // tft's below
+    EXPECT_LT(tfc.Label.Box.Bottom(), hw.Label.Box.Y + kDevice); // tfc's text above hw's
+    EXPECT_GT(tft.Label.Box.Y, hw.Label.Box.Bottom() - kDevice); // tft's below
     // A shared face gets one extension line: hw's two faces are tfc's and tft's.
     EXPECT_EQ(tfc.ExtensionCount + hw.ExtensionCount + tft.ExtensionCount, 4);
 }
@@ -356,10 +352,7 @@ TEST(SectionDrawingLayout, ThinFlangesChainTextsMoveOutwardsWithLeaders)
 // ---- Sheet -------------------------------------------------------------------------------
 
 // Bold characters of the fixed-metric font: 8 units wide.
-TTextSize FixedBoldMeasure(std::string_view text)
-{
-    return {8.0 * static_cast<double>(text.size()), 13};
-}
+TTextSize FixedBoldMeasure(std::string_view text) { return {8.0 * static_cast<double>(text.size()), 13}; }
 
 // The title lines of a sheet joined as one text, and the lines' count.
 std::string JoinedTitle(const TDrawingSheet &sheet)
@@ -378,8 +371,8 @@ TEST(SectionDrawingSheet, HeadingAboveTheDrawingCentredAndWithinTheArea)
         for (const TArea &area : kAreas) {
             SCOPED_TRACE(std::string(shape.name) + " in " + std::to_string(area.width) + " x "
                          + std::to_string(area.height));
-            const TDrawingSheet sheet = LayoutDrawingSheet(drawing, area.width, area.height, FixedMeasure,
-                                                           FixedBoldMeasure);
+            const TDrawingSheet sheet =
+                LayoutDrawingSheet(drawing, area.width, area.height, FixedMeasure, FixedBoldMeasure);
             ASSERT_GE(sheet.Heading.size(), 2u);
             // The title in bold, all of it, then the units line in plain text.
             EXPECT_EQ(JoinedTitle(sheet), drawing.Title);
@@ -393,7 +386,7 @@ TEST(SectionDrawingSheet, HeadingAboveTheDrawingCentredAndWithinTheArea)
                 EXPECT_NEAR(line.Box.X + line.Box.Width / 2, area.width / 2, kDevice);
                 // Within the width less the margins: each line holds what fits.
                 EXPECT_LE(line.Box.Width, area.width - 13);
-                EXPECT_GE(line.Box.Y, y - kDevice);  // one below the other
+                EXPECT_GE(line.Box.Y, y - kDevice); // one below the other
                 y = line.Box.Bottom();
             }
             // The drawing below the heading, everything within the area.
@@ -494,7 +487,8 @@ const TElement *ById(const std::vector<TElement> &elements, const std::string &i
 }
 
 TEST_F(ExampleDrawing, SvgReadsBack)
-{    const std::string svg = SectionDrawingSvg(drawing);
+{
+    const std::string svg = SectionDrawingSvg(drawing);
     const std::vector<TElement> elements = Elements(svg);
 
     ASSERT_FALSE(elements.empty());
@@ -502,7 +496,7 @@ TEST_F(ExampleDrawing, SvgReadsBack)
     EXPECT_EQ(elements[0].Attributes.at("xmlns"), "http://www.w3.org/2000/svg");
     EXPECT_GT(elements[0].Number("width"), 0);
     EXPECT_GT(elements[0].Number("height"), 0);
-    EXPECT_EQ(svg.find("transform"), std::string::npos);  // nothing is transformed
+    EXPECT_EQ(svg.find("transform"), std::string::npos); // nothing is transformed
     EXPECT_NE(svg.find("<title>" + drawing.Title + "</title>"), std::string::npos);
 
     // The plates hold the typed sizes exactly: the shortest texts read back to the same doubles.
@@ -518,11 +512,11 @@ TEST_F(ExampleDrawing, SvgReadsBack)
     EXPECT_EQ(web->Number("height"), 14.7);
     EXPECT_EQ(bottom->Number("width"), 12);
     EXPECT_EQ(bottom->Number("height"), 0.75);
-    EXPECT_EQ(top->Number("y"), 0);   // the top face
+    EXPECT_EQ(top->Number("y"), 0); // the top face
     EXPECT_EQ(top->Number("x"), -7.35);
     const double bottomFace = bottom->Number("y") + bottom->Number("height");
     EXPECT_NEAR(bottomFace, S.d, kExact);
-    EXPECT_EQ(web->Number("y"), 1.03);  // each plate starts where the one above ends
+    EXPECT_EQ(web->Number("y"), 1.03); // each plate starts where the one above ends
 
     // Axes at their heights above the bottom face.
     const TElement *elastic = ById(elements, "elastic-axis");
@@ -540,7 +534,7 @@ TEST_F(ExampleDrawing, SvgReadsBack)
         if (e.Name == "text" && e.Attributes.count("class") && e.Attributes.at("class") == "dimension")
             texts.push_back(e.Attributes.at("data-symbol") + " " + e.Text);
     const std::vector<std::string> expected{"bfc 14.7", "tfc 1.03", "hw 14.7", "tw 0.645",
-                                            "bft 12", "tft 0.75", "d 16.48"};
+                                            "bft 12",   "tft 0.75", "d 16.48"};
     EXPECT_EQ(texts, expected);
 
     // The heading: the title in bold, then the units line, above the top face (y = 0) and
@@ -569,15 +563,15 @@ TEST_F(ExampleDrawing, SvgReadsBack)
         SCOPED_TRACE(e->Text);
         EXPECT_LT(e->Number("y"), 0);
         EXPECT_GT(e->Number("y") - fontSize, boxTop);
-        EXPECT_NEAR(e->Number("x"), boxLeft + boxWidth / 2, 1e-9 * boxWidth);  // centred
+        EXPECT_NEAR(e->Number("x"), boxLeft + boxWidth / 2, 1e-9 * boxWidth); // centred
     }
 }
 
 TEST(SectionDrawingSvg, TextsAreEscaped)
 {
     // A thousands separator that XML must not take as markup.
-    const TSectionDrawing drawing = BuildSectionDrawing(Compute({1200, 1, 30, 0.5, 1200, 1}), false,
-                                                        TNumberFormat{".", "&"});
+    const TSectionDrawing drawing =
+        BuildSectionDrawing(Compute({1200, 1, 30, 0.5, 1200, 1}), false, TNumberFormat{".", "&"});
     const std::string svg = SectionDrawingSvg(drawing);
     EXPECT_NE(svg.find(">1&amp;200</text>"), std::string::npos);
     EXPECT_EQ(svg.find("1&200"), std::string::npos);

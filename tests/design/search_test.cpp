@@ -12,8 +12,8 @@ namespace sp {
 
 void PrintTo(const TSearchHit &h, std::ostream *os)
 {
-    *os << "{bfc " << h.bfc << ", tfc " << h.tfc << ", hw " << h.hw << ", tw " << h.tw << ", bft " << h.bft
-        << ", tft " << h.tft << ", d " << h.d << ", weight " << h.weight << "}";
+    *os << "{bfc " << h.bfc << ", tfc " << h.tfc << ", hw " << h.hw << ", tw " << h.tw << ", bft " << h.bft << ", tft "
+        << h.tft << ", d " << h.d << ", weight " << h.weight << "}";
 }
 
 namespace {
@@ -70,7 +70,9 @@ std::vector<TSearchHit> BruteForce(const TSearchGrid &g, const TSearchRequiremen
                                 && (!r.CompactFlange || c.flange_class == TElementClass::Compact)
                                 && c.iyc_ratio_ok != false && c.web_slenderness_ok && c.web_to_flange_ok != false;
                             if (ok)
-                                passed.push_back({S.weight, S.d, {ih, iw, ibc, itc, ibt, itt},
+                                passed.push_back({S.weight,
+                                                  S.d,
+                                                  {ih, iw, ibc, itc, ibt, itt},
                                                   {S.bfc, S.tfc, S.hw, S.tw, S.bft, S.tft, S.d, S.weight, S.Zx, Sx,
                                                    S.Ix, M, V, c.governs}});
                         }
@@ -126,29 +128,65 @@ std::vector<TCase> Cases()
         {"Zx", Asking([](auto &r) { r.MinZx = 150; })},
         {"Sx", Asking([](auto &r) { r.MinSx = 140; })},
         {"Ix", Asking([](auto &r) { r.MinIx = 2500; })},
-        {"moment LRFD", Asking([](auto &r) { r.MinMoment = 5000; r.Design.Lb = 120; })},
-        {"moment ASD, Cb", Asking([](auto &r) {
-             r.MinMoment = 3000; r.Design.Lb = 180; r.Design.Cb = 1.3; r.Design.Method = TDesignMethod::Asd;
+        {"moment LRFD", Asking([](auto &r) {
+             r.MinMoment = 5000;
+             r.Design.Lb = 120;
          })},
-        {"moment, Fy 36", Asking([](auto &r) { r.MinMoment = 4000; r.Design.Fy = 36; r.Design.Lb = 60; })},
-        {"moment, long unbraced length", Asking([](auto &r) { r.MinMoment = 2500; r.Design.Lb = 600; })},
+        {"moment ASD, Cb", Asking([](auto &r) {
+             r.MinMoment = 3000;
+             r.Design.Lb = 180;
+             r.Design.Cb = 1.3;
+             r.Design.Method = TDesignMethod::Asd;
+         })},
+        {"moment, Fy 36", Asking([](auto &r) {
+             r.MinMoment = 4000;
+             r.Design.Fy = 36;
+             r.Design.Lb = 60;
+         })},
+        {"moment, long unbraced length", Asking([](auto &r) {
+             r.MinMoment = 2500;
+             r.Design.Lb = 600;
+         })},
         {"shear", Asking([](auto &r) { r.MinShear = 120; })},
-        {"shear with stiffeners", Asking([](auto &r) { r.MinShear = 120; r.Design.StiffenerSpacing = 40; })},
+        {"shear with stiffeners", Asking([](auto &r) {
+             r.MinShear = 120;
+             r.Design.StiffenerSpacing = 40;
+         })},
         {"shear with tension field", Asking([](auto &r) {
-             r.MinShear = 150; r.Design.StiffenerSpacing = 60; r.Design.TensionField = true;
+             r.MinShear = 150;
+             r.Design.StiffenerSpacing = 60;
+             r.Design.TensionField = true;
          })},
         {"depth", Asking([](auto &r) { r.MaxDepth = 30; })},
-        {"compact flange", Asking([](auto &r) { r.CompactFlange = true; r.MinZx = 100; })},
+        {"compact flange", Asking([](auto &r) {
+             r.CompactFlange = true;
+             r.MinZx = 100;
+         })},
         {"practical rules off", Asking([](auto &r) {
-             r.MinZx = 150; r.FlangeThickerThanWeb = false; r.FlangeWidthAtLeastSixthDepth = false;
+             r.MinZx = 150;
+             r.FlangeThickerThanWeb = false;
+             r.FlangeWidthAtLeastSixthDepth = false;
          })},
         {"everything", Asking([](auto &r) {
-             r.MinZx = 120; r.MinSx = 100; r.MinIx = 1500; r.MinMoment = 4500; r.MinShear = 90; r.MaxDepth = 44;
-             r.CompactFlange = true; r.Design.Lb = 144; r.Count = 25;
+             r.MinZx = 120;
+             r.MinSx = 100;
+             r.MinIx = 1500;
+             r.MinMoment = 4500;
+             r.MinShear = 90;
+             r.MaxDepth = 44;
+             r.CompactFlange = true;
+             r.Design.Lb = 144;
+             r.Count = 25;
          })},
         {"no solution", Asking([](auto &r) { r.MinZx = 100000; })},
-        {"no solution within the depth", Asking([](auto &r) { r.MinIx = 20000; r.MaxDepth = 20; })},
-        {"one section", Asking([](auto &r) { r.MinZx = 150; r.Count = 1; })},
+        {"no solution within the depth", Asking([](auto &r) {
+             r.MinIx = 20000;
+             r.MaxDepth = 20;
+         })},
+        {"one section", Asking([](auto &r) {
+             r.MinZx = 150;
+             r.Count = 1;
+         })},
     };
 }
 
@@ -212,27 +250,49 @@ TEST(FindLightestGirders, EqualsBruteForceWhereTheProportionLimitsDecide)
 {
     const std::vector<TCase> cases = {
         {"unstiffened", Asking([](auto &r) { r.MinZx = 300; })},
-        {"unstiffened, Fy 36", Asking([](auto &r) { r.MinZx = 300; r.Design.Fy = 36; })},
-        {"stiffened, a/h <= 1.5 for every web", Asking([](auto &r) { r.MinZx = 300; r.Design.StiffenerSpacing = 80; })},
-        {"stiffened, a/h > 1.5 for every web", Asking([](auto &r) { r.MinIx = 20000; r.Design.StiffenerSpacing = 300; })},
+        {"unstiffened, Fy 36", Asking([](auto &r) {
+             r.MinZx = 300;
+             r.Design.Fy = 36;
+         })},
+        {"stiffened, a/h <= 1.5 for every web", Asking([](auto &r) {
+             r.MinZx = 300;
+             r.Design.StiffenerSpacing = 80;
+         })},
+        {"stiffened, a/h > 1.5 for every web", Asking([](auto &r) {
+             r.MinIx = 20000;
+             r.Design.StiffenerSpacing = 300;
+         })},
         {"moment with stiffeners and tension field", Asking([](auto &r) {
-             r.MinMoment = 20000; r.Design.Lb = 240; r.Design.StiffenerSpacing = 90; r.Design.TensionField = true;
+             r.MinMoment = 20000;
+             r.Design.Lb = 240;
+             r.Design.StiffenerSpacing = 90;
+             r.Design.TensionField = true;
          })},
         {"practical rules off", Asking([](auto &r) {
-             r.MinZx = 200; r.FlangeThickerThanWeb = false; r.FlangeWidthAtLeastSixthDepth = false; r.Count = 30;
+             r.MinZx = 200;
+             r.FlangeThickerThanWeb = false;
+             r.FlangeWidthAtLeastSixthDepth = false;
+             r.Count = 30;
          })},
         {"practical rules off, stiffened", Asking([](auto &r) {
-             r.MinShear = 300; r.Design.StiffenerSpacing = 100; r.FlangeThickerThanWeb = false;
-             r.FlangeWidthAtLeastSixthDepth = false; r.Count = 30;
+             r.MinShear = 300;
+             r.Design.StiffenerSpacing = 100;
+             r.FlangeThickerThanWeb = false;
+             r.FlangeWidthAtLeastSixthDepth = false;
+             r.Count = 30;
          })},
         // Every section that passes, so that the few whose web is not slender past F13-4
         // (such as 30 x 3 over 30 x 1/2 on 80 x 3/8) are among them.
         {"all, a/h > 1.5", Asking([](auto &r) {
-             r.Design.StiffenerSpacing = 300; r.FlangeThickerThanWeb = false; r.FlangeWidthAtLeastSixthDepth = false;
+             r.Design.StiffenerSpacing = 300;
+             r.FlangeThickerThanWeb = false;
+             r.FlangeWidthAtLeastSixthDepth = false;
              r.Count = kMaxSearchCount;
          })},
         {"all, Fy 90, unstiffened", Asking([](auto &r) {
-             r.Design.Fy = 90; r.FlangeThickerThanWeb = false; r.FlangeWidthAtLeastSixthDepth = false;
+             r.Design.Fy = 90;
+             r.FlangeThickerThanWeb = false;
+             r.FlangeWidthAtLeastSixthDepth = false;
              r.Count = kMaxSearchCount;
          })},
     };
@@ -357,7 +417,7 @@ TEST(FindLightestGirders, EqualsBruteForceOnRandomCases)
         r.FlangeWidthAtLeastSixthDepth = chance(0.8);
         r.Count = chance(0.5) ? 10 : 3;
         if (!ValidateSearchRequirements(g, r).empty())
-            r.Design.TensionField = false;  // no web of this grid takes it
+            r.Design.TensionField = false; // no web of this grid takes it
         ExpectSameAsBruteForce(g, r);
     }
 }
@@ -391,7 +451,7 @@ TEST(FindLightestGirders, CountsWhatItRan)
     const TSearchResult unsymmetric = FindLightestGirders(g, r);
     EXPECT_EQ(unsymmetric.Combinations, 6LL * 3 * 36 * 36);
     EXPECT_GT(unsymmetric.Evaluated, 0);
-    EXPECT_LT(unsymmetric.Evaluated, unsymmetric.Combinations / 10);  // the bounds prune
+    EXPECT_LT(unsymmetric.Evaluated, unsymmetric.Combinations / 10); // the bounds prune
     r.Symmetric = true;
     EXPECT_EQ(FindLightestGirders(g, r).Combinations, 6LL * 3 * 36);
     EXPECT_EQ(FindLightestGirders(DefaultSearchGrid(), Asking([](auto &r) { r.MinZx = 1e9; })).Combinations,
@@ -437,7 +497,7 @@ TEST(GridAxis, IncludesTheEndWhenAStepLandsOnIt)
         std::vector<double> expected;
     } cases[] = {
         {0.25, 1, 0.0625, {0.25, 0.3125, 0.375, 0.4375, 0.5, 0.5625, 0.625, 0.6875, 0.75, 0.8125, 0.875, 0.9375, 1}},
-        {0.1, 0.3, 0.1, {0.1, 0.2, 0.3}},  // 0.1 + 2 * 0.1 is 0.30000000000000004: the end itself
+        {0.1, 0.3, 0.1, {0.1, 0.2, 0.3}}, // 0.1 + 2 * 0.1 is 0.30000000000000004: the end itself
         {1, 2.2, 0.5, {1, 1.5, 2}},
         {1, 1, 0.5, {1}},
         {0.5, 0.7, 0.3, {0.5}},
@@ -446,7 +506,7 @@ TEST(GridAxis, IncludesTheEndWhenAStepLandsOnIt)
         {2, 1, 0.5, {}},
         {NAN, 2, 0.5, {}},
         {1, INFINITY, 0.5, {}},
-        {0, 1, 1e-6, {}},  // a million values
+        {0, 1, 1e-6, {}}, // a million values
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + ":" + std::to_string(c.to) + ":" + std::to_string(c.step));
@@ -485,13 +545,21 @@ TEST(ValidateSearchRequirements, NamesTheFirstBadValue)
         TSearchRequirements r;
         const char *message;
     } cases[] = {
-        {"empty axis", TSearchGrid{{}, good.WebThicknesses, good.FlangeWidths, good.FlangeThicknesses}, {},
+        {"empty axis",
+         TSearchGrid{{}, good.WebThicknesses, good.FlangeWidths, good.FlangeThicknesses},
+         {},
          "The web heights list is empty"},
-        {"zero width", TSearchGrid{good.WebHeights, good.WebThicknesses, {0, 6}, good.FlangeThicknesses}, {},
+        {"zero width",
+         TSearchGrid{good.WebHeights, good.WebThicknesses, {0, 6}, good.FlangeThicknesses},
+         {},
          "The flange widths must be finite numbers greater than zero (one is 0)"},
-        {"not a number", TSearchGrid{good.WebHeights, {0.25, NAN}, good.FlangeWidths, good.FlangeThicknesses}, {},
+        {"not a number",
+         TSearchGrid{good.WebHeights, {0.25, NAN}, good.FlangeWidths, good.FlangeThicknesses},
+         {},
          "The web thicknesses must be finite numbers greater than zero (one is nan)"},
-        {"descending", TSearchGrid{good.WebHeights, good.WebThicknesses, good.FlangeWidths, {0.5, 0.5}}, {},
+        {"descending",
+         TSearchGrid{good.WebHeights, good.WebThicknesses, good.FlangeWidths, {0.5, 0.5}},
+         {},
          "The flange thicknesses must ascend, each value once (0.5 follows 0.5)"},
         {"Zx zero", good, Asking([](auto &r) { r.MinZx = 0; }),
          "The minimum Zx must be a finite number greater than zero (it is 0 in.3)"},
@@ -516,7 +584,11 @@ TEST(ValidateSearchRequirements, NamesTheFirstBadValue)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ValidateSearchRequirements(c.grid, c.r), c.message);
     }
-    EXPECT_EQ(ValidateSearchRequirements(good, Asking([](auto &r) { r.MinZx = 1; r.Count = 1000; })), "");
+    EXPECT_EQ(ValidateSearchRequirements(good, Asking([](auto &r) {
+                                             r.MinZx = 1;
+                                             r.Count = 1000;
+                                         })),
+              "");
 }
 
 // The lists the search builds (webs, flange plates) are bounded before it builds them.
@@ -591,10 +663,12 @@ TEST(ValidateSearchRequirements, PassesOnTheChecksMessages)
     const double b = g.FlangeWidths.back(), t = g.FlangeThicknesses.back();
     const TSection largest = Computed(g.WebHeights.back(), g.WebThicknesses.back(), b, t, b, t);
     const auto design = [](auto &&set) { return With<TDesignInputs>(set); };
-    const TDesignInputs bad[] = {design([](auto &in) { in.Fy = -1; }), design([](auto &in) { in.Lb = -1; }),
+    const TDesignInputs bad[] = {design([](auto &in) { in.Fy = -1; }),
+                                 design([](auto &in) { in.Lb = -1; }),
                                  design([](auto &in) { in.Cb = 0.5; }),
                                  design([](auto &in) { in.StiffenerSpacing = 0; }),
-                                 design([](auto &in) { in.TensionField = true; }), design([](auto &in) {
+                                 design([](auto &in) { in.TensionField = true; }),
+                                 design([](auto &in) {
                                      in.StiffenerSpacing = 3.01 * 50;
                                      in.TensionField = true;
                                  })};
@@ -604,7 +678,7 @@ TEST(ValidateSearchRequirements, PassesOnTheChecksMessages)
         EXPECT_NE(ValidateSearchRequirements(g, r), "");
         EXPECT_EQ(ValidateSearchRequirements(g, r), ValidateDesignInputs(largest, inputs));
     }
-    TSearchRequirements r;  // a / h 3 on the deepest web: tension field can apply there
+    TSearchRequirements r; // a / h 3 on the deepest web: tension field can apply there
     r.Design.StiffenerSpacing = 3 * 50;
     r.Design.TensionField = true;
     EXPECT_EQ(ValidateSearchRequirements(g, r), "");

@@ -8,7 +8,7 @@
 namespace sp {
 namespace {
 
-constexpr double kRelTol = 1e-12;  // the engine and these functions round differently
+constexpr double kRelTol = 1e-12; // the engine and these functions round differently
 
 TSection Computed(const TPlates &p)
 {
@@ -91,7 +91,7 @@ TEST(SearchBounds, MomentUpperBoundHoldsAndBites)
         const TPlates p = random.Next();
         TTensionFlanges set{p.bft, p.tft, p.bft, p.tft, INFINITY};
         TPlates member = p;
-        if (n % 2) {  // a set, and a member of it
+        if (n % 2) { // a set, and a member of it
             set.bHigh *= random.Uniform(1, 2);
             set.tHigh *= random.Uniform(1, 2);
             set.aHigh = random.Uniform(set.bLow * set.tLow, set.bHigh * set.tHigh);
@@ -128,7 +128,7 @@ TEST(SearchBounds, MomentUpperBoundWhenTheCheckDropsBuckling)
     in.Lb = 2953.44;
     in.Cb = 1.02675;
     const TDesignCheck c = CheckDesign(Computed(p), in);
-    ASSERT_FALSE(c.Mn_ltb && *c.Mn_ltb >= 0);  // not a number
+    ASSERT_FALSE(c.Mn_ltb && *c.Mn_ltb >= 0); // not a number
     EXPECT_TRUE(std::isnan(c.Mn));
     EXPECT_EQ(c.governs, TLimitState::LateralTorsionalBuckling);
     EXPECT_FALSE(RunDesignCheck(Computed(p), in).Check.has_value());

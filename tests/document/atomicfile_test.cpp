@@ -21,10 +21,7 @@ using test::Entries;
 using test::Put;
 using test::TFileSizeLimit;
 
-QString Quoted(const QString &path)
-{
-    return u'"' + path + u'"';
-}
+QString Quoted(const QString &path) { return u'"' + path + u'"'; }
 
 // The kind of node at `path` itself (a link is a link): what a refused save must leave.
 mode_t NodeType(const QString &path)
@@ -109,8 +106,7 @@ TEST(WriteFileAtomically, ReportsTheFileAndTheReason)
         {"folder missing", dir.filePath(QStringLiteral("gone/beam.input")),
          QStringLiteral("No such file or directory")},
         {"name is a folder", folder, QStringLiteral("Is a directory")},
-        {"parent is a file", plainFile + QStringLiteral("/beam.input"),
-         QStringLiteral("Not a directory")},
+        {"parent is a file", plainFile + QStringLiteral("/beam.input"), QStringLiteral("Not a directory")},
         {"links in a loop", loop, QStringLiteral("Too many levels of symbolic links")},
     };
     for (const auto &c : cases) {
@@ -149,7 +145,7 @@ TEST(WriteFileAtomically, RefusesATargetThatIsNotARegularFile)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         if (c.needsDevice && !haveDevice)
-            continue;  // not root: the pipe cases stand for every node that is not a file
+            continue; // not root: the pipe cases stand for every node that is not a file
         const TFileResult result = WriteFileAtomically(c.path, "report");
         EXPECT_FALSE(result.Ok);
         EXPECT_EQ(result.Error, QStringLiteral("Cannot write %1: not a regular file").arg(Quoted(c.path)));
@@ -216,7 +212,7 @@ TEST(WriteFilesAtomically, AFailureOfEitherFileReplacesNeither)
     Put(a, "old a");
     Put(b, "old b");
     const QByteArray small = "new";
-    const QByteArray large(5000, 'x');  // beyond the size limit of the "disk full" cases
+    const QByteArray large(5000, 'x'); // beyond the size limit of the "disk full" cases
 
     const struct {
         const char *name;
@@ -224,15 +220,23 @@ TEST(WriteFilesAtomically, AFailureOfEitherFileReplacesNeither)
         QString failing, reason;
         bool sizeLimit;
     } cases[] = {
-        {"second's folder missing", {a, small}, {dir.filePath(QStringLiteral("gone/b.input")), small},
-         dir.filePath(QStringLiteral("gone/b.input")), QStringLiteral("No such file or directory"), false},
+        {"second's folder missing",
+         {a, small},
+         {dir.filePath(QStringLiteral("gone/b.input")), small},
+         dir.filePath(QStringLiteral("gone/b.input")),
+         QStringLiteral("No such file or directory"),
+         false},
         {"second is a folder", {a, small}, {folder, small}, folder, QStringLiteral("Is a directory"), false},
         {"second is a pipe", {a, small}, {fifo, small}, fifo, QStringLiteral("not a regular file"), false},
         {"second full", {a, small}, {b, large}, b, QStringLiteral("File too large"), true},
         {"first full", {a, large}, {b, small}, a, QStringLiteral("File too large"), true},
         {"first is a folder", {folder, small}, {b, small}, folder, QStringLiteral("Is a directory"), false},
-        {"both name one file", {a, small}, {toA, small}, toA,
-         QStringLiteral("it is the same file as %1").arg(Quoted(a)), false},
+        {"both name one file",
+         {a, small},
+         {toA, small},
+         toA,
+         QStringLiteral("it is the same file as %1").arg(Quoted(a)),
+         false},
     };
     const QStringList before = Entries(dir.path());
     for (const auto &c : cases) {
@@ -301,7 +305,8 @@ TEST(ReadFileLimited, RefusesWhatIsNotAReadableFile)
 
 TEST(FileTooLargeMessage, NamesTheLimitInItsUnit)
 {
-    EXPECT_EQ(FileTooLargeMessage(QStringLiteral("/x/a"), 1024 * 1024), QStringLiteral("\"/x/a\" is larger than 1 MiB"));
+    EXPECT_EQ(FileTooLargeMessage(QStringLiteral("/x/a"), 1024 * 1024),
+              QStringLiteral("\"/x/a\" is larger than 1 MiB"));
     EXPECT_EQ(FileTooLargeMessage(QStringLiteral("/x/a"), 64 * 1024), QStringLiteral("\"/x/a\" is larger than 64 KiB"));
     EXPECT_EQ(FileTooLargeMessage(QStringLiteral("/x/a"), 1000), QStringLiteral("\"/x/a\" is larger than 1000 bytes"));
 }

@@ -13,8 +13,7 @@
 namespace sp::test {
 
 /// Every byte of a string literal, NUL bytes inside it included (not the final one).
-template <std::size_t N>
-QByteArray LiteralBytes(const char (&literal)[N])
+template <std::size_t N> QByteArray LiteralBytes(const char (&literal)[N])
 {
     return QByteArray(literal, static_cast<qsizetype>(N - 1));
 }
@@ -48,8 +47,7 @@ inline void ExpectSameBytes(const QByteArray &expected, const QByteArray &actual
         const QByteArray w = i < want.size() ? want[i] : QByteArray("(no line)");
         const QByteArray g = i < got.size() ? got[i] : QByteArray("(no line)");
         if (w != g) {
-            ADD_FAILURE() << "line " << i + 1 << "\n  expected: " << Printable(w)
-                          << "\n  actual:   " << Printable(g);
+            ADD_FAILURE() << "line " << i + 1 << "\n  expected: " << Printable(w) << "\n  actual:   " << Printable(g);
             return;
         }
     }

@@ -29,19 +29,21 @@ TEST(CalculationRun, ExampleUnderTwoLocales)
         const char *bfc;
         const char *ix;
     } cases[] = {
-        {"en_US", ".", ",", "Design By:  AB                   Date:  12/17/26", "bfc (in.) = 14.7000", "Ix (in.4) = 1,573"},
-        {"de_DE", ",", ".", "Design By:  AB                   Date:  17.12.26", "bfc (in.) = 14,7000", "Ix (in.4) = 1.573"},
+        {"en_US", ".", ",", "Design By:  AB                   Date:  12/17/26", "bfc (in.) = 14.7000",
+         "Ix (in.4) = 1,573"},
+        {"de_DE", ",", ".", "Design By:  AB                   Date:  17.12.26", "bfc (in.) = 14,7000",
+         "Ix (in.4) = 1.573"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.locale);
         TRunInputs inputs = ExampleRun();
-        for (std::string &text : inputs.Plates.Texts.Items)  // typed with the region's separator
+        for (std::string &text : inputs.Plates.Texts.Items) // typed with the region's separator
             std::replace(text.begin(), text.end(), '.', c.decimal[0]);
         const TRunOutput run = RunCalculation(inputs, QLocale(QString::fromLatin1(c.locale)), QDate(2026, 12, 17));
         ASSERT_TRUE(run.Ok());
         EXPECT_EQ(run.NumberFormat.DecimalSeparator, c.decimal);
         EXPECT_EQ(run.NumberFormat.ThousandsSeparator, c.group);
-        ASSERT_EQ(run.ReportLines.size(), 111u);  // 110 entries, the comments on two lines
+        ASSERT_EQ(run.ReportLines.size(), 111u); // 110 entries, the comments on two lines
         EXPECT_EQ(run.ReportLines[5], c.head);
         EXPECT_EQ(run.ReportLines[9], "Girder G1");
         EXPECT_EQ(run.ReportLines[10], "span 60 ft");
@@ -58,7 +60,7 @@ TEST(CalculationRun, ExampleUnderTwoLocales)
         EXPECT_EQ(run.RichBytes(), ReportFileBytes(QString::fromStdString(run.ReportText), true));
         EXPECT_TRUE(run.RichBytes().startsWith("{\\rtf1"));
         EXPECT_TRUE(run.RichBytes().contains("Tahoma"));
-        EXPECT_TRUE(run.RichBytes().contains("\\fs20"));  // 10 pt
+        EXPECT_TRUE(run.RichBytes().contains("\\fs20")); // 10 pt
     }
 }
 

@@ -17,7 +17,7 @@ TEST(DesignTexts, DefaultTextsAreThoseOfTheDefaultInputs)
     EXPECT_EQ(TDesignTexts()[TDesignKey::Mu], QString());
     EXPECT_EQ(TDesignTexts()[TDesignKey::CompressionFlange], QString()) << "the top flange";
     TDesignInputs read;
-    read.Fy = 1;  // overwritten
+    read.Fy = 1; // overwritten
     EXPECT_EQ(ReadDesignTexts(TDesignTexts(), read), "");
     EXPECT_EQ(read, TDesignInputs());
 }
@@ -110,12 +110,12 @@ TEST(DesignTexts, WrittenValuesReadBackUnchanged)
 {
     TDesignInputs in;
     in.Fy = 65.5;
-    in.Lb = 100;  // 8.333... ft: a text whose value times 12 is 100 again
+    in.Lb = 100; // 8.333... ft: a text whose value times 12 is 100 again
     in.Cb = 1.14;
     in.StiffenerSpacing = 90;
     in.TensionField = true;
     in.Method = TDesignMethod::Asd;
-    in.Mu = 0.1 * 12;  // 0.1 kip-ft
+    in.Mu = 0.1 * 12; // 0.1 kip-ft
     in.Vu = 287.01;
     in.CompressionFlange = TCompressionFlange::Bottom;
     const TDesignTexts texts = DesignTextsOf(in);

@@ -143,7 +143,7 @@ TEST_F(DocumentTest, SaveAsWritesThePairAndSaveRewritesItWithoutAsking)
     ASSERT_TRUE(doc.SaveAs());
     EXPECT_EQ(doc.CurrentFile(), Path(QStringLiteral("beam.txt")));
     EXPECT_FALSE(doc.Modified());
-    EXPECT_EQ(fields.status[1], QStringLiteral("Modified"));  // saving leaves the display alone
+    EXPECT_EQ(fields.status[1], QStringLiteral("Modified")); // saving leaves the display alone
     EXPECT_EQ(ReadAll(Path(QStringLiteral("beam.txt"))), QByteArray("Report line 1\r\nIx (in.4) = 1,573\r\n"));
     EXPECT_TRUE(ReadAll(Path(QStringLiteral("beam.input"))).contains("Width=14.7\r\n"));
 
@@ -265,7 +265,7 @@ TEST_F(DocumentTest, ASaveTakesInTheEditNotYetLeft)
     // afterwards finds a change.
     const struct {
         const char *name;
-        bool named;  // Save rewrites the current pair; untitled, it goes through Save As
+        bool named; // Save rewrites the current pair; untitled, it goes through Save As
     } cases[] = {{"Save As", false}, {"Save", true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -302,7 +302,7 @@ TEST_F(DocumentTest, YesSavesThenGoesOn)
     doc.New();
     EXPECT_EQ(dialogs.log, (QStringList{QStringLiteral("AskSaveChanges"), QStringLiteral("ChooseFileToSave")}));
     EXPECT_TRUE(QFile::exists(Path(QStringLiteral("beam.input"))));
-    EXPECT_EQ(doc.CurrentFile(), QStringLiteral("untitled"));  // then the reset
+    EXPECT_EQ(doc.CurrentFile(), QStringLiteral("untitled")); // then the reset
     EXPECT_EQ(fields.log, QStringList{QStringLiteral("EmptyFields")});
 }
 
@@ -328,7 +328,8 @@ TEST_F(DocumentTest, ACancelledOrFailedSaveStopsTheCommand)
         }
     }
     ASSERT_FALSE(dialogs.errors.isEmpty());
-    EXPECT_TRUE(dialogs.errors.last().contains(Path(QStringLiteral("no/such/folder/beam.txt")))) << dialogs.errors.last().toStdString();
+    EXPECT_TRUE(dialogs.errors.last().contains(Path(QStringLiteral("no/such/folder/beam.txt"))))
+        << dialogs.errors.last().toStdString();
 }
 
 TEST_F(DocumentTest, AFailedWriteKeepsNameAndFlag)
@@ -456,15 +457,13 @@ TEST_F(DocumentTest, CurrentFileAfterOpen)
 {
     const struct {
         const char *opened;
-        const char *existing;  // another file beside it, or ""
-        const char *current;   // "" for untitled
+        const char *existing; // another file beside it, or ""
+        const char *current;  // "" for untitled
         bool rich;
     } cases[] = {
-        {"a.input", "", "a.txt", false},
-        {"b.input", "b.rtf", "b.rtf", true},
-        {"c.input", "c.txt", "c.txt", false},
-        {"d.txt", "", "", false},     // the plain-text name is the opened file itself
-        {"e.rtf", "", "e.txt", false},  // the opened file is no report of its own
+        {"a.input", "", "a.txt", false}, {"b.input", "b.rtf", "b.rtf", true}, {"c.input", "c.txt", "c.txt", false},
+        {"d.txt", "", "", false},      // the plain-text name is the opened file itself
+        {"e.rtf", "", "e.txt", false}, // the opened file is no report of its own
         {"f", "", "f.txt", false},
     };
     for (const auto &c : cases) {
@@ -548,8 +547,10 @@ TEST(FileNames, ExtensionRules)
 {
     EXPECT_EQ(ExtractFileExt(QStringLiteral("/a/girder.rtf")), QStringLiteral(".rtf"));
     EXPECT_EQ(ExtractFileExt(QStringLiteral("/a.b/girder")), QString());
-    EXPECT_EQ(ChangeFileExt(QStringLiteral("/a/girder.txt"), QStringLiteral(".input")), QStringLiteral("/a/girder.input"));
-    EXPECT_EQ(ChangeFileExt(QStringLiteral("/a.b/girder"), QStringLiteral(".input")), QStringLiteral("/a.b/girder.input"));
+    EXPECT_EQ(ChangeFileExt(QStringLiteral("/a/girder.txt"), QStringLiteral(".input")),
+              QStringLiteral("/a/girder.input"));
+    EXPECT_EQ(ChangeFileExt(QStringLiteral("/a.b/girder"), QStringLiteral(".input")),
+              QStringLiteral("/a.b/girder.input"));
     EXPECT_EQ(ChangeFileExt(QStringLiteral("/a/x.y.txt"), QString()), QStringLiteral("/a/x.y"));
     EXPECT_EQ(ChangeFileExt(QStringLiteral("untitled"), QString()), QStringLiteral("untitled"));
     EXPECT_EQ(ExtractFilePath(QStringLiteral("/a/b/c.txt")), QStringLiteral("/a/b/"));

@@ -25,10 +25,7 @@ namespace {
 // Written numbers read back to the same doubles; sums of plate sizes may round in the last place.
 constexpr double kExact = 1e-12;
 
-TSection ExampleGirder()
-{
-    return test::Compute(test::kExampleGirder);
-}
+TSection ExampleGirder() { return test::Compute(test::kExampleGirder); }
 
 QFont TextFont()
 {
@@ -37,15 +34,9 @@ QFont TextFont()
     return font;
 }
 
-TDrawingExportOptions Options()
-{
-    return {QSizeF(480, 560), TextFont()};
-}
+TDrawingExportOptions Options() { return {QSizeF(480, 560), TextFont()}; }
 
-QRgb Rgb(std::uint32_t rgb)
-{
-    return 0xFF000000u | rgb;
-}
+QRgb Rgb(std::uint32_t rgb) { return 0xFF000000u | rgb; }
 
 QPoint Centre(const TDrawingRect &r, double ratio)
 {
@@ -69,7 +60,7 @@ TEST_F(DrawingExportTest, PngIsTwiceTheSizeWithTheHeadingAndPlatesWhereTheLayout
     QImage image;
     ASSERT_TRUE(image.loadFromData(test::Contents(Path("girder.png")), "PNG"));
     EXPECT_EQ(image.size(), QSize(960, 1120));
-    EXPECT_EQ(image.dotsPerMeterX(), 7559);  // 192 dpi
+    EXPECT_EQ(image.dotsPerMeterX(), 7559); // 192 dpi
 
     // Sample the middle of each plate at the layout's place, in doubled pixels.
     const TDrawingSheet sheet = LayoutDrawingSheet(drawing, QSizeF(480, 560), TextFont());
@@ -87,7 +78,8 @@ TEST_F(DrawingExportTest, PngIsTwiceTheSizeWithTheHeadingAndPlatesWhereTheLayout
     EXPECT_LT(sheet.Heading[1].Box.Bottom(), sheet.Drawing.Bounds.Y);
     for (const THeadingLine &line : sheet.Heading) {
         SCOPED_TRACE(line.Text);
-        const QRect box = QRectF(line.Box.X * 2, line.Box.Y * 2, line.Box.Width * 2, line.Box.Height * 2).toAlignedRect();
+        const QRect box =
+            QRectF(line.Box.X * 2, line.Box.Y * 2, line.Box.Width * 2, line.Box.Height * 2).toAlignedRect();
         const test::TPixelCount ink = test::CountPixels(image.copy(box));
         EXPECT_GT(ink.Drawn, 20 * static_cast<int>(line.Text.size()));
         EXPECT_EQ(ink.Coloured, 0);
@@ -107,7 +99,7 @@ TEST(PaintSectionDrawing, GreyedDrawingHasNoColour)
             PaintSectionDrawing(painter, QRectF(0, 0, 480, 560), drawing, greyed);
         }
         const test::TPixelCount count = test::CountPixels(image);
-        EXPECT_GT(count.Drawn, 10000);  // the plates alone cover more
+        EXPECT_GT(count.Drawn, 10000); // the plates alone cover more
         if (greyed)
             EXPECT_EQ(count.Coloured, 0);
         else
@@ -116,17 +108,17 @@ TEST(PaintSectionDrawing, GreyedDrawingHasNoColour)
 }
 
 // Runs a poppler tool on `path`; skips the test where poppler-utils is missing.
-#define POPPLER(output, tool, ...)                                                                 \
-    QString output;                                                                                \
-    {                                                                                              \
-        const QString program = QStandardPaths::findExecutable(QStringLiteral(tool));             \
-        if (program.isEmpty())                                                                     \
-            GTEST_SKIP() << tool " (poppler-utils) is not installed";                              \
-        QProcess process;                                                                          \
-        process.start(program, {__VA_ARGS__});                                                     \
-        ASSERT_TRUE(process.waitForFinished(30000));                                               \
-        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();          \
-        output = QString::fromUtf8(process.readAllStandardOutput());                               \
+#define POPPLER(output, tool, ...)                                                                                     \
+    QString output;                                                                                                    \
+    {                                                                                                                  \
+        const QString program = QStandardPaths::findExecutable(QStringLiteral(tool));                                  \
+        if (program.isEmpty())                                                                                         \
+            GTEST_SKIP() << tool " (poppler-utils) is not installed";                                                  \
+        QProcess process;                                                                                              \
+        process.start(program, {__VA_ARGS__});                                                                         \
+        ASSERT_TRUE(process.waitForFinished(30000));                                                                   \
+        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();                              \
+        output = QString::fromUtf8(process.readAllStandardOutput());                                                   \
     }
 
 // A field of pdfinfo's output, "Name:   value".
@@ -187,7 +179,8 @@ TEST_F(DrawingExportTest, PdfDrawingFillsItsPageWithNoTextBelowEightPoints)
 
     // Every word's box: poppler makes it the font's ascent to descent, more than its size.
     POPPLER(words, "pdftotext", QStringLiteral("-bbox"), Path("girder.pdf"), QStringLiteral("-"));
-    static const QRegularExpression word(QStringLiteral(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re"));
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re"));
     int count = 0;
     for (const QRegularExpressionMatch &match : word.globalMatch(words)) {
         SCOPED_TRACE(match.captured(5).toStdString());
@@ -206,7 +199,7 @@ TEST_F(DrawingExportTest, PdfDrawingFillsItsPageWithNoTextBelowEightPoints)
             QStringLiteral("-singlefile"), Path("girder.pdf"), Path("page"));
     const QImage page(Path("page.png"));
     ASSERT_FALSE(page.isNull());
-    EXPECT_NEAR(page.width(), 595, 1);  // A4 unless told
+    EXPECT_NEAR(page.width(), 595, 1); // A4 unless told
     EXPECT_NEAR(page.height(), 842, 1);
     int top = page.height(), bottom = -1, left = page.width(), right = -1;
     const QRgb fill = Rgb(DrawingColours(false).PlateFill);
@@ -264,15 +257,31 @@ TEST(DrawingPaper, LetterWhereTheLocalesTerritoryUsesItA4Elsewhere)
         QPageSize::PageSizeId paper;
     };
     const TCase cases[] = {
-        {"en_US.UTF-8", QPageSize::Letter}, {"en_US", QPageSize::Letter},  {"es_US.UTF-8", QPageSize::Letter},
-        {"en_CA.UTF-8", QPageSize::Letter}, {"fr_CA", QPageSize::Letter},  {"es_MX.UTF-8", QPageSize::Letter},
-        {"en_PH", QPageSize::Letter},       {"es_CL.UTF-8", QPageSize::Letter}, {"es_CO", QPageSize::Letter},
-        {"es_PR", QPageSize::Letter},       {"en_us.utf8", QPageSize::Letter},
-        {"de_DE.UTF-8", QPageSize::A4},     {"de_DE@euro", QPageSize::A4}, {"en_GB.UTF-8", QPageSize::A4},
-        {"en_AU", QPageSize::A4},           {"pt_BR.UTF-8", QPageSize::A4}, {"es_ES", QPageSize::A4},
-        {"en_IN", QPageSize::A4},           {"C", QPageSize::A4},           {"C.UTF-8", QPageSize::A4},
-        {"POSIX", QPageSize::A4},           {"", QPageSize::A4},            {"en", QPageSize::A4},
-        {"en_", QPageSize::A4},             {"ca_ES@valencia", QPageSize::A4},
+        {"en_US.UTF-8", QPageSize::Letter},
+        {"en_US", QPageSize::Letter},
+        {"es_US.UTF-8", QPageSize::Letter},
+        {"en_CA.UTF-8", QPageSize::Letter},
+        {"fr_CA", QPageSize::Letter},
+        {"es_MX.UTF-8", QPageSize::Letter},
+        {"en_PH", QPageSize::Letter},
+        {"es_CL.UTF-8", QPageSize::Letter},
+        {"es_CO", QPageSize::Letter},
+        {"es_PR", QPageSize::Letter},
+        {"en_us.utf8", QPageSize::Letter},
+        {"de_DE.UTF-8", QPageSize::A4},
+        {"de_DE@euro", QPageSize::A4},
+        {"en_GB.UTF-8", QPageSize::A4},
+        {"en_AU", QPageSize::A4},
+        {"pt_BR.UTF-8", QPageSize::A4},
+        {"es_ES", QPageSize::A4},
+        {"en_IN", QPageSize::A4},
+        {"C", QPageSize::A4},
+        {"C.UTF-8", QPageSize::A4},
+        {"POSIX", QPageSize::A4},
+        {"", QPageSize::A4},
+        {"en", QPageSize::A4},
+        {"en_", QPageSize::A4},
+        {"ca_ES@valencia", QPageSize::A4},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -293,9 +302,9 @@ TEST(DrawingPaper, LocaleNameTakenAsTheCLibraryTakesThePaperCategory)
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(PaperLocaleName(QString::fromLatin1(c.lcAll), QString::fromLatin1(c.lcPaper),
-                                  QString::fromLatin1(c.lang)),
-                  QString::fromLatin1(c.name));
+        EXPECT_EQ(
+            PaperLocaleName(QString::fromLatin1(c.lcAll), QString::fromLatin1(c.lcPaper), QString::fromLatin1(c.lang)),
+            QString::fromLatin1(c.name));
     }
 }
 
@@ -374,7 +383,7 @@ TEST_F(DrawingExportTest, ExtensionChoosesTheFormatAndUnknownOnesAreRefused)
 {
     struct TCase {
         const char *name;
-        QByteArray start;   // each format's signature
+        QByteArray start; // each format's signature
     };
     const TCase cases[] = {{"a.svg", "<?xml"}, {"b.Png", "\x89PNG"}, {"c.PDF", "%PDF-"}};
     for (const TCase &c : cases) {

@@ -3,7 +3,4 @@
 
 #include <QGuiApplication>
 
-int main(int argc, char **argv)
-{
-    return sp::test::RunTestsInApplication<QGuiApplication>(argc, argv);
-}
+int main(int argc, char **argv) { return sp::test::RunTestsInApplication<QGuiApplication>(argc, argv); }

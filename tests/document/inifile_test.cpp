@@ -21,7 +21,7 @@ TEST(IniFile, TypedTextSurvivesWhatTheLineFormTrimsOrStrips)
     const struct {
         const char *name;
         QString value;
-        QByteArray line;  // as stored
+        QByteArray line; // as stored
     } cases[] = {
         {"plain", QStringLiteral("TK"), "Design By=TK"},
         {"empty", QString(), "Design By="},
@@ -75,7 +75,7 @@ TEST(IniFile, ReadsOtherWritersFormsAsWindowsDoes)
              "[Other]\n"
              "Key=");
     EXPECT_EQ(ini.ReadString(kSection, kKey, QString()), QStringLiteral("Tavrik K"));
-    EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("COMMENTS"), -1), 7);  // the first one
+    EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("COMMENTS"), -1), 7); // the first one
     EXPECT_TRUE(ini.HasKey(QStringLiteral("other"), QStringLiteral("key")));
     EXPECT_EQ(ini.ReadString(QStringLiteral("Other"), QStringLiteral("Key"), QStringLiteral("x")), QString());
     EXPECT_FALSE(ini.HasKey(QStringLiteral("Other"), QStringLiteral("Missing")));
@@ -114,8 +114,7 @@ TEST(IniFile, ALineThatOpensButDoesNotCloseASectionIsSkipped)
     const QByteArray bytes("[Program]\r\nName=vorl\r\n  [Web\r\nHeight=60\r\n[User]\r\nx=1\r\n");
     TIniFile ini;
     ini.Load(bytes);
-    EXPECT_EQ(ini.ReadString(QStringLiteral("Program"), QStringLiteral("Height"), QString()),
-              QStringLiteral("60"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Program"), QStringLiteral("Height"), QString()), QStringLiteral("60"));
     EXPECT_FALSE(ini.HasSection(QStringLiteral("Web")));
     ExpectSameBytes(bytes, ini.Save());
 }
@@ -152,9 +151,9 @@ TEST(IniFile, ReadsTheFirstSectionAndTheFirstKeyOfANameAsWindowsDoes)
 TEST(IniFile, WholeNumbersAndFlags)
 {
     const struct {
-        const char *stored;  // nullptr: key missing
-        qint64 integer;      // default -1
-        bool flag;           // default false
+        const char *stored; // nullptr: key missing
+        qint64 integer;     // default -1
+        bool flag;          // default false
     } cases[] = {
         {"0", 0, false},
         {"1", 1, true},
@@ -329,10 +328,7 @@ TEST(IniFile, EditsAFileInPlaceAsWindowsDoes)
          "[User]\nA=1\r\nB=2\r\n",
          {{"User", "C", "3"}},
          "[User]\nA=1\r\nB=2\r\nC=3\n"},
-        {"CR alone ends lines",
-         "[User]\rA=1\r",
-         {{"User", "A", "2"}, {"User", "B", "3"}},
-         "[User]\rA=2\rB=3\r"},
+        {"CR alone ends lines", "[User]\rA=1\r", {{"User", "A", "2"}, {"User", "B", "3"}}, "[User]\rA=2\rB=3\r"},
         {"a NUL line and all after it stay; a new section goes before them",
          LiteralBytes("[A]\r\nx=1\r\n\0[B]\r\ny=2\r\n"),
          {{"A", "x", "2"}, {"B", "y", "3"}},
@@ -379,23 +375,17 @@ TEST(IniFile, KeepsTheFileEncodingWhileItHoldsTheText)
         QString designBy;
         QByteArray after;
     } cases[] = {
-        {"UTF-8 file, a Windows-1252 letter",
-         "[Notes]\r\nBy=M\xC3\xBCller\r\n[User]\r\nDesign By=x\r\n", QStringLiteral("é"),
-         "[Notes]\r\nBy=M\xC3\xBCller\r\n[User]\r\nDesign By=\xC3\xA9\r\n"},
-        {"Windows-1252 file, a Windows-1252 letter",
-         "[Notes]\r\nBy=M\xFCller\r\n[User]\r\nDesign By=x\r\n", QStringLiteral("é"),
-         "[Notes]\r\nBy=M\xFCller\r\n[User]\r\nDesign By=\xE9\r\n"},
+        {"UTF-8 file, a Windows-1252 letter", "[Notes]\r\nBy=M\xC3\xBCller\r\n[User]\r\nDesign By=x\r\n",
+         QStringLiteral("é"), "[Notes]\r\nBy=M\xC3\xBCller\r\n[User]\r\nDesign By=\xC3\xA9\r\n"},
+        {"Windows-1252 file, a Windows-1252 letter", "[Notes]\r\nBy=M\xFCller\r\n[User]\r\nDesign By=x\r\n",
+         QStringLiteral("é"), "[Notes]\r\nBy=M\xFCller\r\n[User]\r\nDesign By=\xE9\r\n"},
         {"Windows-1252 file, a letter it cannot hold: all of it moves to UTF-8",
          "[Notes]\r\nBy=M\xFCller\r\n[User]\r\nDesign By=x\r\n", QStringLiteral("Ω"),
          "[Notes]\r\nBy=M\xC3\xBCller\r\n[User]\r\nDesign By=\xCE\xA9\r\n"},
-        {"UTF-8 byte-order mark stays",
-         "\xEF\xBB\xBF[User]\r\nDesign By=x\r\n", QStringLiteral("é"),
+        {"UTF-8 byte-order mark stays", "\xEF\xBB\xBF[User]\r\nDesign By=x\r\n", QStringLiteral("é"),
          "\xEF\xBB\xBF[User]\r\nDesign By=\xC3\xA9\r\n"},
-        {"ASCII file: as a new file",
-         "[User]\r\nDesign By=x\r\n", QStringLiteral("é"),
-         "[User]\r\nDesign By=\xE9\r\n"},
-        {"non-ASCII only in the line written: as a new file",
-         "[User]\r\nDesign By=\xCE\xA9\r\n", QStringLiteral("é"),
+        {"ASCII file: as a new file", "[User]\r\nDesign By=x\r\n", QStringLiteral("é"), "[User]\r\nDesign By=\xE9\r\n"},
+        {"non-ASCII only in the line written: as a new file", "[User]\r\nDesign By=\xCE\xA9\r\n", QStringLiteral("é"),
          "[User]\r\nDesign By=\xE9\r\n"},
     };
     for (const auto &c : cases) {

@@ -20,10 +20,7 @@ using test::LiteralBytes;
 using test::Printable;
 using test::Put;
 
-QString DataPath(const char *name)
-{
-    return QStringLiteral(SP_TEST_DATA_DIR "/") + QLatin1String(name);
-}
+QString DataPath(const char *name) { return QStringLiteral(SP_TEST_DATA_DIR "/") + QLatin1String(name); }
 
 TInputFileData GirderG1()
 {
@@ -45,7 +42,8 @@ TInputFileData AllDefaults()
 {
     TInputFileData data;
     const QString zero = QStringLiteral("0");
-    data.PlateTexts[sp::TPlate::Bfc] = data.PlateTexts[sp::TPlate::Tfc] = data.PlateTexts[sp::TPlate::Web] = data.PlateTexts[sp::TPlate::Tw] = zero;
+    data.PlateTexts[sp::TPlate::Bfc] = data.PlateTexts[sp::TPlate::Tfc] = data.PlateTexts[sp::TPlate::Web] =
+        data.PlateTexts[sp::TPlate::Tw] = zero;
     data.PlateTexts[sp::TPlate::Bft] = data.PlateTexts[sp::TPlate::Tft] = data.DesignBy = zero;
     return data;
 }
@@ -77,11 +75,9 @@ TEST(InputFile, NewFileHoldsExactlyTheDesignedBytes)
 TEST(InputFile, EmptyFieldsAreWrittenAsEmptyValuesAndReadBackEmpty)
 {
     const QByteArray bytes = WriteInputFileBytes({}, TInputFileData());
-    ExpectSameBytes(Lines({"[Program]", "Name=vorl", "Version=1",
-                           "[Compression Flange]", "Width=", "Thickness=",
-                           "[Web]", "Height=", "Thickness=", "Use Beam Depth=0",
-                           "[Tension Flange]", "Width=", "Thickness=", "Use Compression Flange=0",
-                           "[User]", "Design By=", "Comments=0"}),
+    ExpectSameBytes(Lines({"[Program]", "Name=vorl", "Version=1", "[Compression Flange]", "Width=", "Thickness=",
+                           "[Web]", "Height=", "Thickness=", "Use Beam Depth=0", "[Tension Flange]",
+                           "Width=", "Thickness=", "Use Compression Flange=0", "[User]", "Design By=", "Comments=0"}),
                     bytes);
     const TInputFileReadResult read = ReadInputFileBytes(bytes);
     EXPECT_TRUE(read.IdentityOk);
@@ -91,8 +87,7 @@ TEST(InputFile, EmptyFieldsAreWrittenAsEmptyValuesAndReadBackEmpty)
 TEST(InputFile, IdentityPromptBreaksIntoFourLinesTheSecondOneBlank)
 {
     const QStringList lines = InputFileIdentityPrompt().split(u'\r');
-    EXPECT_EQ(lines, (QStringList{QStringLiteral("Tavrik says, ''I'm uncertain about this!''"),
-                                  QStringLiteral(" "),
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("Tavrik says, ''I'm uncertain about this!''"), QStringLiteral(" "),
                                   QStringLiteral("This doesn't seem to be a valid input file."),
                                   QStringLiteral("But I'll try to open it if you really want me to...OK?")}));
 }
@@ -106,7 +101,9 @@ TEST(InputFile, MissingKeysReadAsTheirDefaults)
         {"empty file", QByteArray()},
         {"unrelated text", "Dear Sir,\r\nplease find the drawings attached.\r\n"},
         {"other sections", Lines({"[Settings]", "Width=3", "Name=vorl"})},
-        {"binary junk", QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0\xFF\xFE[=]\x00\x90", 18)},
+        {"binary junk", QByteArray("\x7F"
+                                   "ELF\x02\x01\x01\0\0\0\xFF\xFE[=]\x00\x90",
+                                   18)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,8 +118,7 @@ TEST(InputFile, AMissingCommentKeyReadsAsZero)
 {
     const TInputFileReadResult read = ReadInputFileBytes(
         Lines({"[Program]", "Name=vorl", "[User]", "Comments=3", "Comment0=first", "Comment2=third"}));
-    EXPECT_EQ(read.Data.Comments,
-              (QStringList{QStringLiteral("first"), QStringLiteral("0"), QStringLiteral("third")}));
+    EXPECT_EQ(read.Data.Comments, (QStringList{QStringLiteral("first"), QStringLiteral("0"), QStringLiteral("third")}));
 }
 
 TEST(InputFile, IdentityNeedsNameExactlyVorlWhateverTheCaseOfNames)
@@ -152,10 +148,9 @@ TEST(InputFile, IdentityNeedsNameExactlyVorlWhateverTheCaseOfNames)
 TEST(InputFile, ReadsKeysWhateverTheCaseOfTheirNames)
 {
     const TInputFileReadResult read = ReadInputFileBytes(
-        Lines({"[program]", "NAME=vorl", "[COMPRESSION FLANGE]", "width=12", "THICKNESS=1",
-               "[web]", "height=40", "thickness=0.375", "use beam depth=1",
-               "[tension flange]", "Width=10", "Thickness=0.75", "USE COMPRESSION FLANGE=1",
-               "[user]", "design by=ab", "COMMENTS=1", "comment0=x"}));
+        Lines({"[program]", "NAME=vorl", "[COMPRESSION FLANGE]", "width=12", "THICKNESS=1", "[web]", "height=40",
+               "thickness=0.375", "use beam depth=1", "[tension flange]", "Width=10", "Thickness=0.75",
+               "USE COMPRESSION FLANGE=1", "[user]", "design by=ab", "COMMENTS=1", "comment0=x"}));
     EXPECT_TRUE(read.IdentityOk);
     TInputFileData expected;
     expected.PlateTexts[sp::TPlate::Bfc] = QStringLiteral("12");
@@ -174,10 +169,10 @@ TEST(InputFile, ReadsKeysWhateverTheCaseOfTheirNames)
 TEST(InputFile, FlagsAreCheckedForAnyWholeNumberButZero)
 {
     const struct {
-        const char *stored;  // nullptr: key missing
+        const char *stored; // nullptr: key missing
         bool checked;
     } cases[] = {
-        {"1", true}, {"2", true}, {"-1", true}, {"0", false}, {"", false},
+        {"1", true},    {"2", true},     {"-1", true},   {"0", false},     {"", false},
         {"yes", false}, {"True", false}, {"1.5", false}, {nullptr, false},
     };
     for (const auto &c : cases) {
@@ -197,7 +192,7 @@ TEST(InputFile, FlagsAreCheckedForAnyWholeNumberButZero)
 TEST(InputFile, CommentCountRules)
 {
     const struct {
-        const char *stored;  // nullptr: key missing
+        const char *stored; // nullptr: key missing
         qsizetype lines;
     } cases[] = {
         {"2", 2}, {"0", 0}, {"-5", 0}, {"two", 0}, {"2.0", 0}, {"", 0}, {nullptr, 0},
@@ -215,8 +210,7 @@ TEST(InputFile, AHugeCommentCountReadsAtMostTenThousandLinesQuickly)
 {
     QElapsedTimer timer;
     timer.start();
-    const TInputFileReadResult read =
-        ReadInputFileBytes(Lines({"[User]", "Comments=1000000", "Comment0=only one"}));
+    const TInputFileReadResult read = ReadInputFileBytes(Lines({"[User]", "Comments=1000000", "Comment0=only one"}));
     const qint64 ms = timer.elapsed();
     ASSERT_EQ(read.Data.Comments.size(), kMaxCommentLines);
     EXPECT_EQ(read.Data.Comments.front(), QStringLiteral("only one"));
@@ -230,33 +224,47 @@ TEST(InputFile, FewerCommentsOverMoreLeaveTheOldKeysUnread)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("g.input"));
     TInputFileData data = GirderG1();
-    data.Comments = {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three"),
-                     QStringLiteral("four"), QStringLiteral("five")};
+    data.Comments = {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three"), QStringLiteral("four"),
+                     QStringLiteral("five")};
     ASSERT_TRUE(WriteInputFile(path, data).Ok);
     data.Comments = {QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III")};
     ASSERT_TRUE(WriteInputFile(path, data).Ok);
 
     const QByteArray bytes = Contents(path);
-    EXPECT_TRUE(bytes.endsWith(Lines({"[User]", "Design By=TK", "Comments=3", "Comment0=I",
-                                      "Comment1=II", "Comment2=III", "Comment3=four",
-                                      "Comment4=five"})))
+    EXPECT_TRUE(bytes.endsWith(Lines({"[User]", "Design By=TK", "Comments=3", "Comment0=I", "Comment1=II",
+                                      "Comment2=III", "Comment3=four", "Comment4=five"})))
         << Printable(bytes);
     EXPECT_EQ(ReadInputFile(path).Data, data);
 }
 
 TEST(InputFile, WritingIntoAnExistingFileKeepsWhatItDoesNotWrite)
 {
-    const QByteArray existing = Lines({"; kept by hand", "[Notes]", "Checked=RB",
-                                       "[program]", "NAME=old", "Build=7",
-                                       "[Web]", "Stiffeners=2", "Height=10",
-                                       "[User]", "Comment7=stale"});
-    ExpectSameBytes(Lines({"; kept by hand", "[Notes]", "Checked=RB",
-                           "[program]", "NAME=vorl", "Build=7", "Version=1",
-                           "[Web]", "Stiffeners=2", "Height=60", "Thickness=0.5", "Use Beam Depth=0",
-                           "[User]", "Comment7=stale", "Design By=TK", "Comments=2",
-                           "Comment0=Girder G1", "Comment1=span 60 ft",
-                           "[Compression Flange]", "Width=14.7", "Thickness=1.25",
-                           "[Tension Flange]", "Width=14.7", "Thickness=1.25",
+    const QByteArray existing = Lines({"; kept by hand", "[Notes]", "Checked=RB", "[program]", "NAME=old", "Build=7",
+                                       "[Web]", "Stiffeners=2", "Height=10", "[User]", "Comment7=stale"});
+    ExpectSameBytes(Lines({"; kept by hand",
+                           "[Notes]",
+                           "Checked=RB",
+                           "[program]",
+                           "NAME=vorl",
+                           "Build=7",
+                           "Version=1",
+                           "[Web]",
+                           "Stiffeners=2",
+                           "Height=60",
+                           "Thickness=0.5",
+                           "Use Beam Depth=0",
+                           "[User]",
+                           "Comment7=stale",
+                           "Design By=TK",
+                           "Comments=2",
+                           "Comment0=Girder G1",
+                           "Comment1=span 60 ft",
+                           "[Compression Flange]",
+                           "Width=14.7",
+                           "Thickness=1.25",
+                           "[Tension Flange]",
+                           "Width=14.7",
+                           "Thickness=1.25",
                            "Use Compression Flange=1"}),
                     WriteInputFileBytes(existing, GirderG1()));
 }
@@ -271,29 +279,63 @@ TEST(InputFile, SavingIntoAnEditedFileChangesOnlyTheValuesWritten)
         std::initializer_list<const char *> after;
     } cases[] = {
         {"comment lines, a line without an equals sign, key spelling, a second [User]",
-         {"; girder G1, checked RB", "[Program]", "Name=vorl", "Version=1", "",
-          "[Compression Flange]", "Width=12", "Thickness=1",
-          "[Web]", "Height=40", "Thickness=0.375", "Use Beam Depth=0",
-          "[Tension Flange]", "Width=12", "Thickness=1", "Use Compression Flange=1",
-          "[User]", "Design By=AB", "comments=1", "Comment0=old", "see drawing S-3",
-          "[User]", "Comments=7", "; end of file"},
-         {"; girder G1, checked RB", "[Program]", "Name=vorl", "Version=1", "",
-          "[Compression Flange]", "Width=14.7", "Thickness=1.25",
-          "[Web]", "Height=60", "Thickness=0.5", "Use Beam Depth=0",
-          "[Tension Flange]", "Width=14.7", "Thickness=1.25", "Use Compression Flange=1",
-          "[User]", "Design By=TK", "comments=2", "Comment0=Girder G1", "Comment1=span 60 ft",
+         {"; girder G1, checked RB",  "[Program]",        "Name=vorl",        "Version=1",    "",
+          "[Compression Flange]",     "Width=12",         "Thickness=1",      "[Web]",        "Height=40",
+          "Thickness=0.375",          "Use Beam Depth=0", "[Tension Flange]", "Width=12",     "Thickness=1",
+          "Use Compression Flange=1", "[User]",           "Design By=AB",     "comments=1",   "Comment0=old",
+          "see drawing S-3",          "[User]",           "Comments=7",       "; end of file"},
+         {"; girder G1, checked RB",
+          "[Program]",
+          "Name=vorl",
+          "Version=1",
+          "",
+          "[Compression Flange]",
+          "Width=14.7",
+          "Thickness=1.25",
+          "[Web]",
+          "Height=60",
+          "Thickness=0.5",
+          "Use Beam Depth=0",
+          "[Tension Flange]",
+          "Width=14.7",
+          "Thickness=1.25",
+          "Use Compression Flange=1",
+          "[User]",
+          "Design By=TK",
+          "comments=2",
+          "Comment0=Girder G1",
+          "Comment1=span 60 ft",
           "see drawing S-3",
-          "[User]", "Comments=7", "; end of file"}},
+          "[User]",
+          "Comments=7",
+          "; end of file"}},
         // Fewer lines than before: the count and the first keys change in place, the
         // keys beyond the count stay unread, as when Windows writes the same keys.
         {"fewer comment lines among comments of the file",
-         {"[Program]", "Name=vorl", "[User]", "COMMENTS=4", "Comment0=one", "; the second",
-          "Comment1=two", "Comment2=three", "Comment3=four", "Design By=TK"},
-         {"[Program]", "Name=vorl", "Version=1", "[User]", "COMMENTS=2", "Comment0=Girder G1",
-          "; the second", "Comment1=span 60 ft", "Comment2=three", "Comment3=four", "Design By=TK",
-          "[Compression Flange]", "Width=14.7", "Thickness=1.25",
-          "[Web]", "Height=60", "Thickness=0.5", "Use Beam Depth=0",
-          "[Tension Flange]", "Width=14.7", "Thickness=1.25", "Use Compression Flange=1"}},
+         {"[Program]", "Name=vorl", "[User]", "COMMENTS=4", "Comment0=one", "; the second", "Comment1=two",
+          "Comment2=three", "Comment3=four", "Design By=TK"},
+         {"[Program]",
+          "Name=vorl",
+          "Version=1",
+          "[User]",
+          "COMMENTS=2",
+          "Comment0=Girder G1",
+          "; the second",
+          "Comment1=span 60 ft",
+          "Comment2=three",
+          "Comment3=four",
+          "Design By=TK",
+          "[Compression Flange]",
+          "Width=14.7",
+          "Thickness=1.25",
+          "[Web]",
+          "Height=60",
+          "Thickness=0.5",
+          "Use Beam Depth=0",
+          "[Tension Flange]",
+          "Width=14.7",
+          "Thickness=1.25",
+          "Use Compression Flange=1"}},
     };
     for (const auto &c : cases) {
         for (const char *lineBreak : {"\r\n", "\n"}) {
@@ -322,7 +364,7 @@ TEST(InputFile, TypedTextRoundTripsInTheEncodingThatKeepsIt)
     const struct {
         const char *name;
         QString text;
-        QByteArray stored;  // the Design By value as it is in the file
+        QByteArray stored; // the Design By value as it is in the file
     } cases[] = {
         {"ASCII", QStringLiteral("TK 1.25"), "TK 1.25"},
         {"Windows-1252", QStringLiteral("é°²µ"), "\xE9\xB0\xB2\xB5"},
@@ -350,9 +392,9 @@ TEST(InputFile, TypedTextRoundTripsInTheEncodingThatKeepsIt)
 
 TEST(InputFile, HandWrittenQuotesAroundValuesAreNotPartOfThem)
 {
-    const TInputFileReadResult read = ReadInputFileBytes(
-        Lines({"[Program]", "Name='vorl'", "[User]", "Design By='AB'", "Comments=\"2\"",
-               "Comment0='single'", "Comment1=\"double\""}));
+    const TInputFileReadResult read =
+        ReadInputFileBytes(Lines({"[Program]", "Name='vorl'", "[User]", "Design By='AB'", "Comments=\"2\"",
+                                  "Comment0='single'", "Comment1=\"double\""}));
     EXPECT_TRUE(read.IdentityOk);
     EXPECT_EQ(read.Data.DesignBy, QStringLiteral("AB"));
     EXPECT_EQ(read.Data.Comments, (QStringList{QStringLiteral("single"), QStringLiteral("double")}));
@@ -365,8 +407,7 @@ TEST(InputFile, ReadsAWindows1252FileOfTheOlderProgram)
     EXPECT_TRUE(read.IdentityOk);
     EXPECT_EQ(read.Data.DesignBy, QStringLiteral("J. Müller"));
     EXPECT_EQ(read.Data.Comments,
-              (QStringList{QStringLiteral("Fy = 50 ksi, 60° bevel"),
-                           QStringLiteral("Af = 22.05 in² – € 120/t"),
+              (QStringList{QStringLiteral("Fy = 50 ksi, 60° bevel"), QStringLiteral("Af = 22.05 in² – € 120/t"),
                            QStringLiteral("µ-strain “ok”")}));
     EXPECT_TRUE(read.Data.UseBeamDepth);
     EXPECT_FALSE(read.Data.UseCompressionFlange);
@@ -381,9 +422,8 @@ TEST(InputFile, LineBreaksInsideTextCannotForgeKeys)
     const TInputFileReadResult read = ReadInputFileBytes(WriteInputFileBytes({}, data));
     EXPECT_TRUE(read.IdentityOk);
     EXPECT_EQ(read.Data.DesignBy, QStringLiteral("TK  [Program]  Name=other"));
-    EXPECT_EQ(read.Data.Comments,
-              (QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three"),
-                           QStringLiteral("four"), QStringLiteral("five")}));
+    EXPECT_EQ(read.Data.Comments, (QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three"),
+                                               QStringLiteral("four"), QStringLiteral("five")}));
 }
 
 TEST(InputFile, FilesThatCannotBeReadGiveAClearError)
@@ -468,7 +508,7 @@ TEST(InputFile, WritesOnlyWhatOpenReadsBackWhole)
     const struct {
         const char *name;
         QStringList comments;
-        QString error;  // empty: written and read back whole
+        QString error; // empty: written and read back whole
     } cases[] = {
         {"as many lines as Open reads", QStringList(kMaxCommentLines, QStringLiteral("line")), {}},
         {"one line more", QStringList(kMaxCommentLines + 1, QStringLiteral("line")), tooManyLines.arg(path).arg(10001)},
@@ -501,10 +541,31 @@ TEST(InputFile, ArbitraryBytesAreReadSafelyAndWrittenIntoFaithfully)
 {
     std::mt19937 random(20240611);
     const QByteArray seed = WriteInputFileBytes({}, GirderG1());
-    const char *const tokens[] = {"[", "]", "=", "\r\n", "\n", "\r", ";", "#", "\"", " ", "\t",
-                                  "[User]", "[Program]", "Name=vorl", "Comments=", "Comment0=",
-                                  "Comments=99999", "<<<END", "\xEF\xBB\xBF", "\xC3", "\xE9",
-                                  "\xE2\x9C\x93", "\x80", "-", "0"};
+    const char *const tokens[] = {"[",
+                                  "]",
+                                  "=",
+                                  "\r\n",
+                                  "\n",
+                                  "\r",
+                                  ";",
+                                  "#",
+                                  "\"",
+                                  " ",
+                                  "\t",
+                                  "[User]",
+                                  "[Program]",
+                                  "Name=vorl",
+                                  "Comments=",
+                                  "Comment0=",
+                                  "Comments=99999",
+                                  "<<<END",
+                                  "\xEF\xBB\xBF",
+                                  "\xC3",
+                                  "\xE9",
+                                  "\xE2\x9C\x93",
+                                  "\x80",
+                                  "-",
+                                  "0"};
     auto pick = [&random](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
 
     QElapsedTimer timer;
@@ -524,7 +585,10 @@ TEST(InputFile, ArbitraryBytesAreReadSafelyAndWrittenIntoFaithfully)
                 switch (pick(4)) {
                 case 0: bytes.insert(at, tokens[pick(std::size(tokens))]); break;
                 case 1: bytes.remove(at, static_cast<qsizetype>(pick(20))); break;
-                case 2: if (at < bytes.size()) bytes[at] = static_cast<char>(pick(256)); break;
+                case 2:
+                    if (at < bytes.size())
+                        bytes[at] = static_cast<char>(pick(256));
+                    break;
                 default: bytes.insert(at, bytes.mid(at, static_cast<qsizetype>(pick(60)))); break;
                 }
             }
@@ -539,12 +603,11 @@ TEST(InputFile, ArbitraryBytesAreReadSafelyAndWrittenIntoFaithfully)
         const TInputFileReadResult reread = ReadInputFileBytes(written);
         ASSERT_TRUE(reread.IdentityOk);
         ASSERT_EQ(reread.Data, read.Data);
-        ASSERT_EQ(WriteInputFileBytes(written, read.Data), written);  // a second save changes nothing
+        ASSERT_EQ(WriteInputFileBytes(written, read.Data), written); // a second save changes nothing
     }
     EXPECT_LT(timer.elapsed(), 3000);
     RecordProperty("milliseconds", static_cast<int>(timer.elapsed()));
 }
-
 
 TEST(InputFile, DesignCheckInputsHaveTheirOwnSectionOnceTheyDifferFromTheDefaults)
 {
@@ -564,14 +627,15 @@ TEST(InputFile, DesignCheckInputsHaveTheirOwnSectionOnceTheyDifferFromTheDefault
     // The designed sections first and unchanged, the check's after them.
     EXPECT_TRUE(bytes.startsWith(plain));
     EXPECT_EQ(bytes.mid(plain.size()), QByteArray("[Design]\r\nFy=65\r\nLb=20.5\r\nCb=1.14\r\nStiffenerSpacing=90\r\n"
-                                                 "TensionField=1\r\nMethod=ASD\r\n"));
+                                                  "TensionField=1\r\nMethod=ASD\r\n"));
     EXPECT_EQ(ReadInputFileBytes(bytes).Data, data);
 
     // Back to the defaults in a file that has the section: it is kept up to date.
     TInputFileData reset = data;
     reset.Design = TDesignTexts();
     const QByteArray again = WriteInputFileBytes(bytes, reset);
-    EXPECT_TRUE(again.contains("[Design]\r\nFy=50\r\nLb=0\r\nCb=1\r\nStiffenerSpacing=\r\nTensionField=0\r\nMethod=LRFD\r\n"));
+    EXPECT_TRUE(
+        again.contains("[Design]\r\nFy=50\r\nLb=0\r\nCb=1\r\nStiffenerSpacing=\r\nTensionField=0\r\nMethod=LRFD\r\n"));
     EXPECT_EQ(ReadInputFileBytes(again).Data, reset);
 }
 
@@ -643,7 +707,7 @@ TEST(InputFile, DesignValuesThatDoNotReadAreKeptAndWrittenBackUnchanged)
         const QByteArray written = WriteInputFileBytes(bytes, read.Data);
         EXPECT_TRUE(written.startsWith(bytes)) << Printable(written);
         EXPECT_TRUE(written.contains("\r\n" + QByteArray(c.line) + "\r\n"));
-        EXPECT_EQ(ReadInputFileBytes(written).Data, read.Data);  // what the fuzz target asks
+        EXPECT_EQ(ReadInputFileBytes(written).Data, read.Data); // what the fuzz target asks
     }
 }
 

@@ -53,10 +53,7 @@ QTextBlockFormat BlockOf(const QTextDocument &document, const QString &text)
     return found.block().blockFormat();
 }
 
-bool DecoderAvailable(const char *name)
-{
-    return QStringDecoder(name).isValid();
-}
+bool DecoderAvailable(const char *name) { return QStringDecoder(name).isValid(); }
 
 // --- a document written by a word processor ---------------------------------------------
 
@@ -103,8 +100,8 @@ TEST(RtfReader, ReadsAWordProcessorDocumentWithItsFormatting)
     EXPECT_EQ(Qt::AlignLeft, BlockOf(document, "Special").alignment());
     EXPECT_EQ(Qt::AlignRight, BlockOf(document, "right aligned").alignment());
     const QTextBlockFormat indented = BlockOf(document, "indented");
-    EXPECT_EQ(48.0, indented.leftMargin());   // 720 twips = 0.5 in
-    EXPECT_EQ(-24.0, indented.textIndent());  // -360 twips
+    EXPECT_EQ(48.0, indented.leftMargin());  // 720 twips = 0.5 in
+    EXPECT_EQ(-24.0, indented.textIndent()); // -360 twips
 }
 
 // --- characters ---------------------------------------------------------------------------
@@ -154,13 +151,11 @@ TEST(RtfReader, DecodesHexBytesByTheDocumentsCodePage)
         GTEST_SKIP() << "this Qt converts no code pages beyond its own";
     ExpectTexts({
         {"ansicpg1251", "\\ansicpg1251\\'c0\\'e1\\'e2", QString::fromUtf8("Абв")},
-        {"font charset 204 overrides",
-         "{\\fonttbl{\\f0\\fcharset0 A;}{\\f1\\fcharset204 B;}}\\f1\\'c0\\f0\\'c0",
+        {"font charset 204 overrides", "{\\fonttbl{\\f0\\fcharset0 A;}{\\f1\\fcharset204 B;}}\\f1\\'c0\\f0\\'c0",
          QString::fromUtf8("АÀ")},
     });
     if (DecoderAvailable("Shift_JIS"))
-        ExpectTexts({{"double-byte ansicpg932", "\\ansicpg932 \\'82\\'a0x",
-                      QString::fromUtf8("あx")}});
+        ExpectTexts({{"double-byte ansicpg932", "\\ansicpg932 \\'82\\'a0x", QString::fromUtf8("あx")}});
 }
 
 TEST(RtfReader, ReadsEscapesAndNamedCharacters)
@@ -172,8 +167,7 @@ TEST(RtfReader, ReadsEscapesAndNamedCharacters)
         {"no-break hyphen", "a\\_b", QStringLiteral("a\u2011b")},
         {"dashes", "\\emdash\\endash", QStringLiteral("\u2014\u2013")},
         {"bullet", "\\bullet x", QStringLiteral("\u2022x")},
-        {"quotes", "\\lquote\\rquote\\ldblquote\\rdblquote",
-         QStringLiteral("\u2018\u2019\u201C\u201D")},
+        {"quotes", "\\lquote\\rquote\\ldblquote\\rdblquote", QStringLiteral("\u2018\u2019\u201C\u201D")},
         {"tab word and tab byte", "a\\tab b\tc", QStringLiteral("a\tb\tc")},
         {"line break", "a\\line b", QStringLiteral("a\u2028b")},
         {"space after a word is its delimiter", "\\b  x", QStringLiteral(" x")},
@@ -198,8 +192,7 @@ TEST(RtfReader, ParagraphsEndAtParWithoutAnEmptyOneAtTheEnd)
         {"empty paragraph", "a\\par\\par", QStringLiteral("a\n"), 2},
         {"empty paragraphs between", "a\\par\\par\\par b", QStringLiteral("a\n\n\nb"), 4},
         {"backslash newline is a par", "a\\\nb", QStringLiteral("a\nb"), 2},
-        {"table rows end paragraphs, cells become tabs", "a\\cell b\\cell\\row c",
-         QStringLiteral("a\tb\t\nc"), 2},
+        {"table rows end paragraphs, cells become tabs", "a\\cell b\\cell\\row c", QStringLiteral("a\tb\t\nc"), 2},
         {"nothing at all", "", QString(), 1},
         {"a single par", "\\par", QString(), 1},
     };
@@ -224,7 +217,7 @@ TEST(RtfReader, ReadsAlignmentAndIndentsPerParagraph)
     EXPECT_EQ(Qt::AlignRight, BlockOf(document, "right").alignment());
     EXPECT_EQ(Qt::AlignJustify, BlockOf(document, "justified").alignment());
     const QTextBlockFormat indented = BlockOf(document, "indented");
-    EXPECT_EQ(Qt::AlignLeft, indented.alignment());  // \pard reset the \qj before it
+    EXPECT_EQ(Qt::AlignLeft, indented.alignment()); // \pard reset the \qj before it
     EXPECT_EQ(48.0, indented.leftMargin());
     EXPECT_EQ(24.0, indented.rightMargin());
     EXPECT_EQ(-12.0, indented.textIndent());
@@ -235,7 +228,7 @@ TEST(RtfReader, ReadsAlignmentAndIndentsPerParagraph)
     EXPECT_EQ(0.0, plain.leftMargin());
     // Paragraph properties count as they stand at the paragraph's end.
     EXPECT_EQ(Qt::AlignLeft, BlockOf(document, "in group").alignment());
-    EXPECT_EQ(31680 / 15.0, BlockOf(document, "far").leftMargin());  // clamped to 22 in
+    EXPECT_EQ(31680 / 15.0, BlockOf(document, "far").leftMargin()); // clamped to 22 in
 }
 
 // --- character formatting ---------------------------------------------------------------------
@@ -256,10 +249,10 @@ TEST(RtfReader, NestedGroupsRestoreTheFormatting)
         bool bold, italic, underline, strike;
     };
     const Case cases[] = {
-        {"B1", true, false, false, false},   {"BIU", true, true, true, false},
-        {"BI2", true, true, false, false},   {"BS", true, true, false, true},
-        {"B2", true, false, false, false},   {"N1", false, false, false, false},
-        {"Plain", false, false, false, false}, {"BoldOn", true, false, false, false},
+        {"B1", true, false, false, false},       {"BIU", true, true, true, false},
+        {"BI2", true, true, false, false},       {"BS", true, true, false, true},
+        {"B2", true, false, false, false},       {"N1", false, false, false, false},
+        {"Plain", false, false, false, false},   {"BoldOn", true, false, false, false},
         {"BoldOff", false, false, false, false},
     };
     for (const Case &c : cases) {
@@ -273,8 +266,7 @@ TEST(RtfReader, NestedGroupsRestoreTheFormatting)
 
     EXPECT_EQ(QStringList{"Arial"}, FormatOf(document, "N1").fontFamilies().toStringList());
     EXPECT_EQ(12.0, FormatOf(document, "N1").fontPointSize());
-    EXPECT_EQ(QStringList{"Courier New"},
-              FormatOf(document, "Courier").fontFamilies().toStringList());
+    EXPECT_EQ(QStringList{"Courier New"}, FormatOf(document, "Courier").fontFamilies().toStringList());
     EXPECT_EQ(10.0, FormatOf(document, "Courier").fontPointSize());
     EXPECT_EQ(20.0, FormatOf(document, "Big").fontPointSize());
     EXPECT_EQ(QStringList{"Arial"}, FormatOf(document, "N2").fontFamilies().toStringList());
@@ -304,8 +296,7 @@ TEST(RtfReader, UsesTheDefaultFontAndTolerantFontTables)
              "Default \\f2 Accent \\f7 Unknown",
              &document);
     EXPECT_EQ(QStringList{"Arial"}, FormatOf(document, "Default").fontFamilies().toStringList());
-    EXPECT_EQ(QStringList{QString::fromUtf8("Symé")},
-              FormatOf(document, "Accent").fontFamilies().toStringList());
+    EXPECT_EQ(QStringList{QString::fromUtf8("Symé")}, FormatOf(document, "Accent").fontFamilies().toStringList());
     EXPECT_FALSE(FormatOf(document, "Unknown").hasProperty(QTextFormat::FontFamilies));
 }
 
@@ -326,14 +317,11 @@ TEST(RtfReader, SkipsDestinationsItDoesNotShow)
         {"binary picture data with braces", "{\\pict\\bin6 {}}\\{x}a", QStringLiteral("a")},
         {"binary data outside a picture", "x\\bin3 }}}y", QStringLiteral("xy")},
         {"stylesheet", "{\\stylesheet{\\s0 Normal;}}a", QStringLiteral("a")},
-        {"font and colour tables", "{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red1;}a",
-         QStringLiteral("a")},
+        {"font and colour tables", "{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red1;}a", QStringLiteral("a")},
         {"header and footer", "{\\header h}{\\footer f}a", QStringLiteral("a")},
-        {"field shows its result",
-         "{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt shown}}",
+        {"field shows its result", "{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt shown}}",
          QStringLiteral("shown")},
-        {"field instruction without star", "{\\field{\\fldinst PAGE}{\\fldrslt 1}}",
-         QStringLiteral("1")},
+        {"field instruction without star", "{\\field{\\fldinst PAGE}{\\fldrslt 1}}", QStringLiteral("1")},
         {"Unicode alternative of upr", "{\\upr{ansi}{\\*\\ud{uni}}}", QStringLiteral("uni")},
         {"text after the document's group", "a}b{c", QStringLiteral("a")},
     });
@@ -346,12 +334,8 @@ TEST(RtfReader, RefusesWhatIsNotRtfAndLeavesTheDocumentAlone)
         QByteArray data;
     };
     const Case cases[] = {
-        {"empty", ""},
-        {"plain text", "Section properties"},
-        {"html", "<html><body>x</body></html>"},
-        {"almost", "{\\rt"},
-        {"brace first but no rtf", "{\\ansi x}"},
-        {"text before", "x{\\rtf1 a}"},
+        {"empty", ""},       {"plain text", "Section properties"},     {"html", "<html><body>x</body></html>"},
+        {"almost", "{\\rt"}, {"brace first but no rtf", "{\\ansi x}"}, {"text before", "x{\\rtf1 a}"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -433,10 +417,7 @@ TEST(RtfReader, SurvivesDeepNestingAndHugeNumbers)
 
     // Formatting set beyond the depth that is tracked does not outlive its groups.
     QTextDocument document;
-    ASSERT_TRUE(ReadRtf("{\\rtf1 " + QByteArray(2000, '{') + "\\b x" + QByteArray(2000, '}')
-                            + "y}",
-                        document)
-                    .Ok);
+    ASSERT_TRUE(ReadRtf("{\\rtf1 " + QByteArray(2000, '{') + "\\b x" + QByteArray(2000, '}') + "y}", document).Ok);
     EXPECT_EQ("xy", document.toPlainText().toStdString());
     EXPECT_EQ(QFont::Bold, FormatOf(document, "x").fontWeight());
     EXPECT_NE(QFont::Bold, FormatOf(document, "y").fontWeight());
@@ -452,7 +433,7 @@ TEST(RtfReader, TurnsParagraphsBeyondTheLimitIntoLineBreaks)
     QTextDocument document;
     ASSERT_TRUE(ReadRtf(data, document).Ok);
     EXPECT_EQ(100000, document.blockCount());
-    const QString text = document.toPlainText();  // line breaks read as '\n' too
+    const QString text = document.toPlainText(); // line breaks read as '\n' too
     EXPECT_EQ(100002, text.count(u'\n'));
     EXPECT_TRUE(text.endsWith(QStringLiteral("last\n"))) << text.right(10).toStdString();
 }

@@ -60,7 +60,7 @@ TEST(RtfWriter, EncodesEachKindOfCharacter)
     struct Case {
         const char *name;
         QString text;
-        QByteArray expectedBody;  // between the header and the closing brace
+        QByteArray expectedBody; // between the header and the closing brace
     };
     const Case cases[] = {
         {"escapes", QStringLiteral("\\{}"), "\\\\\\{\\}\\par\r\n"},
@@ -70,7 +70,10 @@ TEST(RtfWriter, EncodesEachKindOfCharacter)
         {"beyond the BMP", QString::fromUtf8("😀"), "\\u-10179?\\u-8704?\\par\r\n"},
         {"tab", QStringLiteral("a\tb"), "a\\tab b\\par\r\n"},
         {"CR LF lines", QStringLiteral("a\r\nb"), "a\\par\r\nb\\par\r\n"},
-        {"other controls dropped", QStringLiteral("a\x01\x7f" "b"), "ab\\par\r\n"},
+        {"other controls dropped",
+         QStringLiteral("a\x01\x7f"
+                        "b"),
+         "ab\\par\r\n"},
         {"empty text", QString(), "\\par\r\n"},
         {"trailing empty line", QStringLiteral("a\n"), "a\\par\r\n\\par\r\n"},
     };

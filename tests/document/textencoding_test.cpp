@@ -17,8 +17,7 @@ TEST(TextEncoding, ChoosesTheBytesThatReadBackExactly)
         {"Windows-1252 high controls", QStringLiteral("€–“”"), "\x80\x96\x93\x94"},
         {"beyond Windows-1252", QStringLiteral("Ω→✓"), "\xCE\xA9\xE2\x86\x92\xE2\x9C\x93"},
         {"Windows-1252 bytes that are also UTF-8", QStringLiteral("Ã©"), "\xC3\x83\xC2\xA9"},
-        {"Windows-1252 bytes that look like a byte-order mark", QStringLiteral("ï»¿x"),
-         "\xC3\xAF\xC2\xBB\xC2\xBFx"},
+        {"Windows-1252 bytes that look like a byte-order mark", QStringLiteral("ï»¿x"), "\xC3\xAF\xC2\xBB\xC2\xBFx"},
         {"text that starts with U+FEFF", QStringLiteral("\uFEFFx"), "\xEF\xBB\xBF\xEF\xBB\xBFx"},
         {"undefined Windows-1252 byte", QString(QChar(0x81)), "\x81"},
     };

@@ -41,7 +41,7 @@ TEST(CalculateSection, ComputesTheExampleSection)
     ASSERT_TRUE(r.Ok()) << r.Error;
     EXPECT_TRUE(r.Error.empty());
     EXPECT_NEAR(r.Section->Ix, 1573.1256, 5e-5);
-    EXPECT_NEAR(r.Section->lamda_web, 18.2202, 5e-5);  // the second pass ran
+    EXPECT_NEAR(r.Section->lamda_web, 18.2202, 5e-5); // the second pass ran
     EXPECT_EQ(r.Section->hw, 14.7);
 }
 
@@ -49,15 +49,31 @@ TEST(CalculateSection, ReportsOnlyTheFirstFailureInConversionOrder)
 {
     const ErrorCase cases[] = {
         {"all empty", [](TCalcInputs &in) { in = TCalcInputs{}; }, "'' is not a valid floating point value"},
-        {"bfc abc, tft empty", [](TCalcInputs &in) { in.Texts[sp::TPlate::Bfc] = "abc"; in.Texts[sp::TPlate::Tft] = ""; },
+        {"bfc abc, tft empty",
+         [](TCalcInputs &in) {
+             in.Texts[sp::TPlate::Bfc] = "abc";
+             in.Texts[sp::TPlate::Tft] = "";
+         },
          "'abc' is not a valid floating point value"},
-        {"web before tw", [](TCalcInputs &in) { in.Texts[sp::TPlate::Tw] = "x"; in.Texts[sp::TPlate::Web] = "y"; },
+        {"web before tw",
+         [](TCalcInputs &in) {
+             in.Texts[sp::TPlate::Tw] = "x";
+             in.Texts[sp::TPlate::Web] = "y";
+         },
          "'y' is not a valid floating point value"},
-        {"tfc before bft", [](TCalcInputs &in) { in.Texts[sp::TPlate::Bft] = "b"; in.Texts[sp::TPlate::Tfc] = "t"; },
+        {"tfc before bft",
+         [](TCalcInputs &in) {
+             in.Texts[sp::TPlate::Bft] = "b";
+             in.Texts[sp::TPlate::Tfc] = "t";
+         },
          "'t' is not a valid floating point value"},
         {"thousands separator", [](TCalcInputs &in) { in.Texts[sp::TPlate::Bft] = "1,000"; },
          "'1,000' is not a valid floating point value"},
-        {"conversion before range", [](TCalcInputs &in) { in.Texts[sp::TPlate::Web] = "0"; in.Texts[sp::TPlate::Tft] = "q"; },
+        {"conversion before range",
+         [](TCalcInputs &in) {
+             in.Texts[sp::TPlate::Web] = "0";
+             in.Texts[sp::TPlate::Tft] = "q";
+         },
          "'q' is not a valid floating point value"},
     };
     ExpectErrors(cases);
@@ -73,21 +89,35 @@ TEST(CalculateSection, RejectsDimensionsThatDescribeNoSection)
         {"negative zero tft", [](TCalcInputs &in) { in.Texts[sp::TPlate::Tft] = "-0"; },
          "The tension flange thickness tft must be greater than zero (it is 0 in.)"},
         {"depth smaller than the flanges",
-         [](TCalcInputs &in) { in.UseBeamDepth = true; in.Texts[sp::TPlate::Web] = "2"; in.Texts[sp::TPlate::Tfc] = "1.5"; in.Texts[sp::TPlate::Tft] = "1"; },
+         [](TCalcInputs &in) {
+             in.UseBeamDepth = true;
+             in.Texts[sp::TPlate::Web] = "2";
+             in.Texts[sp::TPlate::Tfc] = "1.5";
+             in.Texts[sp::TPlate::Tft] = "1";
+         },
          "The web height hw must be greater than zero (it is -0.5 in.)"},
         {"overflowing text", [](TCalcInputs &in) { in.Texts[sp::TPlate::Bft] = "1e400"; },
          "The tension flange width bft must be a finite number greater than zero (it is too large)"},
         {"underflowing text", [](TCalcInputs &in) { in.Texts[sp::TPlate::Tfc] = "1e-400"; },
-         "The compression flange thickness tfc is too small to be a plate size (it is nearer zero than any number the program holds)"},
+         "The compression flange thickness tfc is too small to be a plate size (it is nearer zero than any number the "
+         "program holds)"},
         {"underflowing negative text", [](TCalcInputs &in) { in.Texts[sp::TPlate::Bft] = "-1e-400"; },
-         "The tension flange width bft is too small to be a plate size (it is nearer zero than any number the program holds)"},
+         "The tension flange width bft is too small to be a plate size (it is nearer zero than any number the program "
+         "holds)"},
         {"zero written with an exponent", [](TCalcInputs &in) { in.Texts[sp::TPlate::Tw] = "0e-400"; },
          "The web thickness tw must be greater than zero (it is 0 in.)"},
         // The depth is no plate: the web height derived from it is judged as it comes out.
         {"underflowing depth",
-         [](TCalcInputs &in) { in.UseBeamDepth = true; in.Texts[sp::TPlate::Web] = "1e-400"; },
+         [](TCalcInputs &in) {
+             in.UseBeamDepth = true;
+             in.Texts[sp::TPlate::Web] = "1e-400";
+         },
          "The web height hw must be greater than zero (it is -1.78 in.)"},
-        {"web checked first", [](TCalcInputs &in) { in.Texts[sp::TPlate::Bfc] = "0"; in.Texts[sp::TPlate::Web] = "-1"; },
+        {"web checked first",
+         [](TCalcInputs &in) {
+             in.Texts[sp::TPlate::Bfc] = "0";
+             in.Texts[sp::TPlate::Web] = "-1";
+         },
          "The web height hw must be greater than zero (it is -1 in.)"},
     };
     ExpectErrors(cases);
@@ -138,7 +168,7 @@ TEST(CalculateSection, ReadsTheFieldsAsTheyStand)
     ASSERT_TRUE(r.Ok());
     EXPECT_EQ(r.Section->bfc, 14.7);
     EXPECT_EQ(r.Section->tw, 0.645);
-    EXPECT_EQ(r.Section->bft, 12);  // the tension flange fields, never the compression ones
+    EXPECT_EQ(r.Section->bft, 12); // the tension flange fields, never the compression ones
 }
 
 TEST(BuildConversionWarning, ExactText)

@@ -18,8 +18,15 @@ TEST(QuotedText, EscapesControlCharactersAndKeepsOtherText)
         {"NUL inside", "1\0002"s, "'1\\x002'"},
         {"line feed, return, tab", "a\nb\rc\td", "'a\\x0ab\\x0dc\\x09d'"},
         {"DEL and bell", "\x7f\x07", "'\\x7f\\x07'"},
-        {"UTF-8 letters pass", "Gr\xc3\xb6\xc3\x9f" "e \xe2\x80\x93 \xf0\x9f\x99\x82", "'Gr\xc3\xb6\xc3\x9f" "e \xe2\x80\x93 \xf0\x9f\x99\x82'"},
-        {"C1 control (CSI)", "\xc2\x9b" "31m", "'\\xc2\\x9b31m'"},
+        {"UTF-8 letters pass",
+         "Gr\xc3\xb6\xc3\x9f"
+         "e \xe2\x80\x93 \xf0\x9f\x99\x82",
+         "'Gr\xc3\xb6\xc3\x9f"
+         "e \xe2\x80\x93 \xf0\x9f\x99\x82'"},
+        {"C1 control (CSI)",
+         "\xc2\x9b"
+         "31m",
+         "'\\xc2\\x9b31m'"},
         {"byte that is not UTF-8", "1\xff", "'1\\xff'"},
         {"sequence cut short at the end", "1\xe2\x80", "'1\\xe2\\x80'"},
         {"overlong encoding of a slash", "\xc0\xaf", "'\\xc0\\xaf'"},

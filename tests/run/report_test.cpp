@@ -18,8 +18,7 @@ namespace {
 
 const sp::TNumberFormat kUS{".", ","};
 
-TSection Compute(const char *bfc, const char *tfc, const char *hw, const char *tw, const char *bft,
-                 const char *tft)
+TSection Compute(const char *bfc, const char *tfc, const char *hw, const char *tw, const char *bft, const char *tft)
 {
     sp::TCalcInputs in;
     in.Texts[sp::TPlate::Bfc] = bfc;
@@ -88,14 +87,20 @@ TEST(Report, EntriesOfTheExampleSection)
     const auto e = BuildReportLines(Example(), TReportHeader{true, "", "", "12/17/26"}, kUS);
     ASSERT_EQ(e.size(), 110u);
     const char *const expected[] = {
-        "bfc (in.) = 14.7000", "tw (in.) = 0.6450", "d (in.) = 16.4800", "ho (in.) = 15.59",
-        "hc (in.) = 11.75", "lamda_fc (bfc/2tfc) = 7.136", "lamda_web (hw/tw) = 18",
-        "Nominal Weight (lb/ft) = 114", "Ag (in.2) = 33.62", "Ix (in.4) = 1,573", "Sxc (in.3) = 228",
-        "Sxt (in.3) = 164", "Ixy (in.4) = 599,330", "J (in.4) = 8.05", "Cw (in.6) = 18,802",
-        "PNA in Web", "hp (in.) = 5.18", "Zx (in.3) = 209", "Zy (in.3) = 84",
+        "bfc (in.) = 14.7000",    "tw (in.) = 0.6450",
+        "d (in.) = 16.4800",      "ho (in.) = 15.59",
+        "hc (in.) = 11.75",       "lamda_fc (bfc/2tfc) = 7.136",
+        "lamda_web (hw/tw) = 18", "Nominal Weight (lb/ft) = 114",
+        "Ag (in.2) = 33.62",      "Ix (in.4) = 1,573",
+        "Sxc (in.3) = 228",       "Sxt (in.3) = 164",
+        "Ixy (in.4) = 599,330",   "J (in.4) = 8.05",
+        "Cw (in.6) = 18,802",     "PNA in Web",
+        "hp (in.) = 5.18",        "Zx (in.3) = 209",
+        "Zy (in.3) = 84",
     };
     for (const std::string text : expected) {
-        const std::string label = text.substr(0, text.find("= ") == std::string::npos ? text.size() : text.find("= ") + 2);
+        const std::string label =
+            text.substr(0, text.find("= ") == std::string::npos ? text.size() : text.find("= ") + 2);
         EXPECT_EQ(LineWithLabel(e, label), text);
     }
 }
@@ -105,14 +110,14 @@ TEST(Report, HeadForms)
     const TSection S = Example();
     const auto with = BuildReportLines(S, TReportHeader{true, "AB", "", "17.12.26"}, kUS);
     ASSERT_EQ(with.size(), 110u);
-    EXPECT_EQ(with[0], "Rivarez Idoduzizaz Adarazezav       Version 1.1");  // the designed head, as written
+    EXPECT_EQ(with[0], "Rivarez Idoduzizaz Adarazezav       Version 1.1"); // the designed head, as written
     EXPECT_EQ(with[1], SP_COPYRIGHT_LINE);
     EXPECT_EQ(with[2], SP_RIGHTS_LINE);
     EXPECT_EQ(with[3], std::string(59, '='));
     EXPECT_EQ(with[5], "Design By:  AB" + std::string(19, ' ') + "Date:  17.12.26");
     EXPECT_EQ(with[7], "Checked By: _________      Date: __________");
     EXPECT_EQ(with[8], "");
-    EXPECT_EQ(with[9], "");  // empty comments: one empty entry
+    EXPECT_EQ(with[9], ""); // empty comments: one empty entry
 
     const auto empty = BuildReportLines(S, TReportHeader{true, "", "", "d"}, kUS);
     EXPECT_EQ(empty[5], "Design By:  " + std::string(19, ' ') + "Date:  d");
@@ -161,10 +166,10 @@ TEST(Report, PlasticCases)
     } cases[] = {
         {"compression flange", Compute("20", "2", "10", "0.5", "5", "0.5"), "PNA in Compression Flange",
          "hp is not defined for PNA in Flange", "PNA Awc (in.2) = ", "PNA Awc (in.2) = 0.00"},
-        {"tension flange", Compute("6", "0.5", "10", "0.25", "14", "1.5"), "PNA in Tension Flange",
-         "hp (in.) = 21.11", "Zx (in.3) = ", "Zx (in.3) = 55"},
-        {"boundary", Compute("10", "1", "8", "0.5", "6", "1"), "PNA in Web", "hp (in.) = 0.00", "Zx (in.3) = ",
-         "Zx (in.3) = 72"},
+        {"tension flange", Compute("6", "0.5", "10", "0.25", "14", "1.5"), "PNA in Tension Flange", "hp (in.) = 21.11",
+         "Zx (in.3) = ", "Zx (in.3) = 55"},
+        {"boundary", Compute("10", "1", "8", "0.5", "6", "1"), "PNA in Web", "hp (in.) = 0.00",
+         "Zx (in.3) = ", "Zx (in.3) = 72"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -17,10 +17,7 @@
 #include <vector>
 
 #ifdef SP_EXPECTED_SHORTEST_PATH
-TEST(ShortestPathName, IsThePathThisProgramTests)
-{
-    EXPECT_EQ(sp::ShortestPathName(), SP_EXPECTED_SHORTEST_PATH);
-}
+TEST(ShortestPathName, IsThePathThisProgramTests) { EXPECT_EQ(sp::ShortestPathName(), SP_EXPECTED_SHORTEST_PATH); }
 #endif
 
 TEST(ShortestText, ReadsBackExactly)
@@ -39,10 +36,21 @@ TEST(ShortestText, Forms)
         double value;
         const char *text;
     } cases[] = {
-        {0.645, "0.645"}, {12, "12"},         {-0.5, "-0.5"},       {1e16, "10000000000000000"},
-        {1.5e17, "1.5e+17"},       {1e18, "1e+18"},      {0.0001, "0.0001"},
-        {0.00001, "0.00001"}, {0.000001, "1e-06"}, {1e300, "1e+300"}, {-2.5e-310, "-2.5e-310"}, {0.0, "0"},
-        {-0.0, "-0"},     {599329.7981, "599329.7981"}, {1.0 / 3, "0.3333333333333333"},
+        {0.645, "0.645"},
+        {12, "12"},
+        {-0.5, "-0.5"},
+        {1e16, "10000000000000000"},
+        {1.5e17, "1.5e+17"},
+        {1e18, "1e+18"},
+        {0.0001, "0.0001"},
+        {0.00001, "0.00001"},
+        {0.000001, "1e-06"},
+        {1e300, "1e+300"},
+        {-2.5e-310, "-2.5e-310"},
+        {0.0, "0"},
+        {-0.0, "-0"},
+        {599329.7981, "599329.7981"},
+        {1.0 / 3, "0.3333333333333333"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(sp::ShortestText(c.value), c.text);
@@ -58,7 +66,7 @@ static std::string ReferenceShortest(double v)
 {
     char buffer[64];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(v), std::chars_format::scientific).ptr;
-    const std::string sci(buffer, end);  // d[.ddd]e±XX
+    const std::string sci(buffer, end); // d[.ddd]e±XX
     const auto e = sci.find('e');
     std::string digits = sci.substr(0, e);
     digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
@@ -72,7 +80,8 @@ static std::string ReferenceShortest(double v)
         if (point >= n)
             out += digits + std::string(static_cast<std::size_t>(point - n), '0');
         else
-            out += digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
+            out += digits.substr(0, static_cast<std::size_t>(point)) + "."
+                   + digits.substr(static_cast<std::size_t>(point));
     } else if (point <= 0 && point > -5) {
         out += "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
     } else {
@@ -100,7 +109,7 @@ TEST(ShortestText, MatchesTheReferenceOnRandomDoubles)
         } else if (k % 3 == 1) {
             v = section(random);
         } else {
-            v = std::round(section(random) * 1000) / 1000;  // typed-looking values
+            v = std::round(section(random) * 1000) / 1000; // typed-looking values
         }
         const std::string text = sp::ShortestText(v);
         ASSERT_EQ(text, ReferenceShortest(v)) << v;
@@ -136,7 +145,7 @@ TEST(ShortestText, MatchesTheReferenceOnEdgeDoubles)
     }
     for (const double v : values) {
         if (!std::isfinite(v))
-            continue;  // beyond the largest double
+            continue; // beyond the largest double
         ASSERT_EQ(sp::ShortestText(v), ReferenceShortest(v)) << v;
         ASSERT_EQ(sp::ShortestText(-v), ReferenceShortest(-v)) << v;
     }

@@ -31,8 +31,7 @@ const QString kCaption = QStringLiteral("About Rivarez Idoduzizaz Adarazezav");
 std::vector<TLabelText> ExpectedTexts()
 {
     return {
-        {"ProgramDescription",
-         "A Design Aid for Determining Section Properties of Steel Built-Up I-Shaped Beams"},
+        {"ProgramDescription", "A Design Aid for Determining Section Properties of Steel Built-Up I-Shaped Beams"},
         {"ProgramName", "Rivarez Idoduzizaz Adarazezav"},
         {"Version", "Version 1.1"},
         {"ProgramAuthor", QStringLiteral(SP_AUTHOR_LINE)},
@@ -76,7 +75,7 @@ protected:
 
 TEST_F(AboutBoxTest, CaptionAndTextsAreSetAtEveryShowing)
 {
-    EXPECT_EQ(box.windowTitle(), "About");  // the designed caption, replaced on show
+    EXPECT_EQ(box.windowTitle(), "About"); // the designed caption, replaced on show
     for (int showing = 1; showing <= 3; ++showing) {
         SCOPED_TRACE(showing);
         box.show();
@@ -137,7 +136,7 @@ TEST_F(AboutBoxTest, CloseButtonEndsTheModalBoxWithAccepted)
 
 TEST_F(AboutBoxTest, ShowsWhileTheMainWindowIsHiddenAndLeavesItHidden)
 {
-    mainWindow.hide();  // minimised to the tray
+    mainWindow.hide(); // minimised to the tray
     EXPECT_EQ(ExecThenClose([this] {
                   EXPECT_TRUE(box.isVisible());
                   EXPECT_EQ(box.windowTitle(), kCaption);
@@ -171,7 +170,7 @@ TEST_F(AboutBoxTest, ControlsSitWhereDesignedAndTheirTextsFit)
     struct TPlace {
         const char *name;
         QPoint topLeft;
-        QSize size;  // empty: sized to its text
+        QSize size; // empty: sized to its text
     };
     const TPlace places[] = {
         {"Panel1", {0, 0}, {461, 41}},       {"ProgramDescription", {23, 12}, {}},
@@ -213,7 +212,7 @@ TEST_F(AboutBoxTest, BackgroundRunsFromMaroonToWhite)
 {
     box.show();
     const QImage shot = box.grab().toImage();
-    const int y = shot.height() - 3;  // below the controls
+    const int y = shot.height() - 3; // below the controls
     const QColor left = shot.pixelColor(1, y);
     const QColor right = shot.pixelColor(shot.width() - 2, y);
     EXPECT_NEAR(left.red(), 0x80, 4);

@@ -43,7 +43,7 @@ struct SeenBox {
 // whether the loop went on to the next event.
 std::pair<SeenBox, bool> ThrowFromHandler(const std::function<void()> &thrower)
 {
-    QWidget window;  // the program's window stays up while the box comes and goes
+    QWidget window; // the program's window stays up while the box comes and goes
     window.show();
     SeenBox seen;
     bool wentOn = false;
@@ -89,7 +89,7 @@ TEST(ApplicationTest, AWriteBeyondTheFileSizeLimitFailsInsteadOfEndingTheProgram
 {
     struct sigaction current {};
     ASSERT_EQ(sigaction(SIGXFSZ, nullptr, &current), 0);
-    ASSERT_EQ(current.sa_handler, SIG_IGN);  // else the write below ends this test program
+    ASSERT_EQ(current.sa_handler, SIG_IGN); // else the write below ends this test program
     QTemporaryDir dir;
     rlimit old{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
@@ -157,7 +157,7 @@ TEST(StartUpTest, LoadsQtChartsOnlyWhenTheDesignCheckWindowIsFirstOpened)
 std::pair<std::size_t, int> RunSteps(const std::vector<std::function<void()>> &steps)
 {
     std::size_t done = 0;
-    QObject context;  // a step still pending when the loop ends never runs
+    QObject context; // a step still pending when the loop ends never runs
     std::function<void()> next = [&] {
         steps[done]();
         if (++done < steps.size())
@@ -224,11 +224,11 @@ TEST_F(ProgramEndTest, ExitFromTheTrayEndsTheProgramAndNothingElseDoes)
             sp::EnsureNomenclatureForm().show();
             sp::NomenclatureForm->close();
         },
-        [&] { Trigger("Exit2"); },  // Cancel in the close prompt
+        [&] { Trigger("Exit2"); }, // Cancel in the close prompt
         [&] {
             EXPECT_FALSE(form->isVisible());
             EXPECT_EQ(dialogs.log, QStringList{QStringLiteral("AskSaveChanges")});
-            Trigger("Exit2");  // No: end without saving
+            Trigger("Exit2"); // No: end without saving
         },
         [] { ADD_FAILURE() << "still running after Exit"; },
     };
@@ -278,7 +278,4 @@ TEST_F(ProgramEndTest, ClosingTheShownWindowEndsTheProgram)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    return sp::test::RunTestsInApplication<sp::Application>(argc, argv);
-}
+int main(int argc, char **argv) { return sp::test::RunTestsInApplication<sp::Application>(argc, argv); }

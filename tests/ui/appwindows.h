@@ -25,7 +25,7 @@ namespace sp::test {
 
 /// What a modal box looked like while it was up.
 struct TSeenModal {
-    QWidget *Box = nullptr;  // to compare only: a message box is gone once answered
+    QWidget *Box = nullptr; // to compare only: a message box is gone once answered
     bool MessageBox = false;
     QString Title, Text;
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
@@ -48,7 +48,7 @@ inline TSeenModal CloseModalBox(const std::function<void()> &action)
             seen.Icon = message->icon();
         }
         if (auto *about = qobject_cast<TAboutBox *>(box))
-            about->setUrlOpener([](const QUrl &) {});  // the browser stays shut
+            about->setUrlOpener([](const QUrl &) {}); // the browser stays shut
         box->reject();
     });
     return seen;
@@ -68,13 +68,12 @@ protected:
     void TearDown() override
     {
         MainGUI = nullptr;
-        form.reset();  // with the windows it made, which forget themselves
+        form.reset(); // with the windows it made, which forget themselves
         EXPECT_EQ(AboutBox, nullptr);
         EXPECT_EQ(NomenclatureForm, nullptr);
     }
 
-    template <typename T = QWidget>
-    T *Find(const char *name) const
+    template <typename T = QWidget> T *Find(const char *name) const
     {
         T *found = form->findChild<T *>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;

@@ -40,9 +40,9 @@ using sp::TDesignMethod;
 using sp::test::IsRed;
 
 constexpr double kInchesPerFoot = 12;
-constexpr double kAnchorTol = 0.05;  // the worked anchors are given to one decimal
-constexpr double kChartTol = 1e-9;   // the chart's points are the check's own values in ft
-constexpr double kGreyedChartOpacity = 0.35;  // the window's greyed chart
+constexpr double kAnchorTol = 0.05;          // the worked anchors are given to one decimal
+constexpr double kChartTol = 1e-9;           // the chart's points are the check's own values in ft
+constexpr double kGreyedChartOpacity = 0.35; // the window's greyed chart
 
 sp::TSection Girder(const std::array<const char *, 6> &texts)
 {
@@ -123,7 +123,11 @@ TEST_F(DesignCheckTest, ExampleGirderAtTwentyFeetIsRatedByLateralTorsionalBuckli
     const sp::TDesignCheck c = Check();
     ASSERT_EQ(c.governs, sp::TLimitState::LateralTorsionalBuckling);
     EXPECT_NEAR(c.Mn, 9643, 0.5);
-    struct Row { const char *state; std::optional<double> Mn; const char *name; };
+    struct Row {
+        const char *state;
+        std::optional<double> Mn;
+        const char *name;
+    };
     const Row rows[] = {{"yielding", c.Mn_yielding, "yielding"},
                         {"ltb", c.Mn_ltb, "lateral-torsional buckling"},
                         {"flb", c.Mn_flb, "flange local buckling"},
@@ -138,10 +142,11 @@ TEST_F(DesignCheckTest, ExampleGirderAtTwentyFeetIsRatedByLateralTorsionalBuckli
         EXPECT_EQ(Text((state + "Marker").toLatin1()).isEmpty(), !governs);
         EXPECT_EQ(Text((state + "Mn").toLatin1()), row.Mn ? Num(*row.Mn / kInchesPerFoot, 1) : QStringLiteral("—"));
         if (!row.Mn) {
-            EXPECT_TRUE(Find<QLabel>((state + "Note").toLatin1())->toolTip().startsWith(QStringLiteral("Does not apply")));
+            EXPECT_TRUE(
+                Find<QLabel>((state + "Note").toLatin1())->toolTip().startsWith(QStringLiteral("Does not apply")));
         }
     }
-    EXPECT_EQ(Text("ltbMn"), QStringLiteral("803.6"));  // 9,643 kip-in / 12
+    EXPECT_EQ(Text("ltbMn"), QStringLiteral("803.6")); // 9,643 kip-in / 12
     EXPECT_EQ(Text("ltbNote"), QStringLiteral("F4-2, governs"));
     EXPECT_EQ(Text("flbNote"), QStringLiteral("compact flange"));
     EXPECT_EQ(Find<QLabel>("ltbNote")->toolTip(), QStringLiteral("Equation F4-2"));
@@ -151,7 +156,7 @@ TEST_F(DesignCheckTest, AsdShowsTheAllowableStrengths)
 {
     Type("lbEdit", QStringLiteral("20"));
     QSignalSpy changed(&window, &TDesignCheckWindow::inputsChanged);
-    Find<QRadioButton>("asdRadio")->click();  // as a click of the user: emits clicked
+    Find<QRadioButton>("asdRadio")->click(); // as a click of the user: emits clicked
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(window.Inputs().Method, TDesignMethod::Asd);
 
@@ -169,8 +174,14 @@ TEST_F(DesignCheckTest, DemandsShowTheirRatioInGreenOrRed)
 {
     Type("lbEdit", QStringLiteral("20"));
     const sp::TDesignCheck c = Check();
-    const double phiMn = c.phiMn / kInchesPerFoot;  // 723.2 kip-ft
-    struct Case { const char *field; const char *ratio; const char *text; double expected; bool ok; };
+    const double phiMn = c.phiMn / kInchesPerFoot; // 723.2 kip-ft
+    struct Case {
+        const char *field;
+        const char *ratio;
+        const char *text;
+        double expected;
+        bool ok;
+    };
     const Case cases[] = {
         {"muEdit", "flexureRatio", "800", 800 / phiMn, false},
         {"muEdit", "flexureRatio", "500", 500 / phiMn, true},
@@ -186,7 +197,7 @@ TEST_F(DesignCheckTest, DemandsShowTheirRatioInGreenOrRed)
         EXPECT_EQ(IsGreen(ratio), k.ok);
         EXPECT_EQ(IsRed(ratio), !k.ok);
     }
-    EXPECT_EQ(Text("flexureRatio"), QStringLiteral("ratio 0.69 OK"));  // 500 / 723.2
+    EXPECT_EQ(Text("flexureRatio"), QStringLiteral("ratio 0.69 OK")); // 500 / 723.2
     EXPECT_GE(changed.count(), 4) << "the demands are saved with the document";
     EXPECT_EQ(window.Texts()[sp::TDesignKey::Mu], QStringLiteral("500"));
     EXPECT_EQ(window.Inputs().Mu, 6000) << "kip-in";
@@ -217,7 +228,7 @@ TEST_F(DesignCheckTest, BadInputsGreyOnlyTheResultsTheyFeed)
         const char *field;
         const char *text;
         QString message;
-        bool classification, flexure, shear;  // live
+        bool classification, flexure, shear; // live
     };
     const Case cases[] = {
         {"fyEdit", "abc", QStringLiteral("Fy: 'abc' is not a number"), false, false, false},
@@ -261,7 +272,7 @@ TEST_F(DesignCheckTest, BadInputsGreyOnlyTheResultsTheyFeed)
 // The flexure follows a good Lb while the shear input is bad: each group by its own fields.
 TEST_F(DesignCheckTest, AShearInputErrorLeavesTheFlexureAndTheChartLive)
 {
-    Type("stiffenerEdit", QStringLiteral("90"));  // a / h = 90 / 14.7 = 6.12
+    Type("stiffenerEdit", QStringLiteral("90")); // a / h = 90 / 14.7 = 6.12
     QTest::mouseClick(Find<QCheckBox>("tensionFieldCheck"), Qt::LeftButton);
     EXPECT_EQ(Text("messageLabel"), QStringLiteral("Tension field action needs a / h of 3 or less (it is 6.12 here): "
                                                    "space the stiffeners closer, or turn tension field off"));
@@ -296,14 +307,15 @@ TEST_F(DesignCheckTest, TensionFieldNeedsCloseStiffeners)
     {
         QSignalSpy changed(&window, &TDesignCheckWindow::inputsChanged);
         QTest::mouseClick(tensionField, Qt::LeftButton);
-        EXPECT_TRUE(Text("messageLabel").startsWith(QStringLiteral("Tension field action needs transverse stiffeners")));
+        EXPECT_TRUE(
+            Text("messageLabel").startsWith(QStringLiteral("Tension field action needs transverse stiffeners")));
         EXPECT_EQ(changed.count(), 1) << "the box is saved as it stands";
         QTest::mouseClick(tensionField, Qt::LeftButton);
         EXPECT_EQ(Text("messageLabel"), QString());
         EXPECT_EQ(changed.count(), 2) << "back to the same inputs";
         EXPECT_EQ(window.Texts(), sp::TDesignTexts());
     }
-    Type("stiffenerEdit", QStringLiteral("90"));  // a / h = 90 / 14.7 = 6.1
+    Type("stiffenerEdit", QStringLiteral("90")); // a / h = 90 / 14.7 = 6.1
     QSignalSpy changed(&window, &TDesignCheckWindow::inputsChanged);
     QTest::mouseClick(tensionField, Qt::LeftButton);
     EXPECT_TRUE(Text("messageLabel").startsWith(QStringLiteral("Tension field action needs a / h of 3 or less")));
@@ -325,9 +337,9 @@ TEST_F(DesignCheckTest, SlenderWebGirderIsRatedByF5)
     Type("stiffenerEdit", QStringLiteral("90"));
     EXPECT_TRUE(Text("rulesLabel").contains(QStringLiteral("<b>F5</b>")));
     EXPECT_EQ(Text("webClass"), QStringLiteral("slender"));
-    EXPECT_EQ(Text("webToFlangeVerdict"), QStringLiteral("met"));  // aw <= 10 holds stiffened or not
+    EXPECT_EQ(Text("webToFlangeVerdict"), QStringLiteral("met")); // aw <= 10 holds stiffened or not
     EXPECT_EQ(Text("iycRatioVerdict"), QStringLiteral("does not apply"));
-    EXPECT_EQ(Text("webSlendernessValue"), QStringLiteral("192.00"));  // 60 / 0.3125
+    EXPECT_EQ(Text("webSlendernessValue"), QStringLiteral("192.00")); // 60 / 0.3125
     const sp::TDesignCheck c = sp::CheckDesign(slender, window.Inputs());
     EXPECT_EQ(Text("flexureStrength"), Num(c.phiMn / kInchesPerFoot, 1) + " kip-ft");
     EXPECT_EQ(Text("webSlendernessVerdict"), c.web_slenderness_ok ? QStringLiteral("met") : QStringLiteral("not met"));
@@ -347,19 +359,21 @@ TEST_F(DesignCheckTest, BottomFlangeInCompressionRatesTheSectionUpsideDown)
 
     QSignalSpy changed(&window, &TDesignCheckWindow::inputsChanged);
     flange->setFocus();
-    QTest::keyClick(flange, Qt::Key_Down);  // the user's choice: emits activated
+    QTest::keyClick(flange, Qt::Key_Down); // the user's choice: emits activated
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(window.Inputs().CompressionFlange, sp::TCompressionFlange::Bottom);
 
     const sp::TDesignCheck c = Check();
     const sp::TSection upsideDown = Girder({"12", "0.75", "14.7", "0.645", "14.7", "1.03"});
-    EXPECT_EQ(c.Mn, sp::CheckDesign(upsideDown, [] {
-                        TDesignInputs in;
-                        in.Lb = 240;
-                        return in;
-                    }()).Mn);
+    EXPECT_EQ(c.Mn, sp::CheckDesign(upsideDown,
+                                    [] {
+                                        TDesignInputs in;
+                                        in.Lb = 240;
+                                        return in;
+                                    }())
+                        .Mn);
     EXPECT_EQ(Text("flexureStrength"), Num(c.phiMn / kInchesPerFoot, 1) + " kip-ft");
-    EXPECT_EQ(Text("flangeLambda"), QStringLiteral("8.00"));  // 12 / (2 x 0.75)
+    EXPECT_EQ(Text("flangeLambda"), QStringLiteral("8.00")); // 12 / (2 x 0.75)
     EXPECT_EQ(Text("tfyNote"), QStringLiteral("Sxt ≥ Sxc"));
     EXPECT_EQ(Text("iycRatioValue"), QStringLiteral("0.28"));
     const QList<QPointF> curve = Points("strengthCurve");
@@ -367,7 +381,7 @@ TEST_F(DesignCheckTest, BottomFlangeInCompressionRatesTheSectionUpsideDown)
     EXPECT_NEAR(curve.first().y(), sp::CheckDesign(upsideDown, TDesignInputs()).phiMn / kInchesPerFoot, kChartTol);
     EXPECT_NE(curve, topCurve);
 
-    flange->setCurrentIndex(0);  // not the user's: no recompute, no signal
+    flange->setCurrentIndex(0); // not the user's: no recompute, no signal
     EXPECT_EQ(changed.count(), 1);
     window.SetInputs([] {
         TDesignInputs in;
@@ -386,19 +400,19 @@ TEST_F(DesignCheckTest, EquationsAndIntermediatesBesideTheResults)
     const struct {
         const char *label;
         const char *text;
-    } equations[] = {{"yieldingNote", "F4-1"}, {"ltbNote", "F4-2, governs"}, {"flbNote", "compact flange"},
-                     {"tfyNote", "F4-15"}};
+    } equations[] = {
+        {"yieldingNote", "F4-1"}, {"ltbNote", "F4-2, governs"}, {"flbNote", "compact flange"}, {"tfyNote", "F4-15"}};
     for (const auto &e : equations)
         EXPECT_EQ(Text(e.label), QString::fromLatin1(e.text)) << e.label;
     EXPECT_TRUE(Find<QLabel>("ltbNote")->font().bold()) << "the governing row";
     EXPECT_FALSE(Find<QLabel>("yieldingNote")->font().bold());
     const sp::TDesignCheck c = Check();
     const QString flexure = Text("flexureDetails");
-    for (const QString &part : {QStringLiteral("M<sub>yc</sub> = %1 kip-ft").arg(Num(c.Myc / kInchesPerFoot, 1)),
-                                QStringLiteral("L<sub>p</sub> = 9.00 ft"), QStringLiteral("L<sub>r</sub> = 43.01 ft"),
-                                QStringLiteral("F<sub>L</sub> = 35.0 ksi"), QStringLiteral("R<sub>pc</sub> = 0.917"),
-                                QStringLiteral("a<sub>w</sub> = %1").arg(Num(c.aw, 2)),
-                                QStringLiteral("φ<sub>b</sub> = 0.90")})
+    for (const QString &part :
+         {QStringLiteral("M<sub>yc</sub> = %1 kip-ft").arg(Num(c.Myc / kInchesPerFoot, 1)),
+          QStringLiteral("L<sub>p</sub> = 9.00 ft"), QStringLiteral("L<sub>r</sub> = 43.01 ft"),
+          QStringLiteral("F<sub>L</sub> = 35.0 ksi"), QStringLiteral("R<sub>pc</sub> = 0.917"),
+          QStringLiteral("a<sub>w</sub> = %1").arg(Num(c.aw, 2)), QStringLiteral("φ<sub>b</sub> = 0.90")})
         EXPECT_TRUE(flexure.contains(part)) << part.toStdString() << " in " << flexure.toStdString();
     EXPECT_TRUE(Text("shearDetails").contains(QStringLiteral("V<sub>n</sub> = 318.9 kips (G2-1)")));
     EXPECT_TRUE(Text("shearDetails").contains(QStringLiteral("φ<sub>v</sub> = 0.90")));
@@ -422,12 +436,12 @@ TEST_F(DesignCheckTest, TensionFieldIsForAnInteriorPanel)
     const sp::TDesignCheck c = sp::CheckDesign(girder, window.Inputs());
     const QString shear = Text("shearDetails");
     EXPECT_TRUE(shear.contains(QStringLiteral("a/h = 2.73")));
-    EXPECT_TRUE(shear.contains(QStringLiteral("V<sub>n</sub> = %1 kips without tension field (G2-1)")
-                                   .arg(Num(c.Vn_G21, 1))))
+    EXPECT_TRUE(
+        shear.contains(QStringLiteral("V<sub>n</sub> = %1 kips without tension field (G2-1)").arg(Num(c.Vn_G21, 1))))
         << shear.toStdString();
     EXPECT_TRUE(shear.contains(QStringLiteral("V<sub>n</sub> = 206.4 kips with tension field, interior panel (G2-7)")))
         << shear.toStdString();
-    EXPECT_NEAR(c.phiVn, 186, 0.5);  // the anchor
+    EXPECT_NEAR(c.phiVn, 186, 0.5); // the anchor
     EXPECT_EQ(Text("shearStrength"), Num(c.phiVn, 1) + " kips");
 }
 
@@ -437,11 +451,12 @@ TEST_F(DesignCheckTest, ProportionLimitsAsTheyApply)
 {
     Type("stiffenerEdit", QStringLiteral("30"));
     EXPECT_EQ(Text("webSlendernessVerdict"), QStringLiteral("does not apply"));
-    EXPECT_EQ(Find<QLabel>("webSlendernessVerdict")->toolTip(), QStringLiteral("With stiffeners, only for a slender web"));
+    EXPECT_EQ(Find<QLabel>("webSlendernessVerdict")->toolTip(),
+              QStringLiteral("With stiffeners, only for a slender web"));
     EXPECT_EQ(Text("webToFlangeValue"), Num(Check().aw, 2));
     EXPECT_EQ(Text("webToFlangeVerdict"), QStringLiteral("met"));
 
-    const sp::TSection reviewed = Girder({"12", "0.5", "116", "0.5", "18", "1"});  // aw 11.1
+    const sp::TSection reviewed = Girder({"12", "0.5", "116", "0.5", "18", "1"}); // aw 11.1
     window.SetSection(&reviewed);
     EXPECT_EQ(Text("webToFlangeValue"), QStringLiteral("11.10"));
     EXPECT_EQ(Text("webToFlangeVerdict"), QStringLiteral("not met"));
@@ -452,7 +467,7 @@ TEST_F(DesignCheckTest, ProportionLimitsAsTheyApply)
     EXPECT_EQ(Text("webToFlangeVerdict"), QStringLiteral("not met"));
     Type("stiffenerEdit", QString());
     EXPECT_EQ(Text("webSlendernessRule"), QStringLiteral("h/t<sub>w</sub> ≤ 260 and ≤ 0.40 E/F<sub>y</sub>"));
-    EXPECT_EQ(Text("webSlendernessVerdict"), QStringLiteral("met"));  // 232 = 0.40 E / Fy
+    EXPECT_EQ(Text("webSlendernessVerdict"), QStringLiteral("met")); // 232 = 0.40 E / Fy
 }
 
 TEST_F(DesignCheckTest, WithoutASectionEveryResultIsCleared)
@@ -498,10 +513,12 @@ TEST_F(DesignCheckTest, ChartSpansBeyondLrWithTheLengthsMarked)
     braced.Lb = 0;
     EXPECT_NEAR(curve.first().y(), sp::CheckDesign(section, braced).phiMn / kInchesPerFoot, kChartTol);
 
-    struct Marker { const char *series; double feet; };
-    const Marker markers[] = {{"lpMarker", c.Lp / kInchesPerFoot},
-                              {"lrMarker", c.Lr / kInchesPerFoot},
-                              {"lbMarker", 20}};
+    struct Marker {
+        const char *series;
+        double feet;
+    };
+    const Marker markers[] = {
+        {"lpMarker", c.Lp / kInchesPerFoot}, {"lrMarker", c.Lr / kInchesPerFoot}, {"lbMarker", 20}};
     for (const Marker &m : markers) {
         SCOPED_TRACE(m.series);
         const QList<QPointF> line = Points(m.series);
@@ -543,8 +560,9 @@ TEST_F(DesignCheckTest, ASectionWithItsNeutralAxisInTheCompressionFlangeIsNotRat
     const sp::TSection heavy = Girder({"100", "10", "10", "0.1", "1", "0.1"});
     ASSERT_LE(heavy.hc, 0);
     window.SetSection(&heavy);
-    EXPECT_TRUE(Text("messageLabel").startsWith(QStringLiteral(
-        "The design check does not apply to this section: its elastic neutral axis lies in the compression flange")))
+    EXPECT_TRUE(Text("messageLabel")
+                    .startsWith(QStringLiteral("The design check does not apply to this section: its elastic neutral "
+                                               "axis lies in the compression flange")))
         << Text("messageLabel").toStdString();
     EXPECT_EQ(Text("flexureStrength"), QStringLiteral("—"));
     EXPECT_FALSE(Find<QLabel>("flexureStrength")->isEnabled());
@@ -562,7 +580,7 @@ TEST_F(DesignCheckTest, SetInputsFillsTheFieldsAndRecomputesSilently)
     QSignalSpy changed(&window, &TDesignCheckWindow::inputsChanged);
     TDesignInputs in;
     in.Fy = 36;
-    in.Lb = 100;  // 8.333... ft
+    in.Lb = 100; // 8.333... ft
     in.Cb = 1.14;
     in.StiffenerSpacing = 40;
     in.TensionField = true;
@@ -663,12 +681,12 @@ TEST_F(DesignCheckTest, DocumentFlangeThatDoesNotReadStaysUntilOneIsChosen)
     EXPECT_EQ(changed.count(), 0);
 
     flange->setFocus();
-    QTest::keyClick(flange, Qt::Key_Down);  // the first choice: top
+    QTest::keyClick(flange, Qt::Key_Down); // the first choice: top
     EXPECT_EQ(Text("messageLabel"), QString());
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(window.Inputs().CompressionFlange, sp::TCompressionFlange::Top);
     sp::TDesignTexts now = texts;
-    now[TDesignKey::CompressionFlange] = QString();  // the top flange is no text
+    now[TDesignKey::CompressionFlange] = QString(); // the top flange is no text
     EXPECT_EQ(window.Texts(), now);
 
     // A document's "Top" and "bottom" read in any case and go back as they came.
@@ -695,7 +713,7 @@ TEST_F(DesignCheckTest, DocumentNumbersComeBackAsTheyCame)
     EXPECT_EQ(window.Inputs().Fy, 36.5);
     EXPECT_EQ(window.Inputs().Vu, 120);
     Type("fyEdit", QStringLiteral("+36.500"));
-    Type("lbEdit", QStringLiteral("1e400"));  // typed, not a usable number: kept as typed
+    Type("lbEdit", QStringLiteral("1e400")); // typed, not a usable number: kept as typed
     EXPECT_EQ(window.Texts()[TDesignKey::Fy], QStringLiteral("36.5"));
     EXPECT_EQ(window.Texts()[TDesignKey::Lb], QStringLiteral("1e400"));
     EXPECT_EQ(window.Texts()[TDesignKey::Vu], QStringLiteral(" 1.2e2"));
@@ -776,13 +794,19 @@ TEST_F(DesignCheckTest, AVerdictAboveTheStrengthsNamesTheLimitsNotMet)
     };
     const Case cases[] = {
         // h / tw = 64 / 0.1875 = 341 > 260 without stiffeners.
-        {"web too slender", {"16", "1.25", "64", "0.1875", "16", "1.25"}, "",
+        {"web too slender",
+         {"16", "1.25", "64", "0.1875", "16", "1.25"},
+         "",
          QStringLiteral("Proportion limit not met: h/t<sub>w</sub>. The strengths below do not apply.")},
         // Iyc / Iy = 0.05 and aw = hc tw / Afc > 40 / 1.5 > 10: a tiny compression flange.
-        {"small compression flange", {"3", "0.5", "40", "1", "16", "1.5"}, "",
+        {"small compression flange",
+         {"3", "0.5", "40", "1", "16", "1.5"},
+         "",
          QStringLiteral("Proportion limits not met: I<sub>yc</sub>/I<sub>y</sub>, a<sub>w</sub>. "
                         "The strengths below do not apply.")},
-        {"the example girder", {"14.7", "1.03", "14.7", "0.645", "12", "0.75"}, "",
+        {"the example girder",
+         {"14.7", "1.03", "14.7", "0.645", "12", "0.75"},
+         "",
          QStringLiteral("All proportion limits are met.")},
     };
     for (const Case &k : cases) {
@@ -824,7 +848,7 @@ TEST_F(DesignCheckTest, SaysWhichSectionItRatesAndWhenThePlatesHaveLeftIt)
     EXPECT_FALSE(note->isVisibleTo(&window));
     EXPECT_TRUE(Find<QLabel>("flexureStrength")->isEnabled());
     window.SetSectionStale(true);
-    window.SetSection(&section);  // a Calculate
+    window.SetSection(&section); // a Calculate
     EXPECT_FALSE(window.IsSectionStale());
     EXPECT_TRUE(Find<QLabel>("flexureStrength")->isEnabled());
 
@@ -837,7 +861,7 @@ TEST_F(DesignCheckTest, SaysWhichSectionItRatesAndWhenThePlatesHaveLeftIt)
 TEST_F(DesignCheckTest, ShearDetailsGiveTheStiffenerSpacingOverH)
 {
     EXPECT_FALSE(Text("shearDetails").contains(QStringLiteral("a/h"))) << "none without stiffeners";
-    Type("stiffenerEdit", QStringLiteral("30"));  // 30 / 14.7 = 2.04
+    Type("stiffenerEdit", QStringLiteral("30")); // 30 / 14.7 = 2.04
     EXPECT_TRUE(Text("shearDetails").contains(QStringLiteral(", a/h = 2.04, "))) << Text("shearDetails").toStdString();
 }
 

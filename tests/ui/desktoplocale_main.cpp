@@ -49,14 +49,11 @@
 
 namespace {
 
-constexpr int kProbeMilliseconds = 120000;  // the whole probe, a search included
+constexpr int kProbeMilliseconds = 120000; // the whole probe, a search included
 
 // ---- the probe (a child process) ----
 
-QString OneLine(QString text)
-{
-    return text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-}
+QString OneLine(QString text) { return text.replace(QLatin1Char('\n'), QLatin1String("\\n")); }
 
 // Every text `window` shows, one "where: text" line each, in the order the widgets were made.
 void PrintWindowTexts(QTextStream &out, QWidget *window)
@@ -68,7 +65,7 @@ void PrintWindowTexts(QTextStream &out, QWidget *window)
     };
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (w->window() != window || !w->isVisibleTo(window))
-            continue;  // another window's (the tool windows are the main window's children)
+            continue; // another window's (the tool windows are the main window's children)
         if (auto *label = qobject_cast<QLabel *>(w))
             print(w, QStringLiteral("label"), label->text());
         else if (auto *edit = qobject_cast<QLineEdit *>(w))
@@ -135,7 +132,7 @@ void Type(QLineEdit *edit, const char *text)
 
 int RunProbe(int argc, char **argv)
 {
-    QApplication app(argc, argv);  // sets the C library's locale from the variables, as the program does
+    QApplication app(argc, argv); // sets the C library's locale from the variables, as the program does
     QTextStream out(stdout);
     out << "c-library decimal point: " << std::localeconv()->decimal_point << '\n';
     out << "date: " << QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat) << '\n';
@@ -159,7 +156,7 @@ int RunProbe(int argc, char **argv)
     Type(Named<QLineEdit>(check, "stiffenerEdit"), "30.5");
     Type(Named<QLineEdit>(check, "muEdit"), "512.5");
     Type(Named<QLineEdit>(check, "vuEdit"), "123.25");
-    QTest::mouseClick(Named<QToolButton>(&form, "UpdateButton"), Qt::LeftButton);  // the report's check block
+    QTest::mouseClick(Named<QToolButton>(&form, "UpdateButton"), Qt::LeftButton); // the report's check block
 
     Named<QAction>(&form, "FindLightestGirder1")->trigger();
     auto *search = qobject_cast<sp::TGirderSearchDialog *>(Window("GirderSearchDialog"));
@@ -172,7 +169,7 @@ int RunProbe(int argc, char **argv)
         qFatal("the search did not finish");
     if (search->Hits().empty())
         qFatal("the search found nothing to show");
-    Type(Named<QLineEdit>(search, "lbEdit"), "2000.5");  // a message with numbers: Lb out of its range
+    Type(Named<QLineEdit>(search, "lbEdit"), "2000.5"); // a message with numbers: Lb out of its range
 
     QList<QWidget *> windows;
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -190,8 +187,8 @@ int RunProbe(int argc, char **argv)
 
 struct TProbeRun {
     QStringList Lines;
-    QString DecimalPoint;  // the C library's, as the probe found it
-    QString Date;          // today in the system locale's short format
+    QString DecimalPoint; // the C library's, as the probe found it
+    QString Date;         // today in the system locale's short format
     QString Error;
 };
 
@@ -234,7 +231,7 @@ QStringList Comparable(const TProbeRun &run, bool swap)
     for (QString line : run.Lines.mid(2)) {
         if (!run.Date.isEmpty())
             line.replace(run.Date, QStringLiteral("<date>"));
-        line.replace(QStringLiteral("Version " SP_VERSION), QStringLiteral("Version <version>"));  // a name
+        line.replace(QStringLiteral("Version " SP_VERSION), QStringLiteral("Version <version>")); // a name
         line.replace(seconds, QStringLiteral("in <time> s."));
         lines << (swap ? QString::fromStdString(sp::test::SwapSeparators(line.toStdString())) : line);
     }
@@ -274,7 +271,8 @@ TEST_F(DesktopLocaleTest, GermanDesktopShowsTheEnglishNumbersWithItsSeparators)
     const TProbeRun german = RunProbeWith({{"LANG", sp::test::kCommaLocale}});
     ASSERT_TRUE(english.Error.isEmpty()) << english.Error.toStdString();
     ASSERT_TRUE(german.Error.isEmpty()) << german.Error.toStdString();
-    EXPECT_EQ(german.DecimalPoint, QStringLiteral(",")) << "the C library must write commas for the test to mean anything";
+    EXPECT_EQ(german.DecimalPoint, QStringLiteral(","))
+        << "the C library must write commas for the test to mean anything";
 
     ExpectSameTexts(Comparable(english, true), Comparable(german, false));
     // And the German texts are the program's own, not merely consistent.
@@ -305,6 +303,6 @@ int main(int argc, char **argv)
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
-    QCoreApplication app(argc, argv);  // for the child processes
+    QCoreApplication app(argc, argv); // for the child processes
     return RUN_ALL_TESTS();
 }

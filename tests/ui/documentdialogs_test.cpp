@@ -53,7 +53,7 @@ SeenFileDialog AnswerFileDialog(const std::function<void()> &action, const QStri
             dialog->reject();
         } else {
             name->setText(answer);
-            QMetaObject::invokeMethod(dialog, "accept");  // the Save or Open button
+            QMetaObject::invokeMethod(dialog, "accept"); // the Save or Open button
         }
     });
     return seen;
@@ -69,7 +69,8 @@ protected:
 TEST_F(DocumentDialogsTest, SaveDialogShowsItsTitleAndTheFileTypesAsWritten)
 {
     std::optional<QString> chosen;
-    const SeenFileDialog seen = AnswerFileDialog([&] { chosen = dialogs.ChooseFileToSave(QStringLiteral("untitled"), QString()); });
+    const SeenFileDialog seen =
+        AnswerFileDialog([&] { chosen = dialogs.ChooseFileToSave(QStringLiteral("untitled"), QString()); });
     ASSERT_TRUE(seen.Shown);
     EXPECT_EQ(seen.Title, QStringLiteral("Save Output As..."));
     EXPECT_EQ(seen.Mode, QFileDialog::AcceptSave);
@@ -89,9 +90,9 @@ TEST_F(DocumentDialogsTest, SaveDialogStartsAtTheCurrentPairAndAddsTxtToABareNam
     } cases[] = {{"girder", "girder.txt"}, {"girder.rtf", "girder.rtf"}, {"girder.RTF", "girder.RTF"}};
     for (const auto &c : cases) {
         std::optional<QString> chosen;
-        const SeenFileDialog seen = AnswerFileDialog(
-            [&] { chosen = dialogs.ChooseFileToSave(folder + QStringLiteral("beam"), folder); },
-            QString::fromLatin1(c.typed));
+        const SeenFileDialog seen =
+            AnswerFileDialog([&] { chosen = dialogs.ChooseFileToSave(folder + QStringLiteral("beam"), folder); },
+                             QString::fromLatin1(c.typed));
         EXPECT_EQ(seen.FileName, QStringLiteral("beam"));
         EXPECT_EQ(seen.Folder, QDir(dir.path()).absolutePath());
         ASSERT_TRUE(chosen) << c.typed;
@@ -126,7 +127,7 @@ TEST_F(DocumentDialogsTest, KeysAnswerTheQuestions)
     const struct {
         const char *name;
         Qt::Key key;
-        std::function<QString()> ask;  // the answer, spelled out
+        std::function<QString()> ask; // the answer, spelled out
         const char *answer;
     } cases[] = {
         {"identity, Escape", Qt::Key_Escape,
@@ -136,7 +137,9 @@ TEST_F(DocumentDialogsTest, KeysAnswerTheQuestions)
         {"save changes, Escape", Qt::Key_Escape,
          [&] {
              const auto answer = dialogs.AskSaveChanges(QStringLiteral("Data has changed...\rSave Changes?"));
-             return answer == sp::TSaveChangesAnswer::Cancel ? "Cancel" : answer == sp::TSaveChangesAnswer::No ? "No" : "Yes";
+             return answer == sp::TSaveChangesAnswer::Cancel ? "Cancel"
+                    : answer == sp::TSaveChangesAnswer::No   ? "No"
+                                                             : "Yes";
          },
          "Cancel"},
     };

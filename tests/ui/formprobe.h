@@ -11,10 +11,7 @@
 #include <ostream>
 
 // Failures print the texts, not their UTF-16 code units.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace sp::test {
 

@@ -46,10 +46,7 @@ constexpr double kInchesPerFoot = 12;
 constexpr int kSearchTimeoutMs = 60000;
 
 // hw 20 to 24, two web thicknesses, widths 6 to 8, two flange thicknesses: 360 sections.
-TSearchGrid SmallGrid()
-{
-    return {sp::GridAxis(20, 24, 1), {0.25, 0.375}, sp::GridAxis(6, 8, 1), {0.5, 0.75}};
-}
+TSearchGrid SmallGrid() { return {sp::GridAxis(20, 24, 1), {0.25, 0.375}, sp::GridAxis(6, 8, 1), {0.5, 0.75}}; }
 
 // Every section of the small grid has Zx above 40 in.3; 100 turns the lightest ones away.
 TSearchRequirements SmallRequirements()
@@ -187,7 +184,7 @@ TEST_F(GirderSearchTest, RequirementsRoundTripThroughTheFields)
     every.FlangeThickerThanWeb = false;
     every.FlangeWidthAtLeastSixthDepth = false;
     every.Design.Fy = 36;
-    every.Design.Lb = 0.1 * kInchesPerFoot;  // 0.1 ft: not exact in binary, still comes back
+    every.Design.Lb = 0.1 * kInchesPerFoot; // 0.1 ft: not exact in binary, still comes back
     every.Design.Cb = 1.14;
     every.Design.StiffenerSpacing = 60;
     every.Design.TensionField = true;
@@ -231,7 +228,7 @@ TEST_F(GirderSearchTest, BadInputShowsItsMessageAndDoesNotStart)
     };
     struct TCase {
         const char *Name;
-        const char *Field;  // typed into, or nullptr for the tension field box
+        const char *Field; // typed into, or nullptr for the tension field box
         QString Text;
         QString Message;
     };
@@ -255,7 +252,7 @@ TEST_F(GirderSearchTest, BadInputShowsItsMessageAndDoesNotStart)
             Type(c.Field, c.Text);
         else
             QTest::mouseClick(Find<QCheckBox>("tensionFieldCheck"), Qt::LeftButton);
-        EXPECT_EQ(Text("messageLabel"), c.Message);  // as typed, before Find
+        EXPECT_EQ(Text("messageLabel"), c.Message); // as typed, before Find
         EXPECT_TRUE(IsRed(Find<QLabel>("messageLabel")));
         EXPECT_EQ(dialog->Requirements(), std::nullopt);
 
@@ -314,8 +311,8 @@ TEST_F(GirderSearchTest, TableShowsTheDirectSearchLightestFirst)
     EXPECT_EQ(Cell(0, 4), QStringLiteral("23.0000"));
 
     const QString status = Text("statusLabel");
-    EXPECT_TRUE(status.startsWith(QStringLiteral("%1 sections evaluated of 360 combinations in ")
-                                      .arg(direct.Evaluated)))
+    EXPECT_TRUE(
+        status.startsWith(QStringLiteral("%1 sections evaluated of 360 combinations in ").arg(direct.Evaluated)))
         << status.toStdString();
     EXPECT_TRUE(status.endsWith(QStringLiteral(" s."))) << status.toStdString();
     EXPECT_EQ(direct.Combinations, 360);
@@ -429,7 +426,7 @@ TEST_F(GirderSearchTest, ClosingOrDestroyingWhileRunningIsSafe)
     dialog->close();
     EXPECT_FALSE(dialog->IsRunning());
     EXPECT_TRUE(Text("statusLabel").startsWith(QStringLiteral("Cancelled"))) << Text("statusLabel").toStdString();
-    QTest::qWait(50);  // queued progress of the stopped search lands nowhere
+    QTest::qWait(50); // queued progress of the stopped search lands nowhere
 
     QPointer<TGirderSearchDialog> doomed = new TGirderSearchDialog;
     doomed->SetRequirements(SlowRequirements());
@@ -438,7 +435,7 @@ TEST_F(GirderSearchTest, ClosingOrDestroyingWhileRunningIsSafe)
     QTest::qWait(20);
     delete doomed.data();
     EXPECT_TRUE(doomed.isNull());
-    QTest::qWait(50);  // events posted to it before it went are dropped with it
+    QTest::qWait(50); // events posted to it before it went are dropped with it
 }
 
 // The example requirement on the default grid: the sections of the direct search, every
@@ -497,7 +494,10 @@ TEST_F(GirderSearchTest, ResultsOfChangedRequirementsAreGreyedAndCannotBeUsed)
         {"a rule", [&] { Find<QCheckBox>("symmetricCheck")->click(); }},
         {"the method", [&] { Find<QRadioButton>("asdRadio")->click(); }},
         {"the count", [&] { Find<QSpinBox>("countSpin")->setValue(11); }},
-        {"the grid", [&] { dialog->SetGrid({sp::GridAxis(20, 25, 1), {0.25, 0.375}, sp::GridAxis(6, 8, 1), {0.5, 0.75}}); }},
+        {"the grid",
+         [&] {
+             dialog->SetGrid({sp::GridAxis(20, 25, 1), {0.25, 0.375}, sp::GridAxis(6, 8, 1), {0.5, 0.75}});
+         }},
     };
     const std::pair<const char *, std::function<void()>> undo[] = {
         {"a field", [&] { Type("minZxEdit", QStringLiteral("100")); }},
@@ -592,7 +592,7 @@ TEST_F(GirderSearchTest, SelectedRowsCopyAsCsv)
                                       "d (in.),Zx (in.³),Sx (in.³),φMn (kip-ft),Governs\n");
     const QString csv = dialog->SelectedRowsCsv();
     const QStringList lines = csv.split(u'\n');
-    ASSERT_EQ(lines.size(), 4) << csv.toStdString();  // the header, two rows, the final line end
+    ASSERT_EQ(lines.size(), 4) << csv.toStdString(); // the header, two rows, the final line end
     EXPECT_EQ(lines[0] + u'\n', expected);
     for (int k : {1, 2}) {
         SCOPED_TRACE(k);
@@ -601,7 +601,8 @@ TEST_F(GirderSearchTest, SelectedRowsCopyAsCsv)
         const QStringList cells = lines[k].split(u',');
         ASSERT_EQ(cells.size(), 13);
         EXPECT_EQ(cells[0], QString::number(row + 1));
-        const double values[] = {h.weight, h.bfc, h.tfc, h.hw, h.tw, h.bft, h.tft, h.d, h.Zx, h.Sx, h.Moment / kInchesPerFoot};
+        const double values[] = {
+            h.weight, h.bfc, h.tfc, h.hw, h.tw, h.bft, h.tft, h.d, h.Zx, h.Sx, h.Moment / kInchesPerFoot};
         for (int c = 0; c < 11; ++c)
             EXPECT_EQ(cells[c + 1].toDouble(), values[c]) << "every digit, read back exactly: " << c;
         const char *words[] = {"yielding", "lateral-torsional buckling", "flange local buckling",

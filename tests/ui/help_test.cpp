@@ -36,8 +36,7 @@ private:
 class HelpTest : public AppWindowsTest {
 protected:
     QTextEdit *Pane() const { return sp::NomenclatureForm->findChild<QTextEdit *>("RichEdit1"); }
-    template <typename T>
-    static int CountWidgets()
+    template <typename T> static int CountWidgets()
     {
         int count = 0;
         for (QWidget *widget : QApplication::allWidgets())
@@ -137,7 +136,7 @@ TEST_F(HelpTest, NomenclatureIsAnOrdinaryWindowThatTheMainWindowCanCover)
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
     EXPECT_TRUE(form->isEnabled());
     EXPECT_TRUE(sp::NomenclatureForm->isVisible());
-    Action("Nomenclature1")->trigger();  // and back to the front by the command
+    Action("Nomenclature1")->trigger(); // and back to the front by the command
     EXPECT_TRUE(QTest::qWaitForWindowActive(sp::NomenclatureForm));
     EXPECT_EQ(sp::NomenclatureForm->windowHandle()->transientParent(), nullptr);
 

@@ -11,8 +11,7 @@ namespace sp::test {
 
 /// Runs action; the first visible modal box of type Box that it opens is handed to answer,
 /// which reads it and closes it.
-template <typename Box>
-void AnswerModal(const std::function<void()> &action, const std::function<void(Box *)> &answer)
+template <typename Box> void AnswerModal(const std::function<void()> &action, const std::function<void(Box *)> &answer)
 {
     QTimer poll;
     poll.setInterval(5);

@@ -39,8 +39,7 @@ protected:
 
 TEST_F(NomenclatureTest, FileLiesBesideTheExecutable)
 {
-    EXPECT_EQ(TNomenclatureForm::NomenclatureFilePath(),
-              QCoreApplication::applicationDirPath() + "/nomenclature.rtf");
+    EXPECT_EQ(TNomenclatureForm::NomenclatureFilePath(), QCoreApplication::applicationDirPath() + "/nomenclature.rtf");
 }
 
 TEST(NomenclatureFile, InstalledProgramsReadItFromTheirDataFolder)
@@ -86,18 +85,17 @@ TEST_F(NomenclatureTest, ReloadsAfterBeingClosed)
 
     ASSERT_EQ(form.LoadAndShow(kFixture), QString());
     EXPECT_TRUE(form.isVisible());
-    form.close();  // the close box
+    form.close(); // the close box
     EXPECT_FALSE(form.isVisible());
 }
 
 struct TBadFile {
     const char *name;
-    std::function<QString(const QTemporaryDir &)> make;  // returns the path to load
-    const char *reason;                                   // part of the message
+    std::function<QString(const QTemporaryDir &)> make; // returns the path to load
+    const char *reason;                                 // part of the message
 };
 
-class NomenclatureFailureTest : public NomenclatureTest,
-                                public ::testing::WithParamInterface<TBadFile> {
+class NomenclatureFailureTest : public NomenclatureTest, public ::testing::WithParamInterface<TBadFile> {
 protected:
     QTemporaryDir dir;
 };
@@ -107,8 +105,7 @@ TEST_P(NomenclatureFailureTest, ReportsTheFileAndShowsNoWindow)
     const QString path = GetParam().make(dir);
     const QString message = form.LoadAndShow(path);
     EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
-    EXPECT_TRUE(message.contains(GetParam().reason, Qt::CaseInsensitive))
-        << message.toStdString();
+    EXPECT_TRUE(message.contains(GetParam().reason, Qt::CaseInsensitive)) << message.toStdString();
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(Pane()->toPlainText().isEmpty());
 }
@@ -132,13 +129,9 @@ QString Write(const QTemporaryDir &dir, const char *name, const QByteArray &data
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, NomenclatureFailureTest,
     ::testing::Values(
-        TBadFile{"Missing",
-                 [](const QTemporaryDir &dir) { return dir.filePath("nomenclature.rtf"); },
-                 "No such file"},
+        TBadFile{"Missing", [](const QTemporaryDir &dir) { return dir.filePath("nomenclature.rtf"); }, "No such file"},
         TBadFile{"Folder", [](const QTemporaryDir &dir) { return dir.path(); }, "director"},
-        TBadFile{"NotRtf",
-                 [](const QTemporaryDir &) { return QStringLiteral(SP_UI_TEST_DATA "/not-rtf.txt"); },
-                 "RTF"},
+        TBadFile{"NotRtf", [](const QTemporaryDir &) { return QStringLiteral(SP_UI_TEST_DATA "/not-rtf.txt"); }, "RTF"},
         TBadFile{"TooLarge",
                  [](const QTemporaryDir &dir) {
                      QByteArray data("{\\rtf1 ");
@@ -169,8 +162,8 @@ TEST_F(NomenclatureTest, InstalledSymbolFileLoads)
 {
     EXPECT_EQ(form.LoadAndShow(QStringLiteral(SP_NOMENCLATURE_RTF)), QString());
     const QString text = Pane()->toPlainText();
-    for (const char *symbol : {"bfc", "lamda_web", "Aw_shear", "Ixy", "Qxft", "rts", "Cw",
-                               "PNA Awt", "hp", "Zy", "Quick Output"})
+    for (const char *symbol :
+         {"bfc", "lamda_web", "Aw_shear", "Ixy", "Qxft", "rts", "Cw", "PNA Awt", "hp", "Zy", "Quick Output"})
         EXPECT_TRUE(text.contains(symbol)) << symbol;
 }
 

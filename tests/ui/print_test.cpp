@@ -31,7 +31,8 @@ TEST(QuickPrint, PrintsThePaneToTheChosenPrinterWithTheJobName)
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
     QTextEdit pane;
-    pane.setPlainText(QStringLiteral("Rivarez Idoduzizaz Adarazezav       Version 1.1\nIx (in.4) = 1,573\nZx (in.3) = 209"));
+    pane.setPlainText(
+        QStringLiteral("Rivarez Idoduzizaz Adarazezav       Version 1.1\nIx (in.4) = 1,573\nZx (in.3) = 209"));
     sp::TDocumentDialogs dialogs(nullptr, &pane);
     int dialogsShown = 0;
     dialogs.RunPrintDialog = [&](QPrinter &printer) {
@@ -65,7 +66,7 @@ TEST(QuickPrint, ThePrintCommandsShareOnePrinterAndItsSettings)
     dialogs.RunPrintDialog = [&](QPrinter &printer) {
         shown.push_back(&printer);
         found.push_back(printer.pageLayout().orientation());
-        printer.setPageOrientation(QPageLayout::Landscape);  // as the user chose it
+        printer.setPageOrientation(QPageLayout::Landscape); // as the user chose it
         return false;
     };
     dialogs.PrintReport(QStringLiteral("untitled"));

@@ -32,15 +32,9 @@ const TSection kExample = test::Compute(test::kExampleGirder);
 // Deep narrow plate girder.
 const TSection kDeep = test::Compute({16, 1.5, 60, 0.3125, 16, 1.5});
 
-QRgb Rgb(std::uint32_t rgb)
-{
-    return 0xFF000000u | rgb;
-}
+QRgb Rgb(std::uint32_t rgb) { return 0xFF000000u | rgb; }
 
-QPoint Centre(const TDrawingRect &r)
-{
-    return QPointF(r.X + r.Width / 2, r.Y + r.Height / 2).toPoint();
-}
+QPoint Centre(const TDrawingRect &r) { return QPointF(r.X + r.Width / 2, r.Y + r.Height / 2).toPoint(); }
 
 class SectionDrawingTest : public ::testing::Test {
 protected:
@@ -175,8 +169,8 @@ TEST(SectionDrawingSvg, QtRendersTheExportWithoutWarnings)
     const TSectionDrawing drawing = BuildSectionDrawing(kExample, false, TNumberFormat{});
     static QStringList warnings;
     warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext &, const QString &message) {
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
             if (type != QtDebugMsg && type != QtInfoMsg)
                 warnings << message;
         });
@@ -218,8 +212,9 @@ TEST_F(SectionDrawingTest, PrintPutsTheTitleAndDimensionsOnThePage)
     process.start(pdftotext, {QStringLiteral("-raw"), path, QStringLiteral("-")});
     ASSERT_TRUE(process.waitForFinished(30000));
     const QString text = QString::fromUtf8(process.readAllStandardOutput());
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Welded I-section: bfc 14.7, tfc 1.03, hw 14.7, tw 0.645, bft 12, tft 0.75\n"
-                                               "Dimensions in inches\n")))
+    EXPECT_TRUE(
+        text.startsWith(QStringLiteral("Welded I-section: bfc 14.7, tfc 1.03, hw 14.7, tw 0.645, bft 12, tft 0.75\n"
+                                       "Dimensions in inches\n")))
         << text.toStdString();
     for (const TDrawingDimension &dim : window.Drawing()->Dimensions)
         EXPECT_TRUE(text.contains(QString::fromStdString(dim.Text))) << dim.Symbol;
@@ -290,7 +285,7 @@ TEST(SectionDrawingExport, OptionsTakeThePaperOfTheUsersLocale)
     const TCase cases[] = {
         {nullptr, nullptr, "en_US.UTF-8", QPageSize::Letter},
         {nullptr, nullptr, "de_DE.UTF-8", QPageSize::A4},
-        {nullptr, "en_CA.UTF-8", "de_DE.UTF-8", QPageSize::Letter},  // the paper's own category
+        {nullptr, "en_CA.UTF-8", "de_DE.UTF-8", QPageSize::Letter}, // the paper's own category
         {"", "de_DE.UTF-8", "en_US.UTF-8", QPageSize::A4},          // an empty LC_ALL does not count
         {"de_DE.UTF-8", "en_US.UTF-8", "en_US.UTF-8", QPageSize::A4},
         {nullptr, nullptr, nullptr, QPageSize::A4},

@@ -46,9 +46,8 @@ namespace {
 // The example section of the beam tables: bfc, tfc, hw, tw, bft, tft.
 const std::vector<std::pair<const char *, const char *>> kExampleSection = sp::test::ExampleFieldTexts();
 
-const char *const kValueLabels[] = {"ixLabel", "sxcLabel", "sxtLabel", "rxLabel", "zxLabel",
-                                    "iyLabel", "sycLabel", "sytLabel", "ryLabel", "zyLabel",
-                                    "rtsLabel", "jLabel",  "cwLabel"};
+const char *const kValueLabels[] = {"ixLabel",  "sxcLabel", "sxtLabel", "rxLabel",  "zxLabel", "iyLabel", "sycLabel",
+                                    "sytLabel", "ryLabel",  "zyLabel",  "rtsLabel", "jLabel",  "cwLabel"};
 
 struct SeenBox {
     bool Shown = false;
@@ -81,8 +80,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
-    template <typename T = QWidget>
-    T *Find(const char *name) const
+    template <typename T = QWidget> T *Find(const char *name) const
     {
         T *found = form->findChild<T *>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
@@ -113,10 +111,7 @@ protected:
             texts << Find<QLabel>(name)->text();
         return texts;
     }
-    static QString Today()
-    {
-        return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-    }
+    static QString Today() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
     // The window's expectations of numbers are written with comma groups and a point.
     static void RequireCommaPointLocale()
     {
@@ -133,8 +128,7 @@ protected:
 
 TEST_F(MainWindowTest, StartsEmptyWithAllOptionsOn)
 {
-    for (const char *name : {"bfcEdit", "tfcEdit", "webEdit", "twEdit", "bftEdit", "tftEdit",
-                             "designbyEdit"})
+    for (const char *name : {"bfcEdit", "tfcEdit", "webEdit", "twEdit", "bftEdit", "tftEdit", "designbyEdit"})
         EXPECT_EQ(Edit(name)->text(), QString()) << name;
     EXPECT_EQ(Find<QPlainTextEdit>("UserCommentsMemo1")->toPlainText(), QString());
     EXPECT_EQ(Find<QTextEdit>("outputRE")->toPlainText(), QString());
@@ -241,7 +235,7 @@ struct TColumnRows {
 
 TColumnRows ReadColumns(const QImage &shot, int left, int right, int top, int bottom, QRgb background)
 {
-    constexpr int kInkGrey = 100;  // text is black, frame lines are light or mid grey
+    constexpr int kInkGrey = 100; // text is black, frame lines are light or mid grey
     TColumnRows rows;
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
@@ -264,8 +258,9 @@ TEST_F(MainWindowTest, GroupFramesRunLevelWithTheQuickOutputPanel)
     const QImage shot = central->grab().toImage();
     const QRgb background = central->palette().color(QPalette::Window).rgb();
     const QRect panel = Find("OutputPanel")->geometry();
-    const int panelTop = ReadColumns(shot, panel.center().x(), panel.center().x() + 1, panel.top() - 10,
-                                     panel.top() + 10, background).Drawn;
+    const int panelTop =
+        ReadColumns(shot, panel.center().x(), panel.center().x() + 1, panel.top() - 10, panel.top() + 10, background)
+            .Drawn;
     ASSERT_EQ(panelTop, panel.top()) << "the panel's frame is its top edge";
 
     for (QGroupBox *group : central->findChildren<QGroupBox *>()) {
@@ -302,12 +297,29 @@ TEST_F(MainWindowTest, EveryCommandHasAVisibleIcon)
                     return true;
         return false;
     };
-    for (const char *name : {"FileNew", "FileOpen", "FileSave", "FileSaveAs", "FilePrint",
-                             "FilePrintSetup", "EditCut1", "EditCopy1", "EditPaste1",
-                             "EditSelectAll1", "Exit1", "Clear1", "UseEnterKeyasTab1",
-                             "ShowQuickOutput1", "MinimizetoTray1",
-                             "AddDesignandCheckbytoOutputHeader1", "OnlineHelp1",
-                             "Nomenclature1", "About1", "New1", "Print1", "Cut1", "MenuItem4"})
+    for (const char *name : {"FileNew",
+                             "FileOpen",
+                             "FileSave",
+                             "FileSaveAs",
+                             "FilePrint",
+                             "FilePrintSetup",
+                             "EditCut1",
+                             "EditCopy1",
+                             "EditPaste1",
+                             "EditSelectAll1",
+                             "Exit1",
+                             "Clear1",
+                             "UseEnterKeyasTab1",
+                             "ShowQuickOutput1",
+                             "MinimizetoTray1",
+                             "AddDesignandCheckbytoOutputHeader1",
+                             "OnlineHelp1",
+                             "Nomenclature1",
+                             "About1",
+                             "New1",
+                             "Print1",
+                             "Cut1",
+                             "MenuItem4"})
         EXPECT_TRUE(visible(Action(name)->icon())) << name;
     for (QToolButton *button : form->findChildren<QToolButton *>())
         EXPECT_TRUE(visible(button->icon())) << button->objectName().toStdString();
@@ -364,19 +376,18 @@ TEST_F(MainWindowTest, MenuItemsTakeWhatTheyDoNotStateFromTheirCommand)
 
 TEST_F(MainWindowTest, OnlyToolButtonsCarryTooltipsWithTheShortHint)
 {
-    const std::pair<const char *, const char *> tips[] = {
-        {"ToolButton4", "New "},
-        {"ToolButton2", "Open "},
-        {"SaveToolButton", "Save "},
-        {"SaveAsToolButton", "Save As... "},
-        {"QuickPrintToolButton", "Quick Print "},
-        {"CutToolButton", "Cut"},
-        {"CopyToolButton", "Copy"},
-        {"PasteToolButton", "Paste"},
-        {"EnterAsTabToolButton", "Toggle Enter as Tab "},
-        {"ShowQuickOutputToolButton", "Toggle Quick Output "},
-        {"MinimizeToTrayToolButton", "Toggle Minimize to Tray "},
-        {"DesignByToolButton", "Toggle Design By: "}};
+    const std::pair<const char *, const char *> tips[] = {{"ToolButton4", "New "},
+                                                          {"ToolButton2", "Open "},
+                                                          {"SaveToolButton", "Save "},
+                                                          {"SaveAsToolButton", "Save As... "},
+                                                          {"QuickPrintToolButton", "Quick Print "},
+                                                          {"CutToolButton", "Cut"},
+                                                          {"CopyToolButton", "Copy"},
+                                                          {"PasteToolButton", "Paste"},
+                                                          {"EnterAsTabToolButton", "Toggle Enter as Tab "},
+                                                          {"ShowQuickOutputToolButton", "Toggle Quick Output "},
+                                                          {"MinimizeToTrayToolButton", "Toggle Minimize to Tray "},
+                                                          {"DesignByToolButton", "Toggle Design By: "}};
     for (const auto &[button, tip] : tips)
         EXPECT_EQ(Find(button)->toolTip(), QString::fromUtf8(tip)) << button;
     QWidget *toolBar = Find("ToolBar1");
@@ -404,7 +415,7 @@ TEST_F(MainWindowTest, HintOfTheControlUnderThePointerShowsInPanelZero)
         QWidget *w = Find(name);
         QTest::mouseMove(w, w->rect().center());
         EXPECT_EQ(form->StatusPanelText(0), QString::fromUtf8(hint)) << name;
-        QTest::mouseMove(form->centralWidget(), QPoint(340, 545));  // bare background
+        QTest::mouseMove(form->centralWidget(), QPoint(340, 545)); // bare background
         EXPECT_EQ(form->StatusPanelText(0), QString()) << "after leaving " << name;
     }
 }
@@ -433,9 +444,8 @@ TEST_F(MainWindowTest, EnterMovesAlongTheFocusChainWhileTheOptionIsOn)
 {
     const struct {
         const char *from, *to;
-    } steps[] = {{"bfcEdit", "tfcEdit"}, {"tfcEdit", "cbWeb"},
-                 {"webEdit", "twEdit"},  {"twEdit", "cbTensionFlange"},
-                 {"bftEdit", "tftEdit"}, {"tftEdit", "UserCommentsMemo1"}};
+    } steps[] = {{"bfcEdit", "tfcEdit"},        {"tfcEdit", "cbWeb"},   {"webEdit", "twEdit"},
+                 {"twEdit", "cbTensionFlange"}, {"bftEdit", "tftEdit"}, {"tftEdit", "UserCommentsMemo1"}};
     for (const auto &s : steps) {
         Type(s.from, QStringLiteral("1"));
         QTest::keyClick(Find(s.from), Qt::Key_Return);
@@ -529,7 +539,7 @@ TEST_F(MainWindowTest, OptionsStayPairedFromMenuAndToolButton)
 {
     const struct {
         const char *item, *button;
-        std::function<bool()> effect;  // whether the option's effect is on
+        std::function<bool()> effect; // whether the option's effect is on
     } options[] = {
         {"UseEnterKeyasTab1", "EnterAsTabToolButton",
          [&] {
@@ -552,7 +562,7 @@ TEST_F(MainWindowTest, OptionsStayPairedFromMenuAndToolButton)
         auto *button = Find<QToolButton>(o.button);
         const bool effectful = std::string(o.item) != "MinimizetoTray1";
 
-        item->trigger();  // as chosen in the menu
+        item->trigger(); // as chosen in the menu
         EXPECT_FALSE(item->isChecked());
         EXPECT_FALSE(button->isChecked());
         if (effectful) {
@@ -607,7 +617,7 @@ TEST_F(MainWindowTest, WebLabelFollowsTheBoxAndNothingElse)
     QTest::keyClick(box, Qt::Key_Space);
     EXPECT_EQ(Find<QLabel>("Label9")->text(), QStringLiteral("Height, hw"));
 
-    box->setChecked(true);  // as Open will set it
+    box->setChecked(true); // as Open will set it
     EXPECT_EQ(Find<QLabel>("Label9")->text(), QStringLiteral("Depth, d"));
     form->Clear1Click(nullptr);
     EXPECT_FALSE(box->isChecked());
@@ -646,7 +656,7 @@ TEST_F(MainWindowTest, UncheckingTheTensionFlangeCopiesNothingAndMarksNothing)
     RequireCommaPointLocale();
     TypeExampleSection();
     QTest::mouseClick(Find("cbTensionFlange"), Qt::LeftButton);
-    ClickCalculate();  // empties panel 1, the flag stays
+    ClickCalculate(); // empties panel 1, the flag stays
     ASSERT_EQ(form->StatusPanelText(1), QString());
     ASSERT_TRUE(form->Modified());
 
@@ -711,16 +721,16 @@ TEST_F(MainWindowTest, CalculateFillsTheQuickPanelAndTheReport)
     RequireCommaPointLocale();
     TypeExampleSection();
     Type("UserCommentsMemo1", QStringLiteral("Girder G1"));
-    QTest::keyClick(Focus(), Qt::Key_Tab);  // leaves the memo: "Modified"
+    QTest::keyClick(Focus(), Qt::Key_Tab); // leaves the memo: "Modified"
     ASSERT_EQ(form->StatusPanelText(1), QStringLiteral("Modified"));
 
     ClickCalculate();
-    EXPECT_EQ(LabelTexts(), (QStringList{"1,573", "228", "164", "6.84", "209", "381", "52", "63",
-                                         "3.37", "84", "4.04", "8.05", "18,802"}));
+    EXPECT_EQ(LabelTexts(), (QStringList{"1,573", "228", "164", "6.84", "209", "381", "52", "63", "3.37", "84", "4.04",
+                                         "8.05", "18,802"}));
     const QStringList lines = PaneLines();
     ASSERT_EQ(lines.size(), 110);
     const struct {
-        int entry;  // 1-based, as the report's line table counts
+        int entry; // 1-based, as the report's line table counts
         const char *text;
     } expected[] = {{1, "Rivarez Idoduzizaz Adarazezav       Version 1.1"},
                     {10, "Girder G1"},
@@ -809,7 +819,7 @@ TEST_F(MainWindowTest, RejectedInputShowsTheWarningAndChangesNothing)
     TypeExampleSection();
     ClickCalculate();
     Type("designbyEdit", QStringLiteral("X"));
-    QTest::keyClick(Focus(), Qt::Key_Tab);  // "Modified"
+    QTest::keyClick(Focus(), Qt::Key_Tab); // "Modified"
     const QStringList labelsBefore = LabelTexts();
     const QString paneBefore = Find<QTextEdit>("outputRE")->toPlainText();
     ASSERT_FALSE(paneBefore.isEmpty());
@@ -881,7 +891,7 @@ TEST_F(MainWindowTest, EditCommandsFollowTheFocusedField)
     EXPECT_TRUE(Action("Cut2")->isEnabled());
     EXPECT_TRUE(Action("Cut1")->isEnabled());
 
-    Action("Cut2")->trigger();  // Edit menu
+    Action("Cut2")->trigger(); // Edit menu
     EXPECT_EQ(Edit("bfcEdit")->text(), QString());
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("abc"));
     EXPECT_TRUE(Action("EditPaste1")->isEnabled());
@@ -904,7 +914,7 @@ TEST_F(MainWindowTest, ReportPaneCanBeCopiedButNotCut)
     ClickCalculate();
     auto *pane = Find<QTextEdit>("outputRE");
     pane->setFocus();
-    Action("MenuItem4")->trigger();  // Select All of PopupMenu3
+    Action("MenuItem4")->trigger(); // Select All of PopupMenu3
     EXPECT_TRUE(pane->textCursor().hasSelection());
     EXPECT_TRUE(Action("EditCopy1")->isEnabled());
     EXPECT_FALSE(Action("EditCut1")->isEnabled());
@@ -930,9 +940,11 @@ TEST_F(MainWindowTest, ControlASelectsAllInFieldsWithTheFieldPopup)
 
 TEST_F(MainWindowTest, ContextMenusAreTheDesignedPopups)
 {
-    const std::pair<const char *, const char *> carriers[] = {
-        {"bfcEdit", "PopupMenu1"}, {"tftEdit", "PopupMenu1"}, {"designbyEdit", "PopupMenu1"},
-        {"UserCommentsMemo1", "PopupMenu1"}, {"outputRE", "PopupMenu3"}};
+    const std::pair<const char *, const char *> carriers[] = {{"bfcEdit", "PopupMenu1"},
+                                                              {"tftEdit", "PopupMenu1"},
+                                                              {"designbyEdit", "PopupMenu1"},
+                                                              {"UserCommentsMemo1", "PopupMenu1"},
+                                                              {"outputRE", "PopupMenu3"}};
     for (const auto &[name, menuName] : carriers) {
         for (auto reason : {QContextMenuEvent::Mouse, QContextMenuEvent::Keyboard}) {
             // The mouse's menu event goes to a text area's viewport, the keyboard's to the area.
@@ -950,9 +962,8 @@ TEST_F(MainWindowTest, ContextMenusAreTheDesignedPopups)
 
 TEST_F(MainWindowTest, ShortcutsRunTheirCommands)
 {
-    const std::pair<QKeySequence, const char *> shortcuts[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_S), "FileSave"},
-        {QKeySequence(Qt::CTRL | Qt::Key_P), "FilePrint"}};
+    const std::pair<QKeySequence, const char *> shortcuts[] = {{QKeySequence(Qt::CTRL | Qt::Key_S), "FileSave"},
+                                                               {QKeySequence(Qt::CTRL | Qt::Key_P), "FilePrint"}};
     for (const auto &[keys, command] : shortcuts) {
         QSignalSpy spy(Action(command), &QAction::triggered);
         Find("bfcEdit")->setFocus();
@@ -966,7 +977,7 @@ TEST_F(MainWindowTest, ShortcutsRunTheirCommands)
 TEST_F(MainWindowTest, LeavingAChangedFieldShowsModified)
 {
     Type("twEdit", QStringLiteral("0.5"));
-    EXPECT_EQ(form->StatusPanelText(1), QString());  // not yet: the focus is still there
+    EXPECT_EQ(form->StatusPanelText(1), QString()); // not yet: the focus is still there
     EXPECT_FALSE(form->Modified());
     Find("bftEdit")->setFocus();
     EXPECT_EQ(form->StatusPanelText(1), QStringLiteral("Modified"));
@@ -996,10 +1007,10 @@ TEST_F(MainWindowTest, AValueTypedAndNotYetLeftIsAskedAboutBeforeItIsLost)
     // The focus stays in the field, so its change was never counted; each command that
     // would throw it away asks first. Cancel keeps the window and the value as they are.
     const struct {
-        const char *command;  // the action that runs it; "close" for the close box
+        const char *command; // the action that runs it; "close" for the close box
         const char *field;
-    } cases[] = {{"close", "bfcEdit"},          {"FileNew", "twEdit"},
-                 {"FileOpen", "designbyEdit"},  {"Exit2", "tftEdit"},  // Exit in the tray menu
+    } cases[] = {{"close", "bfcEdit"},           {"FileNew", "twEdit"},
+                 {"FileOpen", "designbyEdit"},   {"Exit2", "tftEdit"}, // Exit in the tray menu
                  {"close", "UserCommentsMemo1"}, {"FileNew", "UserCommentsMemo1"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.command) + " after typing into " + c.field);
@@ -1019,7 +1030,7 @@ TEST_F(MainWindowTest, AValueTypedAndNotYetLeftIsAskedAboutBeforeItIsLost)
         EXPECT_EQ(form->StatusPanelText(1), QStringLiteral("Modified"));
         const QWidget *field = Find(c.field);
         const QString text = qobject_cast<const QLineEdit *>(field) ? Edit(c.field)->text()
-                                                                   : Find<QPlainTextEdit>(c.field)->toPlainText();
+                                                                    : Find<QPlainTextEdit>(c.field)->toPlainText();
         EXPECT_EQ(text, QStringLiteral("12"));
     }
 }
@@ -1029,7 +1040,7 @@ TEST_F(MainWindowTest, AValueTypedAndSavedIsNotAskedAboutAgain)
     QTemporaryDir dir;
     Type("bfcEdit", QStringLiteral("12"));
     dialogs.saveChoices = {dir.filePath(QStringLiteral("beam.txt"))};
-    QTest::keyClick(Focus(), Qt::Key_S, Qt::ControlModifier);  // Save, the focus still in the field
+    QTest::keyClick(Focus(), Qt::Key_S, Qt::ControlModifier); // Save, the focus still in the field
     ASSERT_EQ(form->CurrentFile(), dir.filePath(QStringLiteral("beam.txt")));
     EXPECT_EQ(sp::ReadInputFile(dir.filePath(QStringLiteral("beam.input"))).Data.PlateTexts[sp::TPlate::Bfc],
               QStringLiteral("12"));
@@ -1062,7 +1073,7 @@ TEST_F(MainWindowTest, SaveAsNewOpenCalculateGivesTheSameReport)
     EXPECT_TRUE(rtf.readAll().startsWith("{\\rtf1"));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("beam.input"))));
 
-    Action("FileNew")->trigger();  // clean: no prompt
+    Action("FileNew")->trigger(); // clean: no prompt
     EXPECT_EQ(form->CurrentFile(), QStringLiteral("untitled"));
     EXPECT_EQ(Edit("bfcEdit")->text(), QString());
     EXPECT_EQ(Find<QTextEdit>("outputRE")->toPlainText(), QString());
@@ -1071,8 +1082,8 @@ TEST_F(MainWindowTest, SaveAsNewOpenCalculateGivesTheSameReport)
     Action("FileOpen")->trigger();
     EXPECT_EQ(Edit("bfcEdit")->text(), QStringLiteral("14.7"));
     EXPECT_EQ(Find<QPlainTextEdit>("UserCommentsMemo1")->toPlainText(), QStringLiteral("Girder G1\nspan 60 ft"));
-    EXPECT_EQ(form->CurrentFile(), beam);  // the opened pair's rich-text report
-    EXPECT_EQ(Find<QTextEdit>("outputRE")->toPlainText(), QString());  // until Calculate
+    EXPECT_EQ(form->CurrentFile(), beam);                             // the opened pair's rich-text report
+    EXPECT_EQ(Find<QTextEdit>("outputRE")->toPlainText(), QString()); // until Calculate
     ClickCalculate();
     EXPECT_EQ(Find<QTextEdit>("outputRE")->toPlainText(), report);
     EXPECT_EQ(dialogs.log, (QStringList{QStringLiteral("ChooseFileToSave"), QStringLiteral("ChooseFileToOpen")}));
@@ -1095,7 +1106,7 @@ TEST_F(MainWindowTest, OpenSetsTheBoxesWithoutCopying)
     dialogs.openChoices = {path};
     Action("FileOpen")->trigger();
     EXPECT_TRUE(Find<QCheckBox>("cbTensionFlange")->isChecked());
-    EXPECT_EQ(Edit("bftEdit")->text(), QStringLiteral("10"));  // as read, not copied
+    EXPECT_EQ(Edit("bftEdit")->text(), QStringLiteral("10")); // as read, not copied
     EXPECT_EQ(Edit("tftEdit")->text(), QStringLiteral("0.75"));
     EXPECT_TRUE(Find<QCheckBox>("cbWeb")->isChecked());
     EXPECT_EQ(Find<QLabel>("Label9")->text(), QStringLiteral("Depth, d"));

@@ -29,8 +29,8 @@ TEST(SvgIconTest, DrawsEveryIconAsQtsOwnSvgIconInEveryModeStateSizeAndRatio)
             for (const double ratio : {1.0, 2.0})
                 for (const QIcon::Mode mode : modes)
                     for (const QIcon::State state : {QIcon::Off, QIcon::On}) {
-                        SCOPED_TRACE(testing::Message() << path.toStdString() << " " << side << " px x"
-                                                        << ratio << " mode " << mode << " state " << state);
+                        SCOPED_TRACE(testing::Message() << path.toStdString() << " " << side << " px x" << ratio
+                                                        << " mode " << mode << " state " << state);
                         const QSize size(side, side);
                         EXPECT_EQ(ours.actualSize(size, mode, state), qts.actualSize(size, mode, state));
                         EXPECT_EQ(ours.pixmap(size, ratio, mode, state).toImage(),

@@ -10,7 +10,7 @@ TEST(SvgPictureTest, CentresTheDrawingWithItsAspectKept)
     struct TCase {
         const char *name;
         QSize widget;
-        QRectF expected;  // the drawing is 99 x 198
+        QRectF expected; // the drawing is 99 x 198
     };
     const TCase cases[] = {
         {"exact", {99, 198}, {0, 0, 99, 198}},
@@ -41,8 +41,7 @@ TEST(SvgPictureTest, DrawsNothingForAMissingFile)
 
 TEST(SvgPictureTest, ResourcesDrawnByTheWindowsLoad)
 {
-    for (const char *file : {":/images/about.svg", ":/images/beam-dimensions.svg",
-                             ":/icons/sectionprops.svg"}) {
+    for (const char *file : {":/images/about.svg", ":/images/beam-dimensions.svg", ":/icons/sectionprops.svg"}) {
         SCOPED_TRACE(file);
         sp::TSvgPicture picture;
         picture.setFileName(file);

@@ -86,8 +86,8 @@ TEST_F(ToolsTest, ToolsMenuStandsBetweenOptionsAndHelp)
                                   QStringLiteral("&Find Lightest Girder\u2026")}));
     QAction *inReport = Action("DesignCheckinReport1");
     EXPECT_TRUE(inReport->isCheckable());
-    EXPECT_FALSE(inReport->isChecked());  // off at every start
-    EXPECT_EQ(form->DesignCheckWindow(), nullptr);  // created when first opened
+    EXPECT_FALSE(inReport->isChecked());           // off at every start
+    EXPECT_EQ(form->DesignCheckWindow(), nullptr); // created when first opened
     EXPECT_EQ(form->SectionDrawingWindow(), nullptr);
 }
 
@@ -303,9 +303,9 @@ TEST_F(ToolsTest, DrawingFollowsTheFieldsAsTheyAreTyped)
     sp::TSectionDrawingWindow *drawing = form->SectionDrawingWindow();
     ASSERT_NE(drawing, nullptr);
     EXPECT_TRUE(drawing->isVisible());
-    EXPECT_FALSE(drawing->Drawing().has_value());  // nothing typed yet
+    EXPECT_FALSE(drawing->Drawing().has_value()); // nothing typed yet
 
-    TypeExampleSection();  // no Calculate
+    TypeExampleSection(); // no Calculate
     ASSERT_TRUE(drawing->Drawing().has_value());
     EXPECT_FALSE(drawing->IsGreyed());
     // The web's rectangle tells one drawing from another.
@@ -317,7 +317,7 @@ TEST_F(ToolsTest, DrawingFollowsTheFieldsAsTheyAreTyped)
     Retype(tw, QStringLiteral("0.6x"));
     EXPECT_TRUE(drawing->IsGreyed());
     EXPECT_NE(drawing->Note().indexOf(QStringLiteral("tw")), -1) << drawing->Note().toStdString();
-    EXPECT_DOUBLE_EQ(web().Width, 0.6);  // the drawing of "0.6", the last good text, stays
+    EXPECT_DOUBLE_EQ(web().Width, 0.6); // the drawing of "0.6", the last good text, stays
 
     Retype(tw, QStringLiteral("1.5"));
     EXPECT_FALSE(drawing->IsGreyed());
@@ -332,7 +332,7 @@ TEST_F(ToolsTest, DrawingFollowsTheFieldsAsTheyAreTyped)
 TEST_F(ToolsTest, ExportDrawingWritesTheChosenFormatOrSaysWhyNot)
 {
     QTemporaryDir dir;
-    Action("ExportDrawing1")->trigger();  // nothing typed
+    Action("ExportDrawing1")->trigger(); // nothing typed
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].startsWith(QStringLiteral("There is no drawing to export: ")));
 
@@ -343,7 +343,7 @@ TEST_F(ToolsTest, ExportDrawingWritesTheChosenFormatOrSaysWhyNot)
     EXPECT_EQ(dialogs.savePreset, QStringLiteral("section"));
     QImage image(png);
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), QSize(960, 1120));  // twice the drawing's size, for print
+    EXPECT_EQ(image.size(), QSize(960, 1120)); // twice the drawing's size, for print
 
     // With the drawing window open, the picture is the one it shows, at its size.
     Action("SectionDrawing1")->trigger();
@@ -361,7 +361,7 @@ TEST_F(ToolsTest, ExportDrawingWritesTheChosenFormatOrSaysWhyNot)
 
 TEST_F(ToolsTest, AChosenSearchResultFillsTheFieldsAndCalculates)
 {
-    Find<QCheckBox>(form.get(), "cbTensionFlange")->click();  // would copy the top flange down
+    Find<QCheckBox>(form.get(), "cbTensionFlange")->click(); // would copy the top flange down
     Action("FindLightestGirder1")->trigger();
     sp::TGirderSearchDialog *search = form->GirderSearchDialog();
     ASSERT_NE(search, nullptr);
@@ -415,14 +415,14 @@ TEST_F(ToolsTest, DesignCheckGreysWhileThePlatesDifferFromTheLastCalculate)
     EXPECT_TRUE(check->IsSectionStale());
     EXPECT_TRUE(Find<QLabel>(check, "staleNote")->isVisible());
     EXPECT_FALSE(Find<QLabel>(check, "flexureStrength")->isEnabled());
-    Retype(tw, QStringLiteral("0.645"));  // back to what was calculated
+    Retype(tw, QStringLiteral("0.645")); // back to what was calculated
     EXPECT_FALSE(check->IsSectionStale());
-    Find<QCheckBox>(form.get(), "cbWeb")->click();  // the web field now means the depth
+    Find<QCheckBox>(form.get(), "cbWeb")->click(); // the web field now means the depth
     EXPECT_TRUE(check->IsSectionStale());
     Calculate();
     EXPECT_FALSE(check->IsSectionStale());
     EXPECT_TRUE(Find<QLabel>(check, "flexureStrength")->isEnabled());
-    EXPECT_TRUE(Find<QLabel>(check, "sectionLabel")->text().contains(QStringLiteral("hw 12.92")))  // 14.7 - 1.03 - 0.75
+    EXPECT_TRUE(Find<QLabel>(check, "sectionLabel")->text().contains(QStringLiteral("hw 12.92"))) // 14.7 - 1.03 - 0.75
         << Find<QLabel>(check, "sectionLabel")->text().toStdString();
 }
 
@@ -453,7 +453,7 @@ TEST_F(ToolsTest, ReportPaneScrollsSidewaysOnlyForAWideDesignCheckLine)
     EXPECT_EQ(pane->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     EXPECT_TRUE(pane->horizontalScrollBar()->isVisible());
 
-    Action("DesignCheckinReport1")->trigger();  // off: the designed report alone again
+    Action("DesignCheckinReport1")->trigger(); // off: the designed report alone again
     Calculate();
     EXPECT_EQ(pane->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_FALSE(pane->horizontalScrollBar()->isVisible());

@@ -102,7 +102,7 @@ TEST_F(TrayTest, MenuHoldsRestoreExitSeparatorAbout)
     const struct {
         const char *name;
         QString caption, hint;
-        const char *sameIconAs;  // null: the program's own icon
+        const char *sameIconAs; // null: the program's own icon
     } expected[] = {
         {"Restore1", "&Restore", "Restore the program", nullptr},
         {"Exit2", "E&xit", "Close the program", "Exit1"},
@@ -202,7 +202,7 @@ TEST_F(TrayTest, MinimisesToTheTaskBarWhenTheWindowCouldNotComeBack)
         EXPECT_EQ(minimizeEvents.size(), 0);
         EXPECT_EQ(Tray()->IconVisible(), c.optionOn);
 
-        form->showNormal();  // the desktop's ordinary restore
+        form->showNormal(); // the desktop's ordinary restore
         ExpectShown();
     }
 }
@@ -253,8 +253,7 @@ TEST_F(TrayTest, IconIgnoresTheMouseWhileTheOptionIsOff)
 TEST_F(TrayTest, OnlyADoubleClickRestores)
 {
     GoToTray();
-    for (auto reason :
-         {QSystemTrayIcon::Trigger, QSystemTrayIcon::Context, QSystemTrayIcon::MiddleClick})
+    for (auto reason : {QSystemTrayIcon::Trigger, QSystemTrayIcon::Context, QSystemTrayIcon::MiddleClick})
         emit Tray()->activated(reason);
     ExpectInTray();
 }

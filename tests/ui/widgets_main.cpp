@@ -3,7 +3,4 @@
 
 #include <QApplication>
 
-int main(int argc, char **argv)
-{
-    return sp::test::RunTestsInApplication<QApplication>(argc, argv);
-}
+int main(int argc, char **argv) { return sp::test::RunTestsInApplication<QApplication>(argc, argv); }

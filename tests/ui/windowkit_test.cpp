@@ -15,8 +15,8 @@
 
 namespace {
 
-using sp::TToolPlacement;
 using sp::ToolWindowFrame;
+using sp::TToolPlacement;
 
 // The main window of the program as a window manager frames it (674 x 581 plus the menu, a
 // 20 px title and 1 px borders), centred on the screen; its fields lie in its left half.
@@ -31,10 +31,11 @@ TDesktop Desktop(int width, int height)
     const QSize main(676, 620);
     const QRect frame(QPoint((width - main.width()) / 2, (height - main.height()) / 2), main);
     const QPoint at = frame.topLeft();
-    return {QRect(0, 0, width, height), frame,
-            {QRect(at + QPoint(7, 64), QSize(146, 300)),     // the plates
-             QRect(at + QPoint(7, 382), QSize(248, 90)),     // the comments
-             QRect(at + QPoint(424, 48), QSize(180, 30))}};  // Design By and Calculate
+    return {QRect(0, 0, width, height),
+            frame,
+            {QRect(at + QPoint(7, 64), QSize(146, 300)),    // the plates
+             QRect(at + QPoint(7, 382), QSize(248, 90)),    // the comments
+             QRect(at + QPoint(424, 48), QSize(180, 30))}}; // Design By and Calculate
 }
 
 // The three tools at their sizes with the window's frame: wanted, least.
@@ -54,18 +55,15 @@ QRect Place(const TDesktop &desk, const QList<QRect> &others, QSize wanted, QSiz
     return ToolWindowFrame(p);
 }
 
-long long Area(const QRect &r)
-{
-    return r.isEmpty() ? 0 : static_cast<long long>(r.width()) * r.height();
-}
+long long Area(const QRect &r) { return r.isEmpty() ? 0 : static_cast<long long>(r.width()) * r.height(); }
 
 // Opening the three tools one after another, as the Tools menu does.
 std::vector<QRect> OpenAll(const TDesktop &desk)
 {
     std::vector<QRect> frames;
     QList<QRect> open;
-    for (const auto &[wanted, least] : {std::pair{kDrawing, kDrawingLeast}, std::pair{kCheck, kCheckLeast},
-                                        std::pair{kFind, kFindLeast}}) {
+    for (const auto &[wanted, least] :
+         {std::pair{kDrawing, kDrawingLeast}, std::pair{kCheck, kCheckLeast}, std::pair{kFind, kFindLeast}}) {
         const QRect frame = Place(desk, open, wanted, least);
         frames.push_back(frame);
         open.append(frame);
@@ -76,7 +74,7 @@ std::vector<QRect> OpenAll(const TDesktop &desk)
 TEST(ToolWindowFrame, OnAWideScreenTwoGoBesideTheMainWindowAndNoneOverAnother)
 {
     const TDesktop desk = Desktop(1920, 1080);
-    ASSERT_EQ(desk.Main.left(), 622);  // the room left of the main window
+    ASSERT_EQ(desk.Main.left(), 622); // the room left of the main window
     const std::vector<QRect> frames = OpenAll(desk);
     for (const QRect &frame : frames)
         EXPECT_TRUE(desk.Room.contains(frame)) << "title bars on screen";
@@ -132,7 +130,9 @@ TEST(ToolWindowFrame, KeepsWithinTheRoomAndPrefersTheLeftThenTheRight)
     const QRect left(QPoint(622 - 8 - 300, desk.Main.top()), QSize(300, 200));
     const Case cases[] = {
         {"room on both sides: the left", {}, QSize(300, 200), left},
-        {"the left taken: the right", {left}, QSize(300, 200),
+        {"the left taken: the right",
+         {left},
+         QSize(300, 200),
          QRect(QPoint(desk.Main.right() + 1 + 8, desk.Main.top()), QSize(300, 200))},
         {"taller than the screen: the screen's height", {}, QSize(300, 2000), QRect(314, 0, 300, 1080)},
     };
@@ -153,7 +153,8 @@ TEST(PlaceToolWindow, PutsTheClientAreaWhereTheFrameFits)
     sp::PlaceToolWindow(&tool, &main, {main.frameGeometry()}, {});
     EXPECT_FALSE(tool.frameGeometry().intersects(main.frameGeometry()));
     EXPECT_EQ(tool.geometry().top(), main.geometry().top());
-    EXPECT_EQ(tool.geometry().right(), main.frameGeometry().left() - 8 - 1 - (main.frameGeometry().right() - main.geometry().right()));
+    EXPECT_EQ(tool.geometry().right(),
+              main.frameGeometry().left() - 8 - 1 - (main.frameGeometry().right() - main.geometry().right()));
 }
 
 TEST(AddCloseKeys, EscapeAndCtrlWClose)

@@ -17,7 +17,7 @@ namespace sp {
 
 namespace {
 
-constexpr int kMinimumHeight = 240;  // px, a readable chart
+constexpr int kMinimumHeight = 240; // px, a readable chart
 
 QLineSeries *NewLine(const char *name, const QPen &pen)
 {
