@@ -2,8 +2,8 @@
 // texts, its drawing built, laid out and painted at a typical window size.
 #include "document/drawingpaint.h"
 #include "run/calculation.h"
-#include "ui/formfont.h"
-#include "ui/sectiondrawing.h"
+#include "ui/kit/formfont.h"
+#include "ui/tools/sectiondrawing.h"
 #include "widgets_bench_main.h"
 
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "document/calculationrun.h"
 #include "document/document.h"
 #include "run/calculation.h"
-#include "ui/windowkit.h"
+#include "ui/kit/windowkit.h"
 
 #include <QDate>
 #include <QMainWindow>

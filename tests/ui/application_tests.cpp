@@ -2,7 +2,7 @@
 // main window's close, also from the tray.
 #include "document/atomicfile.h"
 #include "ui/about.h"
-#include "ui/designcheck.h"
+#include "ui/tools/designcheck.h"
 #include "ui/application.h"
 #include "ui/deferredicons.h"
 #include "ui/nomenclature.h"

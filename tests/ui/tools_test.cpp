@@ -6,9 +6,9 @@
 #include "fakedialogs.h"
 
 #include "document/inputfile.h"
-#include "ui/designcheck.h"
-#include "ui/girdersearch.h"
-#include "ui/sectiondrawing.h"
+#include "ui/tools/designcheck.h"
+#include "ui/tools/girdersearch.h"
+#include "ui/tools/sectiondrawing.h"
 
 #include <QAction>
 #include <QApplication>

@@ -18,8 +18,8 @@
 #include "design/check.h"
 #include "document/designtexts.h"
 #include "engine/section.h"
-#include "ui/designfields.h"
-#include "ui/strengthchart.h"
+#include "ui/tools/designfields.h"
+#include "ui/tools/strengthchart.h"
 
 #include <QWidget>
 

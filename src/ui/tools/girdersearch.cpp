@@ -1,11 +1,11 @@
-#include "ui/girdersearch.h"
+#include "ui/tools/girdersearch.h"
 
 #include "document/calculationrun.h"
 #include "run/number.h"
 #include "run/shortest.h"
-#include "ui/formfont.h"
-#include "ui/groupboxstyle.h"
-#include "ui/windowkit.h"
+#include "ui/kit/formfont.h"
+#include "ui/kit/groupboxstyle.h"
+#include "ui/kit/windowkit.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "ui/sectiondrawing.h"
+#include "ui/tools/sectiondrawing.h"
 
 #include "document/drawingpaint.h"
-#include "ui/formfont.h"
-#include "ui/windowkit.h"
+#include "ui/kit/formfont.h"
+#include "ui/kit/windowkit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

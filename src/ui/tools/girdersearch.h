@@ -11,7 +11,7 @@
 #pragma once
 
 #include "design/search.h"
-#include "ui/designfields.h"
+#include "ui/tools/designfields.h"
 
 #include <QDialog>
 #include <QElapsedTimer>

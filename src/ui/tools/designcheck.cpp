@@ -1,13 +1,13 @@
-#include "ui/designcheck.h"
+#include "ui/tools/designcheck.h"
 
 #include "design/check.h"
 #include "design/demands.h"
 #include "document/calculationrun.h"
 #include "run/number.h"
-#include "ui/designfields.h"
-#include "ui/formfont.h"
-#include "ui/groupboxstyle.h"
-#include "ui/windowkit.h"
+#include "ui/tools/designfields.h"
+#include "ui/kit/formfont.h"
+#include "ui/kit/groupboxstyle.h"
+#include "ui/kit/windowkit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
