@@ -145,10 +145,12 @@ TEST(StartUpTest, LoadsQtChartsOnlyWhenTheDesignCheckWindowIsFirstOpened)
     EXPECT_FALSE(ChartsLoaded()) << "nobody sees the chart at start";
 
     mainGui->DesignCheck1Click(nullptr);
-    ASSERT_NE(mainGui->DesignCheckWindow(), nullptr);
+    ASSERT_NE(mainGui->ToolWindow<sp::TDesignCheckWindow>(), nullptr);
     EXPECT_TRUE(ChartsLoaded());
-    EXPECT_NE(mainGui->DesignCheckWindow()->findChild<QWidget *>(QStringLiteral("strengthChartView")), nullptr);
-    EXPECT_EQ(mainGui->DesignCheckWindow()->findChild<QWidget *>(QStringLiteral("chartMessage")), nullptr);
+    EXPECT_NE(mainGui->ToolWindow<sp::TDesignCheckWindow>()->findChild<QWidget *>(QStringLiteral("strengthChartView")),
+              nullptr);
+    EXPECT_EQ(mainGui->ToolWindow<sp::TDesignCheckWindow>()->findChild<QWidget *>(QStringLiteral("chartMessage")),
+              nullptr);
     sp::MainGUI = nullptr;
 }
 

@@ -46,10 +46,10 @@ constexpr double kGreyedChartOpacity = 0.35; // the window's greyed chart
 
 sp::TSection Girder(const std::array<const char *, 6> &texts)
 {
-    sp::TCalcInputs in;
+    sp::TPlateTexts in;
     for (std::size_t k = 0; k < texts.size(); ++k)
         in.Texts.Items[k] = texts[k];
-    return *sp::CalculateSection(in, sp::TNumberFormat{".", ","}).Section;
+    return *sp::SectionFromTexts(in, sp::TNumberFormat{".", ","}).Section;
 }
 
 class DesignCheckTest : public ::testing::Test {

@@ -33,6 +33,8 @@ class QLineEdit;
 
 namespace sp {
 
+class IToolHost;
+
 class TDesignCheckWindow : public QWidget {
     Q_OBJECT
 
@@ -174,5 +176,10 @@ private:
     IStrengthChart *m_chart = nullptr; ///< null when the module did not load; owned as a child
     TStrengthChartData m_chartData;    ///< what the chart shows, kept here and sent whole
 };
+
+/// The window as a tool of the main window: it rates the section of the last Calculate (greyed
+/// while the plates typed differ from it), with the document's design inputs, and gives the
+/// user's changes of them to the document.
+QWidget *CreateDesignCheckTool(IToolHost &host);
 
 } // namespace sp
