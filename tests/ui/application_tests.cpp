@@ -144,7 +144,7 @@ TEST(StartUpTest, LoadsQtChartsOnlyWhenTheDesignCheckWindowIsFirstOpened)
     QCoreApplication::processEvents();
     EXPECT_FALSE(ChartsLoaded()) << "nobody sees the chart at start";
 
-    mainGui->DesignCheck1Click(nullptr);
+    mainGui->findChild<QAction *>(QStringLiteral("DesignCheck1"))->trigger();
     ASSERT_NE(mainGui->ToolWindow<sp::TDesignCheckWindow>(), nullptr);
     EXPECT_TRUE(ChartsLoaded());
     EXPECT_NE(mainGui->ToolWindow<sp::TDesignCheckWindow>()->findChild<QWidget *>(QStringLiteral("strengthChartView")),
