@@ -328,7 +328,7 @@ void TMainGUI::UpdateButtonClick(QObject *)
         return;
     }
     FillQuickPanel(*run.Calculation.Section, run.NumberFormat);
-    FToolState->SetCalculated(*run.Calculation.Section, ReadPlateTexts());
+    FToolState->SetCalculated(*run.Calculation.Section, inputs.Plates);
     ui->outputRE->setPlainText(QString::fromStdString(run.ReportText)); // replaces the previous report whole
     FReportRun = inputs;
     FReportDate = today;
