@@ -26,18 +26,18 @@ BENCHMARK(BM_TwoPasses);
 
 static void BM_CalculateSection(benchmark::State &state)
 {
-    const sp::TCalcInputs inputs{{{"14.7", "1.03", "14.7", "0.645", "12", "0.75"}}, false};
+    const sp::TPlateTexts inputs{{{"14.7", "1.03", "14.7", "0.645", "12", "0.75"}}, false};
     const sp::TNumberFormat format;
     for (auto _ : state)
-        benchmark::DoNotOptimize(sp::CalculateSection(inputs, format));
+        benchmark::DoNotOptimize(sp::SectionFromTexts(inputs, format));
 }
 BENCHMARK(BM_CalculateSection);
 
 static void BM_ReportLines(benchmark::State &state)
 {
-    const sp::TCalcInputs inputs{{{"14.7", "1.03", "14.7", "0.645", "12", "0.75"}}, false};
+    const sp::TPlateTexts inputs{{{"14.7", "1.03", "14.7", "0.645", "12", "0.75"}}, false};
     const sp::TNumberFormat format;
-    const sp::TSection S = *sp::CalculateSection(inputs, format).Section;
+    const sp::TSection S = *sp::SectionFromTexts(inputs, format).Section;
     const sp::TReportHeader header{true, "AB", "Girder G1", "12/17/26"};
     for (auto _ : state)
         benchmark::DoNotOptimize(sp::BuildReportLines(S, header, format));

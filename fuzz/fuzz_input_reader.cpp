@@ -24,14 +24,14 @@ void Check(bool ok)
 // not be made says why, and the drawing of a computed section is written.
 void RunData(const sp::TInputFileData &d)
 {
-    sp::TRunInputs inputs;
+    sp::TReportInputs inputs;
     for (std::size_t k = 0; k < sp::kPlateCount; ++k)
         inputs.Plates.Texts.Items[k] = d.PlateTexts.Items[k].toStdString();
     inputs.Plates.UseBeamDepth = d.UseBeamDepth;
     inputs.DesignBy = d.DesignBy.toStdString();
     inputs.Comments = d.Comments.join(QLatin1Char('\n')).toStdString();
     sp::SetDesignCheck(inputs, d.Design);
-    const sp::TRunOutput run = sp::RunCalculation(inputs, QLocale::c(), QDate(2026, 1, 2));
+    const sp::TReportOutput run = sp::RunReport(inputs, QLocale::c(), QDate(2026, 1, 2));
     if (!run.Ok())
         return;
     Check(!run.ReportText.empty());

@@ -2,8 +2,8 @@
 // texts, its drawing built, laid out and painted at a typical window size.
 #include "document/drawingpaint.h"
 #include "run/calculation.h"
-#include "ui/formfont.h"
-#include "ui/sectiondrawing.h"
+#include "ui/kit/formfont.h"
+#include "ui/tools/sectiondrawing.h"
 #include "widgets_bench_main.h"
 
 #include <QApplication>
@@ -16,7 +16,7 @@ namespace {
 
 constexpr QSize kCanvas{480, 560};
 
-const sp::TCalcInputs kExample{"14.7", "0.645", "14.7", "1.03", "12", "0.75", false};
+const sp::TPlateTexts kExample{"14.7", "0.645", "14.7", "1.03", "12", "0.75", false};
 
 // What the window does per keystroke, painted into an image of the canvas's size.
 void BM_CalculateBuildLayoutPaint(benchmark::State &state)
@@ -24,7 +24,7 @@ void BM_CalculateBuildLayoutPaint(benchmark::State &state)
     QImage image(kCanvas, QImage::Format_ARGB32_Premultiplied);
     const QFont font = sp::FormFont(12);
     for (auto _ : state) {
-        const sp::TCalcResult result = sp::CalculateSection(kExample, sp::TNumberFormat{});
+        const sp::TSectionResult result = sp::SectionFromTexts(kExample, sp::TNumberFormat{});
         const sp::TSectionDrawing drawing = sp::BuildSectionDrawing(*result.Section, false, sp::TNumberFormat{});
         image.fill(Qt::white);
         QPainter painter(&image);
@@ -37,7 +37,7 @@ BENCHMARK(BM_CalculateBuildLayoutPaint)->Unit(benchmark::kMicrosecond)->Repetiti
 // The geometry and layout alone (texts measured with Qt's font metrics).
 void BM_BuildAndLayout(benchmark::State &state)
 {
-    const sp::TSection S = *sp::CalculateSection(kExample, sp::TNumberFormat{}).Section;
+    const sp::TSection S = *sp::SectionFromTexts(kExample, sp::TNumberFormat{}).Section;
     const QFont font = sp::FormFont(12);
     for (auto _ : state) {
         const sp::TSectionDrawing drawing = sp::BuildSectionDrawing(S, false, sp::TNumberFormat{});
@@ -49,7 +49,7 @@ BENCHMARK(BM_BuildAndLayout)->Unit(benchmark::kMicrosecond)->Repetitions(10)->Re
 // An export's or a print-out's layout: the heading, its title wrapped evenly, above the drawing.
 void BM_SheetLayout(benchmark::State &state)
 {
-    const sp::TSection S = *sp::CalculateSection(kExample, sp::TNumberFormat{}).Section;
+    const sp::TSection S = *sp::SectionFromTexts(kExample, sp::TNumberFormat{}).Section;
     const sp::TSectionDrawing drawing = sp::BuildSectionDrawing(S, false, sp::TNumberFormat{});
     const QFont font = sp::FormFont(12);
     // The canvas's first width, and its least, where the title wraps.
@@ -72,7 +72,7 @@ void BM_WindowShowSectionAndRepaint(benchmark::State &state)
     window.show();
     QApplication::processEvents();
     auto *canvas = window.findChild<QWidget *>("drawingCanvas");
-    const sp::TSection S = *sp::CalculateSection(kExample, sp::TNumberFormat{}).Section;
+    const sp::TSection S = *sp::SectionFromTexts(kExample, sp::TNumberFormat{}).Section;
     for (auto _ : state) {
         window.ShowSection(S, false);
         canvas->repaint();

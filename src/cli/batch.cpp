@@ -317,7 +317,7 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
         TPlateValues<std::string_view> texts;
         for (std::size_t k = 0; k < kPlateCount; ++k)
             texts.Items[k] = fields[index.Items[k]];
-        const TCalcResult result = CalculateSection(texts, useBeamDepth, pointFormat);
+        const TSectionResult result = SectionFromTexts(texts, useBeamDepth, pointFormat);
         if (!result.Ok()) {
             reject(result.Error);
             continue;

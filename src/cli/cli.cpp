@@ -340,7 +340,7 @@ int Run(const std::vector<std::string> &args, std::istream &in, TOutput &out, st
             return Usage(err, "--date needs a date as YYYY-MM-DD");
     }
 
-    TRunInputs inputs;
+    TReportInputs inputs;
     if (o.inputFile) {
         if (anyDimension || o.depth)
             return Usage(
@@ -400,7 +400,7 @@ int Run(const std::vector<std::string> &args, std::istream &in, TOutput &out, st
         }
     }
 
-    const TRunOutput run = RunCalculation(inputs, locale, runDate);
+    const TReportOutput run = RunReport(inputs, locale, runDate);
     if (!run.Ok()) {
         PrintMessage(err, ForTerminal(run.Warning));
         return 1;

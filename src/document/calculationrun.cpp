@@ -7,7 +7,7 @@
 
 namespace sp {
 
-void SetDesignCheck(TRunInputs &inputs, const TDesignTexts &texts)
+void SetDesignCheck(TReportInputs &inputs, const TDesignTexts &texts)
 {
     inputs.DesignCheckUnread = ReadDesignTexts(texts, inputs.DesignCheck.emplace());
 }
@@ -17,11 +17,11 @@ TNumberFormat NumberFormatOf(const QLocale &locale)
     return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
 }
 
-TRunOutput RunCalculation(const TRunInputs &inputs, const QLocale &locale, QDate runDate)
+TReportOutput RunReport(const TReportInputs &inputs, const QLocale &locale, QDate runDate)
 {
-    TRunOutput out;
+    TReportOutput out;
     out.NumberFormat = NumberFormatOf(locale);
-    out.Calculation = CalculateSection(inputs.Plates, out.NumberFormat);
+    out.Calculation = SectionFromTexts(inputs.Plates, out.NumberFormat);
     if (!out.Ok()) {
         out.Warning = BuildConversionWarning(out.Calculation.Error);
         return out;
@@ -59,9 +59,9 @@ TRunOutput RunCalculation(const TRunInputs &inputs, const QLocale &locale, QDate
     return out;
 }
 
-QByteArray TRunOutput::PlainBytes() const { return ReportFileBytes(QString::fromStdString(ReportText), false); }
+QByteArray TReportOutput::PlainBytes() const { return ReportFileBytes(QString::fromStdString(ReportText), false); }
 
-QByteArray TRunOutput::RichBytes() const
+QByteArray TReportOutput::RichBytes() const
 {
     return Ok() ? ReportFileBytes(QString::fromStdString(ReportText), true) : QByteArray();
 }

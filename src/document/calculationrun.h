@@ -1,6 +1,7 @@
-// The one calculation pipeline below the window and the command-line tool: the inputs as a
-// value in; the section (or the noted error), the report lines, the report text and its
-// file bytes out. Neither caller builds a number format, a run date or report bytes itself.
+// The report run, the one pipeline below the window and the command-line tool: the inputs as
+// a value in; the section (SectionFromTexts, or the noted error), the report lines with the
+// design check's block, the report text and its file bytes out. Neither caller builds a number format, a run date or
+// report bytes itself.
 #pragma once
 
 #include "design/check.h"
@@ -19,9 +20,9 @@
 
 namespace sp {
 
-/// What one calculation needs, as the window's fields hold it or the command line gives it.
-struct TRunInputs {
-    TCalcInputs Plates;      ///< the six texts and "Use beam depth for height"
+/// What one report run needs, as the window's fields hold it or the command line gives it.
+struct TReportInputs {
+    TPlateTexts Plates;      ///< the six texts and "Use beam depth for height"
     std::string DesignBy;    ///< the designer, as typed
     std::string Comments;    ///< the comments; line breaks separate lines
     bool AddDesignBy = true; ///< the option "Add Design and Checked by to Output Header"
@@ -32,9 +33,9 @@ struct TRunInputs {
     std::string DesignCheckUnread;
 };
 
-struct TRunOutput {
+struct TReportOutput {
     TNumberFormat NumberFormat;           ///< the separators the run used (the quick output uses them too)
-    TCalcResult Calculation;              ///< the section, or the noted error
+    TSectionResult Calculation;           ///< the section, or the noted error
     std::string Warning;                  ///< the warning dialog's text when the run failed
     std::optional<TDesignCheck> Check;    ///< the design check, when asked for and possible
     std::optional<TDemandCheck> Demands;  ///< the demands against it, with Check
@@ -49,14 +50,14 @@ struct TRunOutput {
 };
 
 /// Asks `inputs` for the design check of `texts`: their values, or why a text is none.
-void SetDesignCheck(TRunInputs &inputs, const TDesignTexts &texts);
+void SetDesignCheck(TReportInputs &inputs, const TDesignTexts &texts);
 
 /// The number separators of a locale (the thousands separator may be empty).
 TNumberFormat NumberFormatOf(const QLocale &locale);
 
 /// Runs the calculation and writes the report; the run date is shown in the locale's short
 /// date format.
-TRunOutput RunCalculation(const TRunInputs &inputs, const QLocale &locale, QDate runDate);
+TReportOutput RunReport(const TReportInputs &inputs, const QLocale &locale, QDate runDate);
 
 /// A report text (lines separated by '\n') as the bytes of a saved report: an RTF document
 /// in the report's font, or UTF-8 text with every line ended by CR LF.

@@ -51,6 +51,9 @@ void TDocument::Reset()
 void TDocument::ClearFields()
 {
     FFields.EmptyFields();
+    // The report is gone, and with it the section the check rated: its inputs go back to
+    // the defaults with the other fields.
+    ReplaceDesignTexts(TDesignTexts());
     FModified = false;
     FFields.SetStatusText(0, QString());
     FFields.SetStatusText(1, QString());
@@ -69,6 +72,19 @@ void TDocument::MarkModified()
 {
     FModified = true;
     FFields.SetStatusText(1, QString::fromLatin1(kModifiedText));
+}
+
+void TDocument::SetDesignTexts(const TDesignTexts &texts)
+{
+    FDesignTexts = texts;
+    MarkModified();
+}
+
+void TDocument::ReplaceDesignTexts(const TDesignTexts &texts)
+{
+    FDesignTexts = texts;
+    if (FDesignTextsReplaced)
+        FDesignTextsReplaced();
 }
 
 void TDocument::Calculated() { FFields.SetStatusText(1, QString()); }
@@ -113,6 +129,7 @@ void TDocument::Open()
         return;
     ClearFields();
     FFields.SetInputs(file.Data);
+    ReplaceDesignTexts(file.Data.Design);
     MarkClean();
 
     // Name the report of the opened pair, so that a later Save writes beside the opened
@@ -177,7 +194,9 @@ bool TDocument::WritePair(const QString &reportPath, bool richText)
                                .arg(reportPath));
         return false;
     }
-    const TPreparedInputFile inputs = PrepareInputFile(inputPath, FFields.Inputs());
+    TInputFileData data = FFields.Inputs();
+    data.Design = FDesignTexts;
+    const TPreparedInputFile inputs = PrepareInputFile(inputPath, data);
     if (!inputs.Ok) {
         FDialogs.ShowError(inputs.Error);
         return false;

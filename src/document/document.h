@@ -1,5 +1,6 @@
-// The document of the main window: the current file name, the unsaved-changes flag and the
-// commands New, Open, Save, Save As, Clear Fields, Quick Print, Print Setup and the close
+// The document of the main window: the current file name, the unsaved-changes flag, the
+// design check's inputs (saved beside the window's fields, edited in the Tools windows) and
+// the commands New, Open, Save, Save As, Clear Fields, Quick Print, Print Setup and the close
 // prompt. Written against two small interfaces that the window implements, so that the
 // algorithms run in tests with scripted fakes.
 #pragma once
@@ -8,6 +9,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace sp {
@@ -16,11 +18,12 @@ namespace sp {
 class IDocumentFields {
 public:
     virtual ~IDocumentFields() = default;
-    /// The eight tracked inputs and the two plate check boxes, as they stand.
+    /// The eight tracked inputs and the two plate check boxes, as they stand (the design
+    /// inputs are the document's own: their texts here are not read).
     virtual TInputFileData Inputs() const = 0;
     /// Fills the fields from an input file, in the reader's order (compression flange,
     /// web with its box, tension flange with its box without running the copy, designer,
-    /// then the comment lines appended one by one).
+    /// then the comment lines appended one by one). `data.Design` is the document's.
     virtual void SetInputs(const TInputFileData &data) = 0;
     /// Empties, in order: the report pane, the memo, the designer, bfc, tfc; unchecks cbWeb;
     /// empties web and tw; unchecks cbTensionFlange; empties bft and tft; then the thirteen
@@ -86,6 +89,14 @@ public:
     void InputChanged();
     /// Something changed the inputs from code on the user's behalf (the tension flange copy).
     void MarkModified();
+
+    /// The design check's inputs as they are saved: as read by Open, the defaults after New
+    /// and Clear Fields.
+    const TDesignTexts &DesignTexts() const { return FDesignTexts; }
+    /// The user changed the design inputs: they are the document's, and it is modified.
+    void SetDesignTexts(const TDesignTexts &texts);
+    /// Called after Open, New and Clear Fields have replaced the design inputs.
+    void SetDesignTextsReplaced(std::function<void()> replaced) { FDesignTextsReplaced = std::move(replaced); }
     /// A calculation ran: the "Modified" display empties; the flag stays.
     void Calculated();
 
@@ -109,6 +120,10 @@ private:
 
     IDocumentFields &FFields;
     IDocumentDialogs &FDialogs;
+    void ReplaceDesignTexts(const TDesignTexts &texts);
+
+    TDesignTexts FDesignTexts;
+    std::function<void()> FDesignTextsReplaced;
     QString FCurrentFile = kUntitled;
     bool FModified = false;
     bool FRichText = false;

@@ -34,18 +34,18 @@ std::string CheckDimension(const char *name, double value, bool underflow, const
 
 } // namespace
 
-TCalcResult CalculateSection(const TCalcInputs &inputs, const TNumberFormat &format)
+TSectionResult SectionFromTexts(const TPlateTexts &inputs, const TNumberFormat &format)
 {
     TPlateValues<std::string_view> texts;
     for (std::size_t k = 0; k < kPlateCount; ++k)
         texts.Items[k] = inputs.Texts.Items[k];
-    return CalculateSection(texts, inputs.UseBeamDepth, format);
+    return SectionFromTexts(texts, inputs.UseBeamDepth, format);
 }
 
-TCalcResult CalculateSection(const TPlateValues<std::string_view> &texts, bool useBeamDepth,
-                             const TNumberFormat &format)
+TSectionResult SectionFromTexts(const TPlateValues<std::string_view> &texts, bool useBeamDepth,
+                                const TNumberFormat &format)
 {
-    TCalcResult result;
+    TSectionResult result;
     TPlateValues<double> values;
     TPlateValues<bool> underflows;
     for (const TPlate plate : kConversionOrder) {

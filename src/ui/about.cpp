@@ -1,6 +1,6 @@
 #include "ui/about.h"
 
-#include "ui/windowkit.h"
+#include "ui/kit/windowkit.h"
 #include "ui_about.h"
 
 #include "sp_config.h"

@@ -5,7 +5,7 @@
 // exec() from the Help menu and the tray menu; the texts are set again at every showing.
 #pragma once
 
-#include "ui/windowkit.h"
+#include "ui/kit/windowkit.h"
 
 #include <QDialog>
 #include <QUrl>

@@ -3,7 +3,7 @@
 #include "document/atomicfile.h"
 #include "document/rtfreader.h"
 #include "sp_config.h"
-#include "ui/windowkit.h"
+#include "ui/kit/windowkit.h"
 #include "ui_nomenclature.h"
 
 #include <QCoreApplication>

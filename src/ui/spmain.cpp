@@ -2,45 +2,35 @@
 
 #include "ui/about.h"
 #include "ui/actionlink.h"
-#include "ui/designcheck.h"
-#include "ui/girdersearch.h"
-#include "ui/sectiondrawing.h"
-#include "ui/startup.h"
-#include "ui/svgicon.h"
-#include "ui/documentdialogs.h"
 #include "ui/application.h"
-#include "ui/formfont.h"
-#include "ui/groupboxstyle.h"
+#include "ui/documentdialogs.h"
+#include "ui/kit/editcommands.h"
+#include "ui/kit/formfont.h"
+#include "ui/kit/hintrelay.h"
+#include "ui/kit/svgicon.h"
+#include "ui/spmainparts.h"
 #include "ui/nomenclature.h"
+#include "ui/startup.h"
+#include "ui/tools/sectiondrawing.h"
+#include "ui/tools/toolstate.h"
 #include "ui/tray.h"
 #include "ui_spmain.h"
 
-#include "design/checkreport.h"
-#include "design/drawing.h"
 #include "document/calculationrun.h"
-#include "document/drawingpaint.h"
-#include "engine/fields.h"
 #include "sp_config.h"
 
 #include <algorithm>
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QClipboard>
-#include <QStringList>
 #include <QDate>
-#include <QFontMetrics>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
-#include <QScrollBar>
-#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScreen>
-#include <QStatusTipEvent>
+#include <QScrollBar>
 #include <QUrl>
 
 namespace sp {
@@ -48,62 +38,6 @@ namespace sp {
 TMainGUI *MainGUI = nullptr;
 
 namespace {
-
-// The application's hint line: every status tip of the program, from a control under the
-// pointer or a highlighted menu item, whatever window it belongs to, ends in panel 0.
-class HintRelay : public QObject {
-public:
-    explicit HintRelay(TMainGUI *form) : QObject(form), form_(form) {}
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::StatusTip)
-            return false;
-        form_->OnHint(static_cast<QStatusTipEvent *>(event)->tip());
-        return true; // no temporary status-bar message over the panels
-    }
-
-private:
-    TMainGUI *form_;
-};
-
-struct QuickPanelRow {
-    QLabel *Label;
-    const TFieldInfo *Field; // shown with the report's decimals
-};
-
-// The thirteen value labels in the order they are written, with their quantities.
-std::array<QuickPanelRow, 13> QuickPanelRows(const Ui::TMainGUI &ui)
-{
-    return {{{ui.ixLabel, &SectionField("Ix")},
-             {ui.sxcLabel, &SectionField("Sxc")},
-             {ui.sxtLabel, &SectionField("Sxt")},
-             {ui.rxLabel, &SectionField("rx")},
-             {ui.zxLabel, &SectionField("Zx")},
-             {ui.iyLabel, &SectionField("Iy")},
-             {ui.sycLabel, &SectionField("Syc")},
-             {ui.sytLabel, &SectionField("Syt")},
-             {ui.ryLabel, &SectionField("ry")},
-             {ui.zyLabel, &SectionField("Zy")},
-             {ui.rtsLabel, &SectionField("rts")},
-             {ui.jLabel, &SectionField("J")},
-             {ui.cwLabel, &SectionField("Cw")}}};
-}
-
-// Large values (a warping constant of eight digits and more) are wider than the value
-// labels, which end at the panel's edge: they are drawn smaller rather than losing digits.
-constexpr int kSmallestValuePixels = 7;
-
-void SetValueText(QLabel *label, const QString &text)
-{
-    QFont font = FormFont();
-    const int room = label->contentsRect().width();
-    while (font.pixelSize() > kSmallestValuePixels && QFontMetrics(font).horizontalAdvance(text) > room)
-        font.setPixelSize(font.pixelSize() - 1);
-    label->setFont(font);
-    label->setText(text);
-}
 
 // The character a key press types, as far as this window cares: both Enter keys type a
 // carriage return.
@@ -114,32 +48,6 @@ QChar TypedChar(const QKeyEvent *event)
         return u'\r';
     const QString text = event->text();
     return text.size() == 1 ? text.front() : QChar();
-}
-
-// Calls f with the text field as its own type; false when w is no text field.
-template <typename F> bool WithTextField(QWidget *w, F &&f)
-{
-    if (auto *edit = qobject_cast<QLineEdit *>(w))
-        f(edit);
-    else if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
-        f(memo);
-    else if (auto *pane = qobject_cast<QTextEdit *>(w))
-        f(pane);
-    else
-        return false;
-    return true;
-}
-
-bool HasSelection(const QLineEdit *edit) { return edit->hasSelectedText(); }
-
-template <typename T> bool HasSelection(const T *text) { return text->textCursor().hasSelection(); }
-
-// The icon's three settings go with the Minimize to Tray option: all on, or all off.
-void SwitchTrayIcon(TTrayIcon &icon, bool on)
-{
-    icon.SetMinimizeToTray(on);
-    icon.SetEnabled(on);
-    icon.SetIconVisible(on);
 }
 
 } // namespace
@@ -161,26 +69,12 @@ TMainGUI::TMainGUI(QWidget *parent, IDocumentDialogs *dialogs)
     }
     FDialogs = dialogs;
     FDocument = std::make_unique<TDocument>(static_cast<IDocumentFields &>(*this), *dialogs);
+    FToolState = new TToolState(*FDocument, this);
+    FTools = std::make_unique<TToolWindows>(static_cast<IToolHost &>(*this));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    setFont(FormFont());
-    ui->UserCommentsMemo1->setFont(FormFont(kTextFontPixels));
-    ui->outputRE->setFont(FormFont(kTextFontPixels));
-    // Menus are windows of their own and do not inherit the window's font.
-    for (QMenu *menu : findChildren<QMenu *>())
-        menu->setFont(FormFont());
-    // The frames' top lines run level with the top edge of the quick-output panel.
-    auto *groupBoxStyle = new TGroupBoxStyle(ui->OutputPanel->y() - ui->CompressionFlangeGroupBox->y(), this);
-    for (QGroupBox *box : ui->centralwidget->findChildren<QGroupBox *>())
-        box->setStyle(groupBoxStyle);
-
-    for (QToolButton *button : ui->ToolBar1->findChildren<QToolButton *>()) {
-        button->setAutoRaise(true);
-        button->setIconSize(QSize(16, 16));
-        button->setFocusPolicy(Qt::NoFocus);
-    }
-    ui->UpdateButton->setIconSize(QSize(16, 16));
+    ApplyDesignedLook(this, *ui);
     ui->OnlineHelp1->setStatusTip(QStringLiteral("Get help online from " SP_HELP_SITE_URL));
 
     LinkDesignedItems(this);
@@ -192,17 +86,12 @@ TMainGUI::TMainGUI(QWidget *parent, IDocumentDialogs *dialogs)
     setFixedSize(674, ui->MainMenu1->sizeHint().height() + 581);
     CentreOnScreen(this);
 
-    FHintRelay = new HintRelay(this);
+    FHintRelay = new THintRelay(this, [this](const QString &hint) { OnHint(hint); });
     FormCreate(this);
     ui->bfcEdit->setFocus();
 }
 
-TMainGUI::~TMainGUI()
-{
-    // The controls are deleted after this body; the focus leaving one of them must not
-    // reach UpdateEditActions, which reads them.
-    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
-}
+TMainGUI::~TMainGUI() = default;
 
 QLineEdit *TMainGUI::PlateField(TPlate plate) const { return FPlateFields[static_cast<std::size_t>(plate)]; }
 
@@ -272,19 +161,12 @@ void TMainGUI::BindHandlers()
                        static_cast<QWidget *>(ui->outputRE), ui->outputRE->viewport()})
         w->installEventFilter(this);
 
-    connect(ui->EditCut1, &QAction::triggered, this, &TMainGUI::EditCut);
-    connect(ui->EditCopy1, &QAction::triggered, this, &TMainGUI::EditCopy);
-    connect(ui->EditPaste1, &QAction::triggered, this, &TMainGUI::EditPaste);
-    connect(ui->EditSelectAll1, &QAction::triggered, this, &TMainGUI::EditSelectAll);
-    connect(qApp, &QApplication::focusChanged, this, &TMainGUI::UpdateEditActions);
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TMainGUI::UpdateEditActions);
+    QList<QWidget *> fields{ui->UserCommentsMemo1, ui->outputRE};
     for (QLineEdit *edit : TrackedLineEdits())
-        connect(edit, &QLineEdit::selectionChanged, this, &TMainGUI::UpdateEditActions);
-    connect(ui->UserCommentsMemo1, &QPlainTextEdit::selectionChanged, this, &TMainGUI::UpdateEditActions);
-    connect(ui->outputRE, &QTextEdit::selectionChanged, this, &TMainGUI::UpdateEditActions);
-    for (QMenu *menu : {ui->Edit1, ui->PopupMenu1, ui->PopupMenu3})
-        connect(menu, &QMenu::aboutToShow, this, &TMainGUI::UpdateEditActions);
-    UpdateEditActions();
+        fields.append(edit);
+    FEditCommands = std::make_unique<TEditCommands>(
+        this, TEditActions{ui->EditCut1, ui->EditCopy1, ui->EditPaste1, ui->EditSelectAll1}, fields,
+        QList<QMenu *>{ui->Edit1, ui->PopupMenu1, ui->PopupMenu3});
 }
 
 bool TMainGUI::eventFilter(QObject *watched, QEvent *event)
@@ -379,7 +261,7 @@ void TMainGUI::ShowQuickOutput1Click(QObject *Sender)
 void TMainGUI::MinimizetoTray1Click(QObject *Sender)
 {
     const bool on = ToggleOption(Sender, ui->MinimizetoTray1, ui->MinimizeToTrayToolButton);
-    SwitchTrayIcon(*CoolTrayIcon1, on);
+    CoolTrayIcon1->SetAll(on);
 }
 
 void TMainGUI::AddDesignandCheckbytoOutputHeader1Click(QObject *Sender)
@@ -413,32 +295,32 @@ void TMainGUI::cbTensionFlangeClick(QObject *)
 
 // ---- Calculation run ----
 
-TCalcInputs TMainGUI::ReadCalcInputs() const
+TPlateTexts TMainGUI::ReadPlateTexts() const
 {
-    TCalcInputs plates;
+    TPlateTexts plates;
     for (const TPlateInfo &plate : kPlates)
         plates.Texts[plate.Plate] = PlateField(plate.Plate)->text().toStdString();
     plates.UseBeamDepth = ui->cbWeb->isChecked();
     return plates;
 }
 
-TRunInputs TMainGUI::ReadRunInputs() const
+TReportInputs TMainGUI::ReadReportInputs() const
 {
-    TRunInputs inputs;
-    inputs.Plates = ReadCalcInputs();
+    TReportInputs inputs;
+    inputs.Plates = ReadPlateTexts();
     inputs.DesignBy = ui->designbyEdit->text().toStdString();
     inputs.Comments = ui->UserCommentsMemo1->toPlainText().toStdString();
     inputs.AddDesignBy = ui->AddDesignandCheckbytoOutputHeader1->isChecked();
     if (FDesignCheckInReport->isChecked())
-        SetDesignCheck(inputs, FDesignTexts);
+        SetDesignCheck(inputs, FDocument->DesignTexts());
     return inputs;
 }
 
 void TMainGUI::UpdateButtonClick(QObject *)
 {
-    const TRunInputs inputs = ReadRunInputs();
+    const TReportInputs inputs = ReadReportInputs();
     const QDate today = QDate::currentDate();
-    const TRunOutput run = RunCalculation(inputs, QLocale::system(), today);
+    const TReportOutput run = RunReport(inputs, QLocale::system(), today);
     if (!run.Ok()) {
         // The warning separates its lines with bare carriage returns.
         QMessageBox::critical(this, QStringLiteral("Error"), ScreenText(QString::fromStdString(run.Warning)),
@@ -446,10 +328,7 @@ void TMainGUI::UpdateButtonClick(QObject *)
         return;
     }
     FillQuickPanel(*run.Calculation.Section, run.NumberFormat);
-    FLastSection = run.Calculation.Section;
-    FLastCalcInputs = ReadCalcInputs();
-    if (FDesignCheckWindow)
-        FDesignCheckWindow->SetSection(&*FLastSection);
+    FToolState->SetCalculated(*run.Calculation.Section, inputs.Plates);
     ui->outputRE->setPlainText(QString::fromStdString(run.ReportText)); // replaces the previous report whole
     FReportRun = inputs;
     FReportDate = today;
@@ -461,8 +340,8 @@ void TMainGUI::UpdateReportDesignCheck()
     if (!FReportRun || !FReportRun->DesignCheck)
         return;
     // The same run with the new inputs: the report above the block comes out as it was.
-    SetDesignCheck(*FReportRun, FDesignTexts);
-    const TRunOutput run = RunCalculation(*FReportRun, QLocale::system(), FReportDate);
+    SetDesignCheck(*FReportRun, FDocument->DesignTexts());
+    const TReportOutput run = RunReport(*FReportRun, QLocale::system(), FReportDate);
     QScrollBar *bars[] = {ui->outputRE->verticalScrollBar(), ui->outputRE->horizontalScrollBar()};
     const int positions[] = {bars[0]->value(), bars[1]->value()};
     ui->outputRE->setPlainText(QString::fromStdString(run.ReportText));
@@ -470,12 +349,7 @@ void TMainGUI::UpdateReportDesignCheck()
         bars[k]->setValue(positions[k]); // the reader stays where they were
 }
 
-void TMainGUI::FillQuickPanel(const TSection &S, const TNumberFormat &format)
-{
-    for (const QuickPanelRow &row : QuickPanelRows(*ui))
-        SetValueText(row.Label,
-                     QString::fromStdString(FormatNumber(S.*row.Field->Value, row.Field->ReportDecimals, format)));
-}
+void TMainGUI::FillQuickPanel(const TSection &S, const TNumberFormat &format) { ShowQuickOutput(*ui, S, format); }
 
 // ---- Document commands ----
 
@@ -524,7 +398,6 @@ TInputFileData TMainGUI::Inputs() const
     data.UseBeamDepth = ui->cbWeb->isChecked();
     data.UseCompressionFlange = ui->cbTensionFlange->isChecked();
     data.DesignBy = ui->designbyEdit->text();
-    data.Design = FDesignTexts;
     const QString comments = ui->UserCommentsMemo1->toPlainText();
     if (!comments.isEmpty()) // an empty memo holds no lines
         data.Comments = comments.split(QLatin1Char('\n'));
@@ -542,9 +415,6 @@ void TMainGUI::SetInputs(const TInputFileData &data)
         PlateField(plate)->setText(data.PlateTexts[plate]);
     ui->cbTensionFlange->setChecked(data.UseCompressionFlange);
     ui->designbyEdit->setText(data.DesignBy);
-    FDesignTexts = data.Design;
-    if (FDesignCheckWindow)
-        FDesignCheckWindow->SetInputs(FDesignTexts);
     ui->UserCommentsMemo1->setPlainText(data.Comments.join(QLatin1Char('\n')));
 }
 
@@ -561,18 +431,10 @@ void TMainGUI::EmptyFields()
     ui->cbTensionFlange->setChecked(false);
     ui->bftEdit->clear();
     ui->tftEdit->clear();
-    for (const QuickPanelRow &row : QuickPanelRows(*ui))
-        SetValueText(row.Label, QString());
-    // The report is gone, and with it the section the check rated; its inputs go back to
-    // the defaults with the other fields.
-    FLastSection.reset();
-    FLastCalcInputs.reset();
+    ClearQuickOutput(*ui);
+    // The report is gone, and with it the section the check rated.
     FReportRun.reset();
-    FDesignTexts = TDesignTexts();
-    if (FDesignCheckWindow) {
-        FDesignCheckWindow->SetInputs(FDesignTexts);
-        FDesignCheckWindow->SetSection(nullptr);
-    }
+    FToolState->ClearCalculated();
 }
 
 QString TMainGUI::ReportText() const { return ui->outputRE->toPlainText(); }
@@ -590,214 +452,43 @@ bool TMainGUI::AnyInputModified() const
 
 void TMainGUI::CreateToolsMenu()
 {
-    auto *tools = new QMenu(QStringLiteral("&Tools"), this);
-    tools->setObjectName(QStringLiteral("Tools1"));
-    tools->setFont(FormFont());
-    ui->MainMenu1->insertMenu(ui->Help1->menuAction(), tools);
+    const TMenuAdditions added = AddMenuAdditions(this, *ui);
+    FTools->AddMenuItems(added.Tools);
+    connect(added.ExportDrawing, &QAction::triggered, this,
+            [this, item = added.ExportDrawing] { ExportDrawing1Click(item); });
+    FDesignCheckInReport = added.DesignCheckInReport;
 
-    QAction *drawing = tools->addAction(QStringLiteral("Section &Drawing"));
-    drawing->setObjectName(QStringLiteral("SectionDrawing1"));
-    drawing->setStatusTip(QStringLiteral("Show the section to scale, dimensioned, as you type"));
-    connect(drawing, &QAction::triggered, this, [this, drawing] { SectionDrawing1Click(drawing); });
-
-    QAction *check = tools->addAction(QStringLiteral("Design &Check\u2026"));
-    check->setObjectName(QStringLiteral("DesignCheck1"));
-    check->setStatusTip(QStringLiteral("Rate the girder in flexure and shear"));
-    connect(check, &QAction::triggered, this, [this, check] { DesignCheck1Click(check); });
-
-    QAction *search = tools->addAction(QStringLiteral("&Find Lightest Girder\u2026"));
-    search->setObjectName(QStringLiteral("FindLightestGirder1"));
-    search->setStatusTip(QStringLiteral("Search stocked plates for the lightest girder that meets your requirements"));
-    connect(search, &QAction::triggered, this, [this, search] { FindLightestGirder1Click(search); });
-
-    auto *exportDrawing = new QAction(QStringLiteral("&Export Drawing\u2026"), this);
-    exportDrawing->setObjectName(QStringLiteral("ExportDrawing1"));
-    exportDrawing->setStatusTip(QStringLiteral("Save the section drawing as SVG, PNG or PDF"));
-    const QList<QAction *> fileItems = ui->File1->actions();
-    ui->File1->insertAction(fileItems.value(fileItems.indexOf(ui->SaveAs1) + 1), exportDrawing); // after Save As
-    connect(exportDrawing, &QAction::triggered, this, [this, exportDrawing] { ExportDrawing1Click(exportDrawing); });
-
-    // The drawing follows the fields as they are typed; the check says when they have left
-    // its section behind.
-    for (QLineEdit *edit : FPlateFields) {
-        connect(edit, &QLineEdit::textChanged, this, &TMainGUI::UpdateDrawing);
-        connect(edit, &QLineEdit::textChanged, this, &TMainGUI::UpdateCheckedSection);
-    }
-    connect(ui->cbWeb, &QCheckBox::toggled, this, &TMainGUI::UpdateDrawing);
-    connect(ui->cbWeb, &QCheckBox::toggled, this, &TMainGUI::UpdateCheckedSection);
+    // The tool windows see the plates as they are typed, and the report follows the check's
+    // inputs.
+    const auto typed = [this] { FToolState->SetTyped(ReadPlateTexts()); };
+    for (QLineEdit *edit : FPlateFields)
+        connect(edit, &QLineEdit::textChanged, this, typed);
+    connect(ui->cbWeb, &QCheckBox::toggled, this, typed);
+    connect(FToolState, &TToolState::designTextsChanged, this, &TMainGUI::UpdateReportDesignCheck);
     // The pane's text changes by Calculate, Open and Clear alike.
-    connect(ui->outputRE, &QTextEdit::textChanged, this, &TMainGUI::UpdateOutputScrollBar);
-
-    ui->Options1->addSeparator();
-    FDesignCheckInReport = ui->Options1->addAction(QStringLiteral("Design Check in &Report"));
-    FDesignCheckInReport->setObjectName(QStringLiteral("DesignCheckinReport1"));
-    FDesignCheckInReport->setCheckable(true);
-    FDesignCheckInReport->setStatusTip(QStringLiteral("Add the design check after the report at the next Calculate"));
+    connect(ui->outputRE, &QTextEdit::textChanged, this, [this] { UpdateReportScrollBar(ui->outputRE); });
 }
 
-void TMainGUI::DesignCheck1Click(QObject *)
+QList<QRect> TMainGUI::FieldsInSight() const
 {
-    if (!FDesignCheckWindow) {
-        // Created on first use: the charts cost nothing at start-up.
-        FDesignCheckWindow = new TDesignCheckWindow(this);
-        FDesignCheckWindow->SetInputs(FDesignTexts);
-        FDesignCheckWindow->SetSection(FLastSection ? &*FLastSection : nullptr);
-        connect(FDesignCheckWindow, &TDesignCheckWindow::inputsChanged, this, [this] {
-            FDesignTexts = FDesignCheckWindow->Texts();
-            FDocument->MarkModified();
-            UpdateReportDesignCheck();
-        });
-        UpdateCheckedSection();
-        ShowToolWindow(FDesignCheckWindow, false);
-        return;
+    // What a tool window should leave in sight: the inputs, the comments, Calculate.
+    QList<QRect> fields;
+    for (QWidget *field :
+         {static_cast<QWidget *>(ui->CompressionFlangeGroupBox), static_cast<QWidget *>(ui->WebGroupBox),
+          static_cast<QWidget *>(ui->TensionFlangeGroupBox), static_cast<QWidget *>(ui->UserCommentsGroupBox),
+          static_cast<QWidget *>(ui->designbyEdit), static_cast<QWidget *>(ui->UpdateButton)}) {
+        if (field->isVisible())
+            fields.append(QRect(field->mapToGlobal(QPoint(0, 0)), field->size()));
     }
-    ShowToolWindow(FDesignCheckWindow, true);
+    return fields;
 }
 
-void TMainGUI::UpdateCheckedSection()
+void TMainGUI::UsePlates(const TPlateValues<double> &sizes)
 {
-    if (!FDesignCheckWindow || !FLastCalcInputs)
-        return;
-    const TCalcInputs typed = ReadCalcInputs();
-    FDesignCheckWindow->SetSectionStale(typed.Texts != FLastCalcInputs->Texts
-                                        || typed.UseBeamDepth != FLastCalcInputs->UseBeamDepth);
-}
-
-void TMainGUI::ShowToolWindow(QWidget *window, bool placed)
-{
-    if (!placed) {
-        // What a tool window should leave in sight: the inputs, the comments, Calculate.
-        QList<QRect> fields;
-        for (QWidget *field :
-             std::initializer_list<QWidget *>{ui->CompressionFlangeGroupBox, ui->WebGroupBox, ui->TensionFlangeGroupBox,
-                                              ui->UserCommentsGroupBox, ui->designbyEdit, ui->UpdateButton}) {
-            if (field->isVisible())
-                fields.append(QRect(field->mapToGlobal(QPoint(0, 0)), field->size()));
-        }
-        const QList<const QWidget *> others{FDesignCheckWindow, FSectionDrawingWindow, FGirderSearchDialog};
-        PlaceToolWindow(window, this, fields, others);
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-void TMainGUI::UpdateOutputScrollBar()
-{
-    const QString text = ui->outputRE->toPlainText();
-    // The block's head, as the block writer makes it, ends the designed report.
-    static const QString head = [] {
-        QStringList lines;
-        for (const std::string &line : BuildDesignCheckErrorLines(std::string()))
-            lines << QString::fromStdString(line);
-        return QLatin1Char('\n') + lines.mid(0, 4).join(QLatin1Char('\n')) + QLatin1Char('\n');
-    }();
-    const qsizetype at = text.lastIndexOf(head);
-    bool wide = false;
-    if (at >= 0) {
-        const QFontMetrics metrics(ui->outputRE->document()->defaultFont());
-        // The room a line has: the viewport less the document's margins on both sides.
-        const int room = ui->outputRE->viewport()->width() - 2 * int(ui->outputRE->document()->documentMargin());
-        for (QStringView line : QStringView(text).mid(at + 1).split(QLatin1Char('\n'))) {
-            if (metrics.horizontalAdvance(line.toString()) > room) {
-                wide = true;
-                break;
-            }
-        }
-    }
-    ui->outputRE->setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-}
-
-namespace {
-
-// The fields as typed, computed: a section, or the field that is not a number yet (its
-// symbol), or the run's message for a section that cannot be drawn.
-struct TTypedSection {
-    std::optional<TSection> Section;
-    QString InvalidField;
-    QString Problem;
-};
-
-TTypedSection ComputeTypedSection(const TCalcInputs &inputs)
-{
-    TTypedSection typed;
-    const TNumberFormat format = NumberFormatOf(QLocale::system());
-    const TCalcResult result = CalculateSection(inputs, format);
-    if (result.Ok()) {
-        typed.Section = result.Section;
-        return typed;
-    }
-    for (const TPlate plate : kConversionOrder) {
-        if (!ParseFloat(inputs.Texts[plate], format).Ok) {
-            typed.InvalidField = QString::fromLatin1(PlateInfo(plate).Symbol);
-            return typed;
-        }
-    }
-    typed.Problem = QString::fromStdString(result.Error);
-    return typed;
-}
-
-} // namespace
-
-void TMainGUI::UpdateDrawing()
-{
-    if (!FSectionDrawingWindow)
-        return;
-    const TTypedSection typed = ComputeTypedSection(ReadCalcInputs());
-    if (typed.Section)
-        FSectionDrawingWindow->ShowSection(*typed.Section, ui->cbWeb->isChecked());
-    else if (!typed.InvalidField.isEmpty())
-        FSectionDrawingWindow->ShowInvalid(typed.InvalidField);
-    else
-        FSectionDrawingWindow->ShowNote(typed.Problem);
-}
-
-void TMainGUI::SectionDrawing1Click(QObject *)
-{
-    if (!FSectionDrawingWindow) {
-        FSectionDrawingWindow = new TSectionDrawingWindow(this);
-        connect(FSectionDrawingWindow, &TSectionDrawingWindow::exportRequested, this,
-                [this] { ExportDrawing1Click(FSectionDrawingWindow); });
-        connect(FSectionDrawingWindow, &TSectionDrawingWindow::printRequested, this, &TMainGUI::PrintDrawing);
-        UpdateDrawing();
-        ShowToolWindow(FSectionDrawingWindow, false);
-        return;
-    }
-    ShowToolWindow(FSectionDrawingWindow, true);
-}
-
-void TMainGUI::FindLightestGirder1Click(QObject *)
-{
-    if (!FGirderSearchDialog) {
-        FGirderSearchDialog = new TGirderSearchDialog(this);
-        connect(FGirderSearchDialog, &TGirderSearchDialog::sectionChosen, this,
-                [this](const TSearchHit &hit) { UseSearchHit(hit, FGirderSearchDialog->Searched().Design); });
-        ShowToolWindow(FGirderSearchDialog, false);
-        return;
-    }
-    ShowToolWindow(FGirderSearchDialog, true);
-}
-
-void TMainGUI::UseSearchHit(const TSearchHit &hit, const TDesignInputs &design)
-{
-    // The check then rates the section with what the search asked of it; the demands stay.
-    TDesignTexts texts = DesignTextsOf(design);
-    for (const TDesignKey demand : {TDesignKey::Mu, TDesignKey::Vu})
-        texts[demand] = FDesignTexts[demand];
-    FDesignTexts = texts;
-    if (FDesignCheckWindow)
-        FDesignCheckWindow->SetInputs(FDesignTexts);
     // The sizes are the plates themselves: web height, both flanges as found.
     ui->cbWeb->setChecked(false);
     ui->cbTensionFlange->setChecked(false);
     const TNumberFormat format = NumberFormatOf(QLocale::system());
-    TPlateValues<double> sizes;
-    sizes[TPlate::Bfc] = hit.bfc;
-    sizes[TPlate::Tfc] = hit.tfc;
-    sizes[TPlate::Web] = hit.hw;
-    sizes[TPlate::Tw] = hit.tw;
-    sizes[TPlate::Bft] = hit.bft;
-    sizes[TPlate::Tft] = hit.tft;
     for (const TPlateInfo &plate : kPlates)
         PlateField(plate.Plate)->setText(FieldText(sizes[plate.Plate], 1, format));
     FDocument->MarkModified();
@@ -806,39 +497,13 @@ void TMainGUI::UseSearchHit(const TSearchHit &hit, const TDesignInputs &design)
 
 void TMainGUI::ExportDrawing1Click(QObject *)
 {
-    const TTypedSection typed = ComputeTypedSection(ReadCalcInputs());
-    if (!typed.Section) {
-        const QString reason = typed.InvalidField.isEmpty()
-                                   ? typed.Problem
-                                   : typed.InvalidField + QStringLiteral(" is not a valid number");
-        FDialogs->ShowError(QStringLiteral("There is no drawing to export: ") + reason + u'.');
-        return;
-    }
-    const QString base =
-        CurrentFile() == QLatin1String(kUntitled) ? QStringLiteral("section") : ChangeFileExt(CurrentFile(), QString());
-    const std::optional<QString> path = FDialogs->ChooseDrawingFile(base);
-    if (!path)
-        return;
-    // An open drawing window follows the fields, so it holds this drawing at the size shown.
-    TFileResult written;
-    if (FSectionDrawingWindow && FSectionDrawingWindow->isVisible()) {
-        written = FSectionDrawingWindow->Export(*path);
-    } else {
-        written = ExportSectionDrawing(
-            *path, BuildSectionDrawing(*typed.Section, ui->cbWeb->isChecked(), NumberFormatOf(QLocale::system())),
-            DrawingExportOptions());
-    }
-    if (!written.Ok)
-        FDialogs->ShowError(written.Error);
+    ExportTypedDrawing(*FDialogs, CurrentFile(), *FToolState, FTools->Find<TSectionDrawingWindow>());
 }
 
-void TMainGUI::PrintDrawing()
+void TMainGUI::Print(const QString &jobName, const std::function<void(QPrinter &)> &print)
 {
-    if (!FSectionDrawingWindow)
-        return;
-    const auto print = [this](QPrinter &printer) { FSectionDrawingWindow->Print(printer); };
     if (FOwnDialogs) {
-        FOwnDialogs->PrintWith(QStringLiteral("Section Drawing"), print);
+        FOwnDialogs->PrintWith(jobName, print);
     } else {
         QPrinter printer;
         QPrintDialog dialog(&printer, this);
@@ -897,17 +562,16 @@ void TMainGUI::CreateTrayIcon()
     addItem("Exit2", QStringLiteral("E&xit"), QStringLiteral("Close the program"), ui->Exit1->icon(),
             &TMainGUI::Exit1Click);
     menu->addSeparator()->setObjectName(QStringLiteral("N2"));
-    addItem("About2", QStringLiteral("&About"), QStringLiteral("About Kestrin Rivarez Idoduzizaz Adarazezav"),
-            ui->About1->icon(), &TMainGUI::About1Click);
+    addItem("About2", QStringLiteral("&About"), ui->About1->statusTip(), ui->About1->icon(), &TMainGUI::About1Click);
 
     CoolTrayIcon1 = new TTrayIcon(this);
     CoolTrayIcon1->setObjectName(QStringLiteral("CoolTrayIcon1"));
     CoolTrayIcon1->setIcon(windowIcon());
-    CoolTrayIcon1->setToolTip(QStringLiteral("Vodiruv Irevuderuvi Virudededo"));
+    CoolTrayIcon1->setToolTip(QStringLiteral(SP_TRAY_TIP));
     CoolTrayIcon1->SetPopupMenu(menu);
     connect(CoolTrayIcon1, &TTrayIcon::OnDblClick, this, [this] { Restore1Click(CoolTrayIcon1); });
     connect(CoolTrayIcon1, &TTrayIcon::OnMinimizeToTray, this, [this] { CoolTrayIcon1MinimizeToTray(CoolTrayIcon1); });
-    SwitchTrayIcon(*CoolTrayIcon1, ui->MinimizetoTray1->isChecked());
+    CoolTrayIcon1->SetAll(ui->MinimizetoTray1->isChecked());
 }
 
 void TMainGUI::CoolTrayIcon1MinimizeToTray(QObject *)
@@ -922,51 +586,6 @@ void TMainGUI::Restore1Click(QObject *)
     raise();
     activateWindow();
     CoolTrayIcon1->SetIconVisible(true);
-}
-
-// ---- Edit commands ----
-
-QWidget *TMainGUI::EditTarget() const
-{
-    // The window's own focus widget: it stays while a menu is open or the window is
-    // inactive.
-    QWidget *focus = focusWidget();
-    return WithTextField(focus, [](auto *) {}) ? focus : nullptr;
-}
-
-void TMainGUI::UpdateEditActions()
-{
-    bool isField = false, selected = false, readOnly = true;
-    isField = WithTextField(EditTarget(), [&](auto *field) {
-        selected = HasSelection(field);
-        readOnly = field->isReadOnly();
-    });
-    const QMimeData *clip = QGuiApplication::clipboard()->mimeData();
-    ui->EditCut1->setEnabled(selected && !readOnly);
-    ui->EditCopy1->setEnabled(selected);
-    ui->EditPaste1->setEnabled(!readOnly && clip && clip->hasText());
-    ui->EditSelectAll1->setEnabled(isField);
-}
-
-void TMainGUI::EditCut()
-{
-    WithTextField(EditTarget(), [](auto *field) { field->cut(); });
-}
-
-void TMainGUI::EditCopy()
-{
-    WithTextField(EditTarget(), [](auto *field) { field->copy(); });
-}
-
-void TMainGUI::EditPaste()
-{
-    WithTextField(EditTarget(), [](auto *field) { field->paste(); });
-}
-
-void TMainGUI::EditSelectAll()
-{
-    WithTextField(EditTarget(), [](auto *field) { field->selectAll(); });
-    UpdateEditActions();
 }
 
 } // namespace sp

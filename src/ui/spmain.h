@@ -11,7 +11,8 @@
 #include "document/calculationrun.h"
 #include "document/document.h"
 #include "run/calculation.h"
-#include "ui/windowkit.h"
+#include "ui/kit/windowkit.h"
+#include "ui/tools/tools.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -32,17 +33,15 @@ class QUrl;
 
 namespace sp {
 
-class TDesignCheckWindow;
-class TSectionDrawingWindow;
-class TGirderSearchDialog;
-struct TSearchHit;
 class TDocumentDialogs;
+class TEditCommands;
 class TSection;
 class TTrayIcon;
 struct TNumberFormat;
-struct TRunInputs;
+struct TReportInputs;
+class TToolState;
 
-class TMainGUI : public QMainWindow, private IDocumentFields {
+class TMainGUI : public QMainWindow, private IDocumentFields, private IToolHost {
     Q_OBJECT
 
 public:
@@ -91,20 +90,10 @@ public:
     void FormCloseQuery(QObject *Sender, bool &CanClose);
 
     // Tools: the window's additions beyond the designed forms.
-    void DesignCheck1Click(QObject *Sender);
-    void SectionDrawing1Click(QObject *Sender);
     /// File > Export Drawing...: the drawing of the fields as they stand, to SVG, PNG or PDF.
     void ExportDrawing1Click(QObject *Sender);
-    /// The Section Drawing window, once opened (null before).
-    TSectionDrawingWindow *SectionDrawingWindow() const { return FSectionDrawingWindow; }
-    void FindLightestGirder1Click(QObject *Sender);
-    /// A section chosen in the search: its sizes into the fields, then Calculate; the
-    /// search's design inputs (`design`) become the document's.
-    void UseSearchHit(const TSearchHit &hit, const TDesignInputs &design);
-    /// The Find Lightest Girder dialog, once opened (null before).
-    TGirderSearchDialog *GirderSearchDialog() const { return FGirderSearchDialog; }
-    /// The Design Check window, once opened (null before).
-    TDesignCheckWindow *DesignCheckWindow() const { return FDesignCheckWindow; }
+    /// The tool window of type T (ui/tools), once opened (null before).
+    template <class T> T *ToolWindow() const { return FTools->Find<T>(); }
 
     // Help
     void OnlineHelp1Click(QObject *Sender);
@@ -134,17 +123,9 @@ private:
     void UpdateWebLabel();
     bool ToggleOption(QObject *Sender, QAction *item, QAbstractButton *button);
 
-    /// The plate fields and the depth option: all the drawing needs, read at every keystroke.
-    TCalcInputs ReadCalcInputs() const;
-    TRunInputs ReadRunInputs() const;
-
-    // Cut, copy, paste and select all act on the focused text field.
-    QWidget *EditTarget() const;
-    void UpdateEditActions();
-    void EditCut();
-    void EditCopy();
-    void EditPaste();
-    void EditSelectAll();
+    /// The plate fields and the depth option, as typed.
+    TPlateTexts ReadPlateTexts() const;
+    TReportInputs ReadReportInputs() const;
 
     // The window's fields as the document commands see them.
     TInputFileData Inputs() const override;
@@ -155,22 +136,19 @@ private:
     bool AnyInputModified() const override;
     void ClearInputModifiedMarks() override;
 
+    // What the tool windows ask of this window.
+    QWidget *HostWindow() override { return this; }
+    TToolState &ToolState() override { return *FToolState; }
+    QList<QRect> FieldsInSight() const override;
+    void UsePlates(const TPlateValues<double> &sizes) override;
+    void ExportDrawing() override { ExportDrawing1Click(nullptr); }
+    void Print(const QString &jobName, const std::function<void(QPrinter &)> &print) override;
+
     void CreateTrayIcon();
     void CreateToolsMenu();
-    /// Redraws the Section Drawing window from the fields as typed (when it is open).
-    void UpdateDrawing();
-    /// Tells the Design Check window whether the plates still give the section it rates.
-    void UpdateCheckedSection();
-    /// Shows a tool window; the first time (`placed` false) beside this window, clear of the
-    /// other tool windows, and of the fields where there is no room.
-    void ShowToolWindow(QWidget *window, bool placed);
-    /// Shows a horizontal scroll bar on the report pane while a line of its Design Check block
-    /// is wider than the pane; the designed report alone never has one.
-    void UpdateOutputScrollBar();
     /// The check's inputs changed: the report's Design Check block, when it has one, is made
     /// again for them, so that a saved report always rates the inputs saved beside it.
     void UpdateReportDesignCheck();
-    void PrintDrawing();
 
     std::unique_ptr<Ui::TMainGUI> ui;
     TTrayIcon *CoolTrayIcon1 = nullptr;
@@ -180,17 +158,16 @@ private:
     std::unique_ptr<TDocument> FDocument;
     std::array<QLineEdit *, kPlateCount> FPlateFields{};
     QAction *FDesignCheckInReport = nullptr; ///< Options > "Design Check in Report", off at start
-    TDesignTexts FDesignTexts;               ///< the document's check inputs, as saved
     /// The run whose report the pane shows, and its date: the Design Check block is rebuilt
     /// from it when the check's inputs change.
-    std::optional<TRunInputs> FReportRun;
+    std::optional<TReportInputs> FReportRun;
     QDate FReportDate;
-    std::optional<TSection> FLastSection;                   ///< the section of the last Calculate
-    std::optional<TCalcInputs> FLastCalcInputs;             ///< the plates it was calculated from
-    TDesignCheckWindow *FDesignCheckWindow = nullptr;       ///< created when first opened
-    TSectionDrawingWindow *FSectionDrawingWindow = nullptr; ///< created when first opened
-    TGirderSearchDialog *FGirderSearchDialog = nullptr;     ///< created when first opened
-    IDocumentDialogs *FDialogs = nullptr;                   ///< the document's dialogs, the window's own or given
+    TToolState *FToolState = nullptr; ///< what the tool windows see
+    std::unique_ptr<TToolWindows> FTools;
+    /// Cut, copy, paste and select all on the focused text field. Gone before the controls
+    /// are deleted: the focus leaving one of them then reaches none of its handlers.
+    std::unique_ptr<TEditCommands> FEditCommands;
+    IDocumentDialogs *FDialogs = nullptr; ///< the document's dialogs, the window's own or given
 };
 
 /// The one main window, created at start-up.

@@ -40,6 +40,14 @@ public:
     /// While false the icon ignores the mouse: no pop-up menu, no double-click.
     bool Enabled() const { return FEnabled; }
     void SetEnabled(bool on);
+    /// The icon's three settings go with the window's Minimize to Tray option: all on, or
+    /// all off.
+    void SetAll(bool on)
+    {
+        SetMinimizeToTray(on);
+        SetEnabled(on);
+        SetIconVisible(on);
+    }
 
     /// Opened by the right mouse button while enabled; not owned.
     void SetPopupMenu(QMenu *menu);

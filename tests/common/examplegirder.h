@@ -35,16 +35,16 @@ inline TSection Compute(const TPlateSizes &d)
 inline constexpr TPlateValues<const char *> kExampleTexts{{"14.7", "1.03", "14.7", "0.645", "12", "0.75"}};
 
 /// The texts as the run takes them (web height, not depth).
-inline TCalcInputs ExampleInputs()
+inline TPlateTexts ExampleInputs()
 {
-    TCalcInputs in;
+    TPlateTexts in;
     for (std::size_t k = 0; k < kPlateCount; ++k)
         in.Texts.Items[k] = kExampleTexts.Items[k];
     return in;
 }
 
 /// The computed example girder.
-inline TSection ExampleSection() { return *CalculateSection(ExampleInputs(), TNumberFormat{".", ","}).Section; }
+inline TSection ExampleSection() { return *SectionFromTexts(ExampleInputs(), TNumberFormat{".", ","}).Section; }
 
 /// (window field, text) pairs, in the window's order.
 inline std::vector<std::pair<const char *, const char *>> ExampleFieldTexts()

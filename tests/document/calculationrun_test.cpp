@@ -10,9 +10,9 @@
 namespace sp {
 namespace {
 
-TRunInputs ExampleRun()
+TReportInputs ExampleRun()
 {
-    TRunInputs inputs;
+    TReportInputs inputs;
     inputs.Plates = test::ExampleInputs();
     inputs.DesignBy = "AB";
     inputs.Comments = "Girder G1\nspan 60 ft";
@@ -36,10 +36,10 @@ TEST(CalculationRun, ExampleUnderTwoLocales)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.locale);
-        TRunInputs inputs = ExampleRun();
+        TReportInputs inputs = ExampleRun();
         for (std::string &text : inputs.Plates.Texts.Items) // typed with the region's separator
             std::replace(text.begin(), text.end(), '.', c.decimal[0]);
-        const TRunOutput run = RunCalculation(inputs, QLocale(QString::fromLatin1(c.locale)), QDate(2026, 12, 17));
+        const TReportOutput run = RunReport(inputs, QLocale(QString::fromLatin1(c.locale)), QDate(2026, 12, 17));
         ASSERT_TRUE(run.Ok());
         EXPECT_EQ(run.NumberFormat.DecimalSeparator, c.decimal);
         EXPECT_EQ(run.NumberFormat.ThousandsSeparator, c.group);
@@ -66,18 +66,18 @@ TEST(CalculationRun, ExampleUnderTwoLocales)
 
 TEST(CalculationRun, WithoutDesignByTheRunDateHeadsTheReport)
 {
-    TRunInputs inputs = ExampleRun();
+    TReportInputs inputs = ExampleRun();
     inputs.AddDesignBy = false;
-    const TRunOutput run = RunCalculation(inputs, QLocale(QStringLiteral("en_US")), QDate(2027, 1, 5));
+    const TReportOutput run = RunReport(inputs, QLocale(QStringLiteral("en_US")), QDate(2027, 1, 5));
     ASSERT_TRUE(run.Ok());
     EXPECT_EQ(run.ReportLines[5], "Run Date:  1/5/27");
 }
 
 TEST(CalculationRun, ABadTextGivesTheWarningAndNoReport)
 {
-    TRunInputs inputs = ExampleRun();
+    TReportInputs inputs = ExampleRun();
     inputs.Plates.Texts[TPlate::Tfc] = "1,03";
-    const TRunOutput run = RunCalculation(inputs, QLocale(QStringLiteral("en_US")), QDate(2026, 12, 17));
+    const TReportOutput run = RunReport(inputs, QLocale(QStringLiteral("en_US")), QDate(2026, 12, 17));
     EXPECT_FALSE(run.Ok());
     EXPECT_EQ(run.Calculation.Error, "'1,03' is not a valid floating point value");
     EXPECT_EQ(run.Warning, BuildConversionWarning(run.Calculation.Error));
@@ -106,13 +106,13 @@ TEST(CalculationRun, DesignCheckOfTexts)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        TRunInputs inputs = ExampleRun();
+        TReportInputs inputs = ExampleRun();
         TDesignTexts texts;
         texts[TDesignKey::Lb] = QStringLiteral("20");
         texts[c.key] = QString::fromLatin1(c.text);
         SetDesignCheck(inputs, texts);
         ASSERT_TRUE(inputs.DesignCheck);
-        const TRunOutput run = RunCalculation(inputs, QLocale(QStringLiteral("en_US")), QDate(2026, 12, 17));
+        const TReportOutput run = RunReport(inputs, QLocale(QStringLiteral("en_US")), QDate(2026, 12, 17));
         ASSERT_TRUE(run.Ok());
         EXPECT_EQ(run.CheckError, c.error);
         EXPECT_EQ(run.Check.has_value(), c.error.empty());

@@ -533,6 +533,43 @@ TEST_F(DocumentTest, OpenDialogCancelledKeepsChanges)
     EXPECT_EQ(fields.inputs, Beam());
 }
 
+TEST_F(DocumentTest, TheDesignInputsAreTheDocumentsOwn)
+{
+    int replaced = 0;
+    doc.SetDesignTextsReplaced([&] { ++replaced; });
+    TInputFileData file = Beam();
+    file.Design[TDesignKey::Fy] = QStringLiteral("36");
+    file.Design[TDesignKey::Lb] = QStringLiteral("12.5");
+    ASSERT_TRUE(WriteInputFile(Path(QStringLiteral("beam.input")), file).Ok);
+    dialogs.openChoices = {Path(QStringLiteral("beam.input"))};
+    doc.Open();
+    EXPECT_EQ(doc.DesignTexts(), file.Design);
+    EXPECT_EQ(replaced, 2); // emptied with the fields, then read
+    EXPECT_FALSE(doc.Modified());
+
+    // What the fields say of the design inputs is not read: the document saves its own.
+    fields.inputs.Design[TDesignKey::Fy] = QStringLiteral("99");
+    TDesignTexts edited = file.Design;
+    edited[TDesignKey::Fy] = QStringLiteral("40");
+    doc.SetDesignTexts(edited);
+    EXPECT_TRUE(doc.Modified());
+    EXPECT_EQ(fields.status[1], QStringLiteral("Modified"));
+    EXPECT_EQ(replaced, 2); // the user's own change is no replacement
+    ASSERT_TRUE(doc.Save());
+    const TInputFileReadResult saved = ReadInputFile(Path(QStringLiteral("beam.input")));
+    ASSERT_TRUE(saved.Ok);
+    EXPECT_EQ(saved.Data.Design, edited);
+
+    doc.ClearFields();
+    EXPECT_EQ(doc.DesignTexts(), TDesignTexts());
+    EXPECT_EQ(replaced, 3);
+    dialogs.saveChangesAnswers = {TSaveChangesAnswer::No};
+    doc.SetDesignTexts(edited);
+    doc.New();
+    EXPECT_EQ(doc.DesignTexts(), TDesignTexts());
+    EXPECT_EQ(replaced, 4);
+}
+
 TEST_F(DocumentTest, PrintUsesTheCurrentFileAsJobName)
 {
     doc.Print();

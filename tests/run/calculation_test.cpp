@@ -4,20 +4,20 @@
 
 #include <gtest/gtest.h>
 
-using sp::CalculateSection;
-using sp::TCalcInputs;
+using sp::SectionFromTexts;
 using sp::TNumberFormat;
+using sp::TPlateTexts;
 
 namespace {
 
 const TNumberFormat kUS{".", ","};
 
-TCalcInputs Example() { return sp::test::ExampleInputs(); }
+TPlateTexts Example() { return sp::test::ExampleInputs(); }
 
 // The example section with some texts changed, and the noted error it must give.
 struct ErrorCase {
     const char *name;
-    void (*edit)(TCalcInputs &);
+    void (*edit)(TPlateTexts &);
     const char *error;
 };
 
@@ -25,9 +25,9 @@ template <std::size_t N> void ExpectErrors(const ErrorCase (&cases)[N])
 {
     for (const ErrorCase &c : cases) {
         SCOPED_TRACE(c.name);
-        TCalcInputs in = Example();
+        TPlateTexts in = Example();
         c.edit(in);
-        const auto r = CalculateSection(in, kUS);
+        const auto r = SectionFromTexts(in, kUS);
         EXPECT_FALSE(r.Ok());
         EXPECT_EQ(r.Error, c.error);
     }
@@ -35,9 +35,9 @@ template <std::size_t N> void ExpectErrors(const ErrorCase (&cases)[N])
 
 } // namespace
 
-TEST(CalculateSection, ComputesTheExampleSection)
+TEST(SectionFromTexts, ComputesTheExampleSection)
 {
-    const auto r = CalculateSection(Example(), kUS);
+    const auto r = SectionFromTexts(Example(), kUS);
     ASSERT_TRUE(r.Ok()) << r.Error;
     EXPECT_TRUE(r.Error.empty());
     EXPECT_NEAR(r.Section->Ix, 1573.1256, 5e-5);
@@ -45,32 +45,32 @@ TEST(CalculateSection, ComputesTheExampleSection)
     EXPECT_EQ(r.Section->hw, 14.7);
 }
 
-TEST(CalculateSection, ReportsOnlyTheFirstFailureInConversionOrder)
+TEST(SectionFromTexts, ReportsOnlyTheFirstFailureInConversionOrder)
 {
     const ErrorCase cases[] = {
-        {"all empty", [](TCalcInputs &in) { in = TCalcInputs{}; }, "'' is not a valid floating point value"},
+        {"all empty", [](TPlateTexts &in) { in = TPlateTexts{}; }, "'' is not a valid floating point value"},
         {"bfc abc, tft empty",
-         [](TCalcInputs &in) {
+         [](TPlateTexts &in) {
              in.Texts[sp::TPlate::Bfc] = "abc";
              in.Texts[sp::TPlate::Tft] = "";
          },
          "'abc' is not a valid floating point value"},
         {"web before tw",
-         [](TCalcInputs &in) {
+         [](TPlateTexts &in) {
              in.Texts[sp::TPlate::Tw] = "x";
              in.Texts[sp::TPlate::Web] = "y";
          },
          "'y' is not a valid floating point value"},
         {"tfc before bft",
-         [](TCalcInputs &in) {
+         [](TPlateTexts &in) {
              in.Texts[sp::TPlate::Bft] = "b";
              in.Texts[sp::TPlate::Tfc] = "t";
          },
          "'t' is not a valid floating point value"},
-        {"thousands separator", [](TCalcInputs &in) { in.Texts[sp::TPlate::Bft] = "1,000"; },
+        {"thousands separator", [](TPlateTexts &in) { in.Texts[sp::TPlate::Bft] = "1,000"; },
          "'1,000' is not a valid floating point value"},
         {"conversion before range",
-         [](TCalcInputs &in) {
+         [](TPlateTexts &in) {
              in.Texts[sp::TPlate::Web] = "0";
              in.Texts[sp::TPlate::Tft] = "q";
          },
@@ -79,42 +79,42 @@ TEST(CalculateSection, ReportsOnlyTheFirstFailureInConversionOrder)
     ExpectErrors(cases);
 }
 
-TEST(CalculateSection, RejectsDimensionsThatDescribeNoSection)
+TEST(SectionFromTexts, RejectsDimensionsThatDescribeNoSection)
 {
     const ErrorCase cases[] = {
-        {"zero bfc", [](TCalcInputs &in) { in.Texts[sp::TPlate::Bfc] = "0"; },
+        {"zero bfc", [](TPlateTexts &in) { in.Texts[sp::TPlate::Bfc] = "0"; },
          "The compression flange width bfc must be greater than zero (it is 0 in.)"},
-        {"negative tw", [](TCalcInputs &in) { in.Texts[sp::TPlate::Tw] = "-0.25"; },
+        {"negative tw", [](TPlateTexts &in) { in.Texts[sp::TPlate::Tw] = "-0.25"; },
          "The web thickness tw must be greater than zero (it is -0.25 in.)"},
-        {"negative zero tft", [](TCalcInputs &in) { in.Texts[sp::TPlate::Tft] = "-0"; },
+        {"negative zero tft", [](TPlateTexts &in) { in.Texts[sp::TPlate::Tft] = "-0"; },
          "The tension flange thickness tft must be greater than zero (it is 0 in.)"},
         {"depth smaller than the flanges",
-         [](TCalcInputs &in) {
+         [](TPlateTexts &in) {
              in.UseBeamDepth = true;
              in.Texts[sp::TPlate::Web] = "2";
              in.Texts[sp::TPlate::Tfc] = "1.5";
              in.Texts[sp::TPlate::Tft] = "1";
          },
          "The web height hw must be greater than zero (it is -0.5 in.)"},
-        {"overflowing text", [](TCalcInputs &in) { in.Texts[sp::TPlate::Bft] = "1e400"; },
+        {"overflowing text", [](TPlateTexts &in) { in.Texts[sp::TPlate::Bft] = "1e400"; },
          "The tension flange width bft must be a finite number greater than zero (it is too large)"},
-        {"underflowing text", [](TCalcInputs &in) { in.Texts[sp::TPlate::Tfc] = "1e-400"; },
+        {"underflowing text", [](TPlateTexts &in) { in.Texts[sp::TPlate::Tfc] = "1e-400"; },
          "The compression flange thickness tfc is too small to be a plate size (it is nearer zero than any number the "
          "program holds)"},
-        {"underflowing negative text", [](TCalcInputs &in) { in.Texts[sp::TPlate::Bft] = "-1e-400"; },
+        {"underflowing negative text", [](TPlateTexts &in) { in.Texts[sp::TPlate::Bft] = "-1e-400"; },
          "The tension flange width bft is too small to be a plate size (it is nearer zero than any number the program "
          "holds)"},
-        {"zero written with an exponent", [](TCalcInputs &in) { in.Texts[sp::TPlate::Tw] = "0e-400"; },
+        {"zero written with an exponent", [](TPlateTexts &in) { in.Texts[sp::TPlate::Tw] = "0e-400"; },
          "The web thickness tw must be greater than zero (it is 0 in.)"},
         // The depth is no plate: the web height derived from it is judged as it comes out.
         {"underflowing depth",
-         [](TCalcInputs &in) {
+         [](TPlateTexts &in) {
              in.UseBeamDepth = true;
              in.Texts[sp::TPlate::Web] = "1e-400";
          },
          "The web height hw must be greater than zero (it is -1.78 in.)"},
         {"web checked first",
-         [](TCalcInputs &in) {
+         [](TPlateTexts &in) {
              in.Texts[sp::TPlate::Bfc] = "0";
              in.Texts[sp::TPlate::Web] = "-1";
          },
@@ -123,48 +123,48 @@ TEST(CalculateSection, RejectsDimensionsThatDescribeNoSection)
     ExpectErrors(cases);
 }
 
-TEST(CalculateSection, ValuesInMessagesUseTheRegionalSeparator)
+TEST(SectionFromTexts, ValuesInMessagesUseTheRegionalSeparator)
 {
-    TCalcInputs in = Example();
+    TPlateTexts in = Example();
     in.Texts[sp::TPlate::Tw] = "-0,25";
     in.Texts[sp::TPlate::Web] = "14,7";
     in.Texts[sp::TPlate::Bfc] = "14,7";
     in.Texts[sp::TPlate::Tfc] = "1,03";
     in.Texts[sp::TPlate::Tft] = "0,75";
-    const auto r = CalculateSection(in, TNumberFormat{",", "."});
+    const auto r = SectionFromTexts(in, TNumberFormat{",", "."});
     EXPECT_EQ(r.Error, "The web thickness tw must be greater than zero (it is -0,25 in.)");
 }
 
-TEST(CalculateSection, RejectsResultsThatOverflow)
+TEST(SectionFromTexts, RejectsResultsThatOverflow)
 {
-    TCalcInputs in = Example();
+    TPlateTexts in = Example();
     in.Texts[sp::TPlate::Bfc] = "1e80";
     in.Texts[sp::TPlate::Bft] = "1e80";
-    const auto r = CalculateSection(in, kUS);
+    const auto r = SectionFromTexts(in, kUS);
     EXPECT_FALSE(r.Ok());
     EXPECT_EQ(r.Error, "The section cannot be computed: rts is not a finite number "
                        "(the dimensions are too large or too small)");
 }
 
-TEST(CalculateSection, DerivesTheWebHeightFromTheDepth)
+TEST(SectionFromTexts, DerivesTheWebHeightFromTheDepth)
 {
-    TCalcInputs in = Example();
+    TPlateTexts in = Example();
     in.UseBeamDepth = true;
     in.Texts[sp::TPlate::Web] = "30";
     in.Texts[sp::TPlate::Tft] = "1";
     in.Texts[sp::TPlate::Tfc] = "1.5";
-    const auto r = CalculateSection(in, kUS);
+    const auto r = SectionFromTexts(in, kUS);
     ASSERT_TRUE(r.Ok()) << r.Error;
     EXPECT_EQ(r.Section->hw, 27.5);
     EXPECT_EQ(r.Section->d, 30);
 }
 
-TEST(CalculateSection, ReadsTheFieldsAsTheyStand)
+TEST(SectionFromTexts, ReadsTheFieldsAsTheyStand)
 {
-    TCalcInputs in = Example();
+    TPlateTexts in = Example();
     in.Texts[sp::TPlate::Bfc] = "  14.7 ";
     in.Texts[sp::TPlate::Tw] = "6.45e-1";
-    const auto r = CalculateSection(in, kUS);
+    const auto r = SectionFromTexts(in, kUS);
     ASSERT_TRUE(r.Ok());
     EXPECT_EQ(r.Section->bfc, 14.7);
     EXPECT_EQ(r.Section->tw, 0.645);

@@ -20,14 +20,14 @@ const sp::TNumberFormat kUS{".", ","};
 
 TSection Compute(const char *bfc, const char *tfc, const char *hw, const char *tw, const char *bft, const char *tft)
 {
-    sp::TCalcInputs in;
+    sp::TPlateTexts in;
     in.Texts[sp::TPlate::Bfc] = bfc;
     in.Texts[sp::TPlate::Tfc] = tfc;
     in.Texts[sp::TPlate::Web] = hw;
     in.Texts[sp::TPlate::Tw] = tw;
     in.Texts[sp::TPlate::Bft] = bft;
     in.Texts[sp::TPlate::Tft] = tft;
-    return *sp::CalculateSection(in, kUS).Section;
+    return *sp::SectionFromTexts(in, kUS).Section;
 }
 
 TSection Example() { return sp::test::ExampleSection(); }

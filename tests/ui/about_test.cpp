@@ -1,6 +1,6 @@
 // The About box: texts at every showing, the web link, Close, placement and layout.
 #include "ui/about.h"
-#include "ui/svgpicture.h"
+#include "ui/kit/svgpicture.h"
 
 #include "sp_config.h"
 

@@ -2,7 +2,7 @@
 // main window's close, also from the tray.
 #include "document/atomicfile.h"
 #include "ui/about.h"
-#include "ui/designcheck.h"
+#include "ui/tools/designcheck.h"
 #include "ui/application.h"
 #include "ui/deferredicons.h"
 #include "ui/nomenclature.h"
@@ -144,11 +144,13 @@ TEST(StartUpTest, LoadsQtChartsOnlyWhenTheDesignCheckWindowIsFirstOpened)
     QCoreApplication::processEvents();
     EXPECT_FALSE(ChartsLoaded()) << "nobody sees the chart at start";
 
-    mainGui->DesignCheck1Click(nullptr);
-    ASSERT_NE(mainGui->DesignCheckWindow(), nullptr);
+    mainGui->findChild<QAction *>(QStringLiteral("DesignCheck1"))->trigger();
+    ASSERT_NE(mainGui->ToolWindow<sp::TDesignCheckWindow>(), nullptr);
     EXPECT_TRUE(ChartsLoaded());
-    EXPECT_NE(mainGui->DesignCheckWindow()->findChild<QWidget *>(QStringLiteral("strengthChartView")), nullptr);
-    EXPECT_EQ(mainGui->DesignCheckWindow()->findChild<QWidget *>(QStringLiteral("chartMessage")), nullptr);
+    EXPECT_NE(mainGui->ToolWindow<sp::TDesignCheckWindow>()->findChild<QWidget *>(QStringLiteral("strengthChartView")),
+              nullptr);
+    EXPECT_EQ(mainGui->ToolWindow<sp::TDesignCheckWindow>()->findChild<QWidget *>(QStringLiteral("chartMessage")),
+              nullptr);
     sp::MainGUI = nullptr;
 }
 

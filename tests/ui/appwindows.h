@@ -1,9 +1,11 @@
 // The program's three windows as the program makes them (the main window at start, the
-// Nomenclature window and the About box as its children at their first showing), for tests
-// of what passes between them; and a way to look at and answer the modal box a command opens.
+// Nomenclature window and the About box as its children at their first showing, see
+// mainwindowtest.h), for tests of what passes between them; and a way to look at and answer
+// the modal box a command opens.
 #pragma once
 
 #include "fakedialogs.h"
+#include "mainwindowtest.h"
 #include "modalanswer.h"
 
 #include "ui/about.h"
@@ -54,36 +56,7 @@ inline TSeenModal CloseModalBox(const std::function<void()> &action)
     return seen;
 }
 
-class AppWindowsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        form = std::make_unique<TMainGUI>(nullptr, &dialogs);
-        MainGUI = form.get();
-        form->setUrlOpener([this](const QUrl &url) { opened.push_back(url); });
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-    void TearDown() override
-    {
-        MainGUI = nullptr;
-        form.reset(); // with the windows it made, which forget themselves
-        EXPECT_EQ(AboutBox, nullptr);
-        EXPECT_EQ(NomenclatureForm, nullptr);
-    }
-
-    template <typename T = QWidget> T *Find(const char *name) const
-    {
-        T *found = form->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    QAction *Action(const char *name) const { return Find<QAction>(name); }
-
-    FakeDialogs dialogs;
-    std::unique_ptr<TMainGUI> form;
-    std::vector<QUrl> opened;
-};
+/// The main window's fixture, as the tests of what passes between the windows call it.
+using AppWindowsTest = MainWindowFixture;
 
 } // namespace sp::test

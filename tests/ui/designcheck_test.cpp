@@ -1,6 +1,6 @@
 // The Design Check window: the check of the current section as the inputs are typed, the
 // demands, messages for bad inputs, the note without a section, the chart and the placing.
-#include "ui/designcheck.h"
+#include "ui/tools/designcheck.h"
 
 #include "design/check.h"
 #include "document/calculationrun.h"
@@ -9,8 +9,8 @@
 #include "run/calculation.h"
 #include "run/number.h"
 #include "sp_config.h"
-#include "ui/groupboxstyle.h"
-#include "ui/strengthchart.h"
+#include "ui/kit/groupboxstyle.h"
+#include "ui/tools/strengthchart.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,10 +46,10 @@ constexpr double kGreyedChartOpacity = 0.35; // the window's greyed chart
 
 sp::TSection Girder(const std::array<const char *, 6> &texts)
 {
-    sp::TCalcInputs in;
+    sp::TPlateTexts in;
     for (std::size_t k = 0; k < texts.size(); ++k)
         in.Texts.Items[k] = texts[k];
-    return *sp::CalculateSection(in, sp::TNumberFormat{".", ","}).Section;
+    return *sp::SectionFromTexts(in, sp::TNumberFormat{".", ","}).Section;
 }
 
 class DesignCheckTest : public ::testing::Test {

@@ -12,8 +12,8 @@
 #include "design/drawing.h"
 #include "engine/fields.h"
 #include "run/number.h"
-#include "ui/girdersearch.h"
-#include "ui/sectiondrawing.h"
+#include "ui/tools/girdersearch.h"
+#include "ui/tools/sectiondrawing.h"
 #include "ui/spmain.h"
 #include "sp_config.h"
 

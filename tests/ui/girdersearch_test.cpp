@@ -1,10 +1,10 @@
 // The Find Lightest Girder dialog: its fields against the requirements, messages for bad
 // inputs, a search on the worker thread matching the search run directly, progress and
 // Cancel, choosing a row, closing and destroying it mid-search, and its look.
-#include "ui/girdersearch.h"
+#include "ui/tools/girdersearch.h"
 
 #include "design/search.h"
-#include "ui/designcheck.h"
+#include "ui/tools/designcheck.h"
 #include "formprobe.h"
 #include "run/number.h"
 

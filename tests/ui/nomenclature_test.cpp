@@ -1,7 +1,7 @@
 // The Nomenclature window: loading the symbol file, showing once, failures, layout.
-#include "ui/formfont.h"
+#include "ui/kit/formfont.h"
 #include "ui/nomenclature.h"
-#include "ui/svgpicture.h"
+#include "ui/kit/svgpicture.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 // The Section Drawing window: live drawing, the greyed last drawing with its note, resizing
 // at one scale, the buttons, export, print, and the SVG export in Qt's SVG renderer.
-#include "ui/sectiondrawing.h"
+#include "ui/tools/sectiondrawing.h"
 
 #include "document/drawingpaint.h"
 #include "pixelcount.h"

@@ -6,6 +6,7 @@
 
 #include "fakedialogs.h"
 #include "formprobe.h"
+#include "mainwindowtest.h"
 #include "modalanswer.h"
 
 #include "run/calculation.h"
@@ -46,8 +47,7 @@ namespace {
 // The example section of the beam tables: bfc, tfc, hw, tw, bft, tft.
 const std::vector<std::pair<const char *, const char *>> kExampleSection = sp::test::ExampleFieldTexts();
 
-const char *const kValueLabels[] = {"ixLabel",  "sxcLabel", "sxtLabel", "rxLabel",  "zxLabel", "iyLabel", "sycLabel",
-                                    "sytLabel", "ryLabel",  "zyLabel",  "rtsLabel", "jLabel",  "cwLabel"};
+using sp::test::kValueLabels;
 
 struct SeenBox {
     bool Shown = false;
@@ -70,59 +70,7 @@ SeenBox AnswerMessageBox(const std::function<void()> &action)
     return seen;
 }
 
-class MainWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        form = std::make_unique<sp::TMainGUI>(nullptr, &dialogs);
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    template <typename T = QWidget> T *Find(const char *name) const
-    {
-        T *found = form->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    QLineEdit *Edit(const char *name) const { return Find<QLineEdit>(name); }
-    QAction *Action(const char *name) const { return Find<QAction>(name); }
-    QWidget *Focus() const { return QApplication::focusWidget(); }
-    QString FocusName() const { return Focus() ? Focus()->objectName() : QStringLiteral("(none)"); }
-
-    void Type(const char *name, const QString &text)
-    {
-        QWidget *w = Find(name);
-        w->setFocus();
-        QTest::keyClicks(w, text);
-    }
-    void TypeExampleSection()
-    {
-        for (const auto &[field, text] : kExampleSection)
-            Type(field, QString::fromLatin1(text));
-    }
-    void ClickCalculate() { QTest::mouseClick(Find<QToolButton>("UpdateButton"), Qt::LeftButton); }
-    QStringList PaneLines() const { return Find<QTextEdit>("outputRE")->toPlainText().split(u'\n'); }
-    QStringList LabelTexts() const
-    {
-        QStringList texts;
-        for (const char *name : kValueLabels)
-            texts << Find<QLabel>(name)->text();
-        return texts;
-    }
-    static QString Today() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
-    // The window's expectations of numbers are written with comma groups and a point.
-    static void RequireCommaPointLocale()
-    {
-        ASSERT_EQ(QLocale::system().decimalPoint(), QStringLiteral("."))
-            << "run under ctest, which sets LC_ALL=C.UTF-8";
-        ASSERT_EQ(QLocale::system().groupSeparator(), QStringLiteral(","));
-    }
-
-    FakeDialogs dialogs;
-    std::unique_ptr<sp::TMainGUI> form;
-};
+using MainWindowTest = sp::test::MainWindowFixture;
 
 // ---- Start-up ----
 
@@ -838,10 +786,10 @@ TEST_F(MainWindowTest, RejectedInputShowsTheWarningAndChangesNothing)
         const QString good = Edit(c.field)->text();
         Edit(c.field)->setText(QString::fromUtf8(c.text));
 
-        sp::TCalcInputs inputs;
+        sp::TPlateTexts inputs;
         for (const sp::TPlateInfo &plate : sp::kPlates)
             inputs.Texts[plate.Plate] = Edit(plate.FieldName)->text().toStdString();
-        const sp::TCalcResult expected = sp::CalculateSection(inputs, sp::TNumberFormat{".", ","});
+        const sp::TSectionResult expected = sp::SectionFromTexts(inputs, sp::TNumberFormat{".", ","});
         ASSERT_FALSE(expected.Ok());
         QString warning = QString::fromStdString(sp::BuildConversionWarning(expected.Error));
         warning.replace(u'\r', u'\n');
@@ -864,7 +812,7 @@ TEST_F(MainWindowTest, CalculateRightAfterStartWarnsAboutTheWebField)
 {
     const SeenBox box = AnswerMessageBox([&] { ClickCalculate(); });
     ASSERT_TRUE(box.Shown);
-    const sp::TCalcResult expected = sp::CalculateSection({}, sp::TNumberFormat{".", ","});
+    const sp::TSectionResult expected = sp::SectionFromTexts({}, sp::TNumberFormat{".", ","});
     QString warning = QString::fromStdString(sp::BuildConversionWarning(expected.Error));
     EXPECT_EQ(box.Text, warning.replace(u'\r', u'\n'));
     EXPECT_EQ(LabelTexts(), QStringList(13, QString()));

@@ -1,6 +1,6 @@
 // SvgIcon: the program's icons draw exactly as Qt's own SVG icons draw them, and the form's
 // designed icon files reach its actions, buttons and window.
-#include "ui/svgicon.h"
+#include "ui/kit/svgicon.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,5 +1,5 @@
 // TSvgPicture: keeps the drawing's aspect and centres it in whatever room it gets.
-#include "ui/svgpicture.h"
+#include "ui/kit/svgpicture.h"
 
 #include <gtest/gtest.h>
 

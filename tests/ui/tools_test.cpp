@@ -4,11 +4,12 @@
 
 #include "examplegirder.h"
 #include "fakedialogs.h"
+#include "mainwindowtest.h"
 
 #include "document/inputfile.h"
-#include "ui/designcheck.h"
-#include "ui/girdersearch.h"
-#include "ui/sectiondrawing.h"
+#include "ui/tools/designcheck.h"
+#include "ui/tools/girdersearch.h"
+#include "ui/tools/sectiondrawing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,44 +35,7 @@
 
 namespace {
 
-class ToolsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        form = std::make_unique<sp::TMainGUI>(nullptr, &dialogs);
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    template <typename T = QWidget> T *Find(QObject *parent, const char *name) const
-    {
-        T *found = parent->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    QAction *Action(const char *name) const { return Find<QAction>(form.get(), name); }
-    void Type(QWidget *w, const QString &text)
-    {
-        w->setFocus();
-        QTest::keyClicks(w, text);
-    }
-    void Retype(QLineEdit *edit, const QString &text)
-    {
-        edit->selectAll();
-        Type(edit, text);
-    }
-    void TypeExampleSection()
-    {
-        for (const auto &[field, text] : sp::test::ExampleFieldTexts())
-            Type(Find(form.get(), field), QString::fromLatin1(text));
-    }
-    void Calculate() { QTest::mouseClick(Find<QToolButton>(form.get(), "UpdateButton"), Qt::LeftButton); }
-    QString Pane() const { return Find<QTextEdit>(form.get(), "outputRE")->toPlainText(); }
-
-    FakeDialogs dialogs;
-    std::unique_ptr<sp::TMainGUI> form;
-};
+using ToolsTest = sp::test::MainWindowFixture;
 
 TEST_F(ToolsTest, ToolsMenuStandsBetweenOptionsAndHelp)
 {
@@ -86,21 +50,21 @@ TEST_F(ToolsTest, ToolsMenuStandsBetweenOptionsAndHelp)
                                   QStringLiteral("&Find Lightest Girder\u2026")}));
     QAction *inReport = Action("DesignCheckinReport1");
     EXPECT_TRUE(inReport->isCheckable());
-    EXPECT_FALSE(inReport->isChecked());           // off at every start
-    EXPECT_EQ(form->DesignCheckWindow(), nullptr); // created when first opened
-    EXPECT_EQ(form->SectionDrawingWindow(), nullptr);
+    EXPECT_FALSE(inReport->isChecked());                            // off at every start
+    EXPECT_EQ(form->ToolWindow<sp::TDesignCheckWindow>(), nullptr); // created when first opened
+    EXPECT_EQ(form->ToolWindow<sp::TSectionDrawingWindow>(), nullptr);
 }
 
 TEST_F(ToolsTest, DesignCheckWindowFollowsCalculateAndItsInputsMarkTheDocument)
 {
     Action("DesignCheck1")->trigger();
-    sp::TDesignCheckWindow *check = form->DesignCheckWindow();
+    sp::TDesignCheckWindow *check = form->ToolWindow<sp::TDesignCheckWindow>();
     ASSERT_NE(check, nullptr);
     EXPECT_TRUE(check->isVisible());
     EXPECT_TRUE(Find<QLabel>(check, "noSectionNote")->isVisible());
 
     TypeExampleSection();
-    Calculate();
+    ClickCalculate();
     EXPECT_FALSE(Find<QLabel>(check, "noSectionNote")->isVisible());
     EXPECT_NE(Find<QLabel>(check, "rulesLabel")->text().indexOf(QStringLiteral("F4")), -1);
     EXPECT_EQ(form->StatusPanelText(1), QString());
@@ -120,14 +84,14 @@ TEST_F(ToolsTest, DesignCheckWindowFollowsCalculateAndItsInputsMarkTheDocument)
 TEST_F(ToolsTest, DesignCheckInReportAddsTheBlockAfterTheReport)
 {
     Action("DesignCheck1")->trigger();
-    Retype(Find<QLineEdit>(form->DesignCheckWindow(), "lbEdit"), QStringLiteral("20"));
+    Retype(Find<QLineEdit>(form->ToolWindow<sp::TDesignCheckWindow>(), "lbEdit"), QStringLiteral("20"));
     TypeExampleSection();
-    Calculate();
+    ClickCalculate();
     const QString plain = Pane();
     EXPECT_TRUE(plain.endsWith(QStringLiteral("Zy (in.3) = 84")));
 
     Action("DesignCheckinReport1")->trigger();
-    Calculate();
+    ClickCalculate();
     const QString withCheck = Pane();
     EXPECT_TRUE(withCheck.startsWith(plain + QStringLiteral("\n\n\nDesign Check\n")));
     EXPECT_NE(withCheck.indexOf(QStringLiteral("\nLateral-torsional buckling Mn = 803.6 (F4-2)  <-- governs\n")), -1);
@@ -140,7 +104,7 @@ TEST_F(ToolsTest, CheckInputsTravelWithTheDocument)
     const QString report = dir.filePath(QStringLiteral("girder.txt"));
     TypeExampleSection();
     Action("DesignCheck1")->trigger();
-    Retype(Find<QLineEdit>(form->DesignCheckWindow(), "lbEdit"), QStringLiteral("20"));
+    Retype(Find<QLineEdit>(form->ToolWindow<sp::TDesignCheckWindow>(), "lbEdit"), QStringLiteral("20"));
     dialogs.saveChoices = {report};
     Action("FileSaveAs")->trigger();
     QFile input(dir.filePath(QStringLiteral("girder.input")));
@@ -148,11 +112,11 @@ TEST_F(ToolsTest, CheckInputsTravelWithTheDocument)
     EXPECT_TRUE(input.readAll().contains("[Design]\r\nFy=50\r\nLb=20\r\n"));
 
     Action("FileNew")->trigger();
-    EXPECT_EQ(form->DesignCheckWindow()->Inputs().Lb, 0.0);
+    EXPECT_EQ(form->ToolWindow<sp::TDesignCheckWindow>()->Inputs().Lb, 0.0);
     dialogs.openChoices = {input.fileName()};
     Action("FileOpen")->trigger();
-    EXPECT_EQ(form->DesignCheckWindow()->Inputs().Lb, 240.0);
-    EXPECT_EQ(Find<QLineEdit>(form->DesignCheckWindow(), "lbEdit")->text(), QStringLiteral("20"));
+    EXPECT_EQ(form->ToolWindow<sp::TDesignCheckWindow>()->Inputs().Lb, 240.0);
+    EXPECT_EQ(Find<QLineEdit>(form->ToolWindow<sp::TDesignCheckWindow>(), "lbEdit")->text(), QStringLiteral("20"));
 }
 
 // With the block in the report, a change of the check's inputs makes it again at once, so
@@ -161,10 +125,10 @@ TEST_F(ToolsTest, TheReportBlockFollowsTheCheckInputsUntilSaved)
 {
     QTemporaryDir dir;
     Action("DesignCheck1")->trigger();
-    sp::TDesignCheckWindow *check = form->DesignCheckWindow();
+    sp::TDesignCheckWindow *check = form->ToolWindow<sp::TDesignCheckWindow>();
     TypeExampleSection();
     Action("DesignCheckinReport1")->trigger();
-    Calculate();
+    ClickCalculate();
     const QString calculated = Pane();
     const QString plain = calculated.left(calculated.indexOf(QStringLiteral("\n\n\nDesign Check\n")));
     EXPECT_NE(calculated.indexOf(QStringLiteral("\nLb (ft) = 0.00\n")), -1);
@@ -198,7 +162,7 @@ TEST_F(ToolsTest, TheReportBlockFollowsTheCheckInputsUntilSaved)
     // Without the block (Calculate with the option off), a change adds none.
     Action("DesignCheckinReport1")->trigger();
     Retype(Find<QLineEdit>(check, "fyEdit"), QStringLiteral("50"));
-    Calculate();
+    ClickCalculate();
     Retype(Find<QLineEdit>(check, "lbEdit"), QStringLiteral("10"));
     EXPECT_EQ(Pane(), plain);
 }
@@ -208,7 +172,7 @@ TEST_F(ToolsTest, DemandsTravelWithTheDocument)
     QTemporaryDir dir;
     TypeExampleSection();
     Action("DesignCheck1")->trigger();
-    sp::TDesignCheckWindow *check = form->DesignCheckWindow();
+    sp::TDesignCheckWindow *check = form->ToolWindow<sp::TDesignCheckWindow>();
     Retype(Find<QLineEdit>(check, "muEdit"), QStringLiteral("500"));
     EXPECT_TRUE(form->Modified()) << "a demand is part of the document";
     Retype(Find<QLineEdit>(check, "vuEdit"), QStringLiteral("120.5"));
@@ -253,7 +217,7 @@ TEST_F(ToolsTest, CheckValuesThatDoNotReadAreShownAndSavedBack)
     dialogs.openChoices = {path};
     Action("FileOpen")->trigger();
     Action("DesignCheck1")->trigger();
-    sp::TDesignCheckWindow *check = form->DesignCheckWindow();
+    sp::TDesignCheckWindow *check = form->ToolWindow<sp::TDesignCheckWindow>();
     EXPECT_EQ(Find<QLineEdit>(check, "fyEdit")->text(), QStringLiteral("36,5"));
     EXPECT_EQ(Find<QLineEdit>(check, "lbEdit")->text(), QStringLiteral("nan"));
     EXPECT_EQ(Find<QLabel>(check, "messageLabel")->text(),
@@ -262,7 +226,7 @@ TEST_F(ToolsTest, CheckValuesThatDoNotReadAreShownAndSavedBack)
 
     // Calculate with the block: it says the check cannot be made, and why.
     Action("DesignCheckinReport1")->trigger();
-    Calculate();
+    ClickCalculate();
     EXPECT_TRUE(Pane().endsWith(QStringLiteral("\nThe check cannot be made: Fy: '36,5' is not a number"
                                                " (the file takes a point as decimal separator)")));
     Action("FileSave")->trigger();
@@ -277,10 +241,10 @@ TEST_F(ToolsTest, TheFlangeInCompressionTravelsWithTheDocument)
     QTemporaryDir dir;
     TypeExampleSection();
     Action("DesignCheck1")->trigger();
-    auto *flange = Find<QComboBox>(form->DesignCheckWindow(), "compressionFlangeCombo");
+    auto *flange = Find<QComboBox>(form->ToolWindow<sp::TDesignCheckWindow>(), "compressionFlangeCombo");
     flange->setFocus();
     QTest::keyClick(flange, Qt::Key_Down);
-    ASSERT_EQ(form->DesignCheckWindow()->Inputs().CompressionFlange, sp::TCompressionFlange::Bottom);
+    ASSERT_EQ(form->ToolWindow<sp::TDesignCheckWindow>()->Inputs().CompressionFlange, sp::TCompressionFlange::Bottom);
     EXPECT_TRUE(form->Modified()) << "the choice is part of the document";
     dialogs.saveChoices = {dir.filePath(QStringLiteral("support.txt"))};
     Action("FileSaveAs")->trigger();
@@ -293,14 +257,14 @@ TEST_F(ToolsTest, TheFlangeInCompressionTravelsWithTheDocument)
     dialogs.openChoices = {input.fileName()};
     Action("FileOpen")->trigger();
     EXPECT_EQ(flange->currentIndex(), 1);
-    EXPECT_EQ(form->DesignCheckWindow()->Inputs().CompressionFlange, sp::TCompressionFlange::Bottom);
+    EXPECT_EQ(form->ToolWindow<sp::TDesignCheckWindow>()->Inputs().CompressionFlange, sp::TCompressionFlange::Bottom);
     EXPECT_FALSE(form->Modified());
 }
 
 TEST_F(ToolsTest, DrawingFollowsTheFieldsAsTheyAreTyped)
 {
     Action("SectionDrawing1")->trigger();
-    sp::TSectionDrawingWindow *drawing = form->SectionDrawingWindow();
+    sp::TSectionDrawingWindow *drawing = form->ToolWindow<sp::TSectionDrawingWindow>();
     ASSERT_NE(drawing, nullptr);
     EXPECT_TRUE(drawing->isVisible());
     EXPECT_FALSE(drawing->Drawing().has_value()); // nothing typed yet
@@ -347,7 +311,7 @@ TEST_F(ToolsTest, ExportDrawingWritesTheChosenFormatOrSaysWhyNot)
 
     // With the drawing window open, the picture is the one it shows, at its size.
     Action("SectionDrawing1")->trigger();
-    const QSize canvas = Find(form->SectionDrawingWindow(), "drawingCanvas")->size();
+    const QSize canvas = Find(form->ToolWindow<sp::TSectionDrawingWindow>(), "drawingCanvas")->size();
     const QString shown = dir.filePath(QStringLiteral("shown.png"));
     dialogs.drawingChoices = {shown};
     Action("ExportDrawing1")->trigger();
@@ -363,7 +327,7 @@ TEST_F(ToolsTest, AChosenSearchResultFillsTheFieldsAndCalculates)
 {
     Find<QCheckBox>(form.get(), "cbTensionFlange")->click(); // would copy the top flange down
     Action("FindLightestGirder1")->trigger();
-    sp::TGirderSearchDialog *search = form->GirderSearchDialog();
+    sp::TGirderSearchDialog *search = form->ToolWindow<sp::TGirderSearchDialog>();
     ASSERT_NE(search, nullptr);
     EXPECT_TRUE(search->isVisible());
     sp::TSearchGrid grid;
@@ -393,7 +357,7 @@ TEST_F(ToolsTest, AChosenSearchResultFillsTheFieldsAndCalculates)
     EXPECT_FALSE(Find<QCheckBox>(form.get(), "cbTensionFlange")->isChecked());
     EXPECT_TRUE(form->Modified());
     // The check rates it with the search's inputs: the strength that was asked for.
-    sp::TDesignCheckWindow *check = form->DesignCheckWindow();
+    sp::TDesignCheckWindow *check = form->ToolWindow<sp::TDesignCheckWindow>();
     EXPECT_EQ(check->Inputs(), requirements.Design);
     EXPECT_EQ(Find<QLineEdit>(check, "fyEdit")->text(), QStringLiteral("36"));
     EXPECT_EQ(Find<QLineEdit>(check, "lbEdit")->text(), QStringLiteral("10"));
@@ -406,9 +370,9 @@ TEST_F(ToolsTest, AChosenSearchResultFillsTheFieldsAndCalculates)
 TEST_F(ToolsTest, DesignCheckGreysWhileThePlatesDifferFromTheLastCalculate)
 {
     TypeExampleSection();
-    Calculate();
+    ClickCalculate();
     Action("DesignCheck1")->trigger();
-    sp::TDesignCheckWindow *check = form->DesignCheckWindow();
+    sp::TDesignCheckWindow *check = form->ToolWindow<sp::TDesignCheckWindow>();
     EXPECT_FALSE(check->IsSectionStale());
     QLineEdit *tw = Find<QLineEdit>(form.get(), "twEdit");
     Retype(tw, QStringLiteral("0.5"));
@@ -419,7 +383,7 @@ TEST_F(ToolsTest, DesignCheckGreysWhileThePlatesDifferFromTheLastCalculate)
     EXPECT_FALSE(check->IsSectionStale());
     Find<QCheckBox>(form.get(), "cbWeb")->click(); // the web field now means the depth
     EXPECT_TRUE(check->IsSectionStale());
-    Calculate();
+    ClickCalculate();
     EXPECT_FALSE(check->IsSectionStale());
     EXPECT_TRUE(Find<QLabel>(check, "flexureStrength")->isEnabled());
     EXPECT_TRUE(Find<QLabel>(check, "sectionLabel")->text().contains(QStringLiteral("hw 12.92"))) // 14.7 - 1.03 - 0.75
@@ -433,7 +397,7 @@ TEST_F(ToolsTest, ReportPaneScrollsSidewaysOnlyForAWideDesignCheckLine)
     auto *pane = Find<QTextEdit>(form.get(), "outputRE");
     TypeExampleSection();
     Type(Find(form.get(), "UserCommentsMemo1"), QString(120, u'W'));
-    Calculate();
+    ClickCalculate();
     const QFontMetrics metrics(pane->document()->defaultFont());
     const auto widest = [&](const QString &text) {
         int width = 0;
@@ -445,7 +409,7 @@ TEST_F(ToolsTest, ReportPaneScrollsSidewaysOnlyForAWideDesignCheckLine)
     EXPECT_EQ(pane->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << "the designed report";
 
     Action("DesignCheckinReport1")->trigger();
-    Calculate();
+    ClickCalculate();
     const QString text = pane->toPlainText();
     const qsizetype block = text.indexOf(QStringLiteral("\n\n\nDesign Check\n"));
     ASSERT_NE(block, -1);
@@ -454,7 +418,7 @@ TEST_F(ToolsTest, ReportPaneScrollsSidewaysOnlyForAWideDesignCheckLine)
     EXPECT_TRUE(pane->horizontalScrollBar()->isVisible());
 
     Action("DesignCheckinReport1")->trigger(); // off: the designed report alone again
-    Calculate();
+    ClickCalculate();
     EXPECT_EQ(pane->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_FALSE(pane->horizontalScrollBar()->isVisible());
 }
@@ -466,17 +430,19 @@ TEST_F(ToolsTest, ToolWindowsOpenOnTheScreen)
     const QRect room = form->screen()->availableGeometry();
     for (const char *tool : {"SectionDrawing1", "DesignCheck1", "FindLightestGirder1"})
         Action(tool)->trigger();
-    const QList<QWidget *> windows{form->SectionDrawingWindow(), form->DesignCheckWindow(), form->GirderSearchDialog()};
+    const QList<QWidget *> windows{form->ToolWindow<sp::TSectionDrawingWindow>(),
+                                   form->ToolWindow<sp::TDesignCheckWindow>(),
+                                   form->ToolWindow<sp::TGirderSearchDialog>()};
     for (QWidget *window : windows) {
         SCOPED_TRACE(window->objectName().toStdString());
         ASSERT_TRUE(window->isVisible());
         EXPECT_TRUE(room.contains(window->frameGeometry())) << "title bar on screen";
     }
     // Opened again, a tool window stays where it was.
-    const QPoint before = form->DesignCheckWindow()->pos();
-    form->DesignCheckWindow()->close();
+    const QPoint before = form->ToolWindow<sp::TDesignCheckWindow>()->pos();
+    form->ToolWindow<sp::TDesignCheckWindow>()->close();
     Action("DesignCheck1")->trigger();
-    EXPECT_EQ(form->DesignCheckWindow()->pos(), before);
+    EXPECT_EQ(form->ToolWindow<sp::TDesignCheckWindow>()->pos(), before);
 }
 
 } // namespace

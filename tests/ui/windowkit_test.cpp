@@ -1,6 +1,6 @@
 // The windows' shared kit: where a tool window opens, the keys that close one, and the
 // messages of a tool's number field.
-#include "ui/windowkit.h"
+#include "ui/kit/windowkit.h"
 
 #include "formprobe.h"
 

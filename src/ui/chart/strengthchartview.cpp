@@ -1,6 +1,6 @@
 // The chart module: the Design Check window's chart in Qt Charts, made through the one
 // exported factory. Only this module links Qt Charts.
-#include "ui/strengthchart.h"
+#include "ui/tools/strengthchart.h"
 
 #include <QFont>
 #include <QtCharts/QChart>

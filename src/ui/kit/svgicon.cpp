@@ -1,4 +1,4 @@
-#include "ui/svgicon.h"
+#include "ui/kit/svgicon.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "run/number.h"
-#include "ui/formfont.h"
+#include "ui/kit/formfont.h"
 
 #include <QColor>
 #include <QList>

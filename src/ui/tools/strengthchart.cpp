@@ -1,7 +1,7 @@
-#include "ui/strengthchart.h"
+#include "ui/tools/strengthchart.h"
 
 #include "sp_config.h"
-#include "ui/windowkit.h"
+#include "ui/kit/windowkit.h"
 
 #include <QCoreApplication>
 #include <QLibrary>

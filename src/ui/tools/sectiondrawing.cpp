@@ -1,8 +1,12 @@
-#include "ui/sectiondrawing.h"
+#include "ui/tools/sectiondrawing.h"
+
+#include "document/document.h"
+#include "ui/tools/tools.h"
+#include "ui/tools/toolstate.h"
 
 #include "document/drawingpaint.h"
-#include "ui/formfont.h"
-#include "ui/windowkit.h"
+#include "ui/kit/formfont.h"
+#include "ui/kit/windowkit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -179,6 +183,58 @@ TDrawingExportOptions DrawingExportOptions(const QSizeF &size)
     const QString locale =
         PaperLocaleName(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_PAPER"), qEnvironmentVariable("LANG"));
     return {size, FormFont(kDrawingFontPixels), PaperOfLocale(locale)};
+}
+
+void ExportTypedDrawing(IDocumentDialogs &dialogs, const QString &currentFile, const TToolState &state,
+                        const TSectionDrawingWindow *openWindow)
+{
+    const TTypedSection typed = state.TypedSection();
+    if (!typed.Section) {
+        const QString reason = typed.InvalidField.isEmpty()
+                                   ? typed.Problem
+                                   : typed.InvalidField + QStringLiteral(" is not a valid number");
+        dialogs.ShowError(QStringLiteral("There is no drawing to export: ") + reason + u'.');
+        return;
+    }
+    const QString base =
+        currentFile == QLatin1String(kUntitled) ? QStringLiteral("section") : ChangeFileExt(currentFile, QString());
+    const std::optional<QString> path = dialogs.ChooseDrawingFile(base);
+    if (!path)
+        return;
+    // An open drawing window follows the fields, so it holds this drawing at the size shown.
+    TFileResult written;
+    if (openWindow && openWindow->isVisible()) {
+        written = openWindow->Export(*path);
+    } else {
+        written = ExportSectionDrawing(
+            *path, BuildSectionDrawing(*typed.Section, state.Typed().UseBeamDepth, LocaleNumberFormat()),
+            DrawingExportOptions());
+    }
+    if (!written.Ok)
+        dialogs.ShowError(written.Error);
+}
+
+QWidget *CreateSectionDrawingTool(IToolHost &host)
+{
+    auto *window = new TSectionDrawingWindow(host.HostWindow());
+    QObject::connect(window, &TSectionDrawingWindow::exportRequested, window, [&host] { host.ExportDrawing(); });
+    QObject::connect(window, &TSectionDrawingWindow::printRequested, window, [&host, window] {
+        host.Print(QStringLiteral("Section Drawing"), [window](QPrinter &printer) { window->Print(printer); });
+    });
+    // The drawing follows the fields as they are typed.
+    const TToolState &state = host.ToolState();
+    const auto draw = [window, &state] {
+        const TTypedSection typed = state.TypedSection();
+        if (typed.Section)
+            window->ShowSection(*typed.Section, state.Typed().UseBeamDepth);
+        else if (!typed.InvalidField.isEmpty())
+            window->ShowInvalid(typed.InvalidField);
+        else
+            window->ShowNote(typed.Problem);
+    };
+    QObject::connect(&state, &TToolState::typedChanged, window, draw);
+    draw();
+    return window;
 }
 
 } // namespace sp

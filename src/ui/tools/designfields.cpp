@@ -1,6 +1,6 @@
-#include "ui/designfields.h"
+#include "ui/tools/designfields.h"
 
-#include "ui/windowkit.h"
+#include "ui/kit/windowkit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

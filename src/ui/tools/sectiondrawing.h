@@ -18,6 +18,10 @@ class QPushButton;
 
 namespace sp {
 
+class IDocumentDialogs;
+class IToolHost;
+class TToolState;
+
 /// The picture: the drawing fitted to the widget at one scale, resized with it.
 class TSectionDrawingCanvas : public QWidget {
     Q_OBJECT
@@ -86,5 +90,15 @@ private:
 /// The exports' options: the picture at `size` in the window's drawing font, the PDF on the
 /// paper of the user's locale.
 TDrawingExportOptions DrawingExportOptions(const QSizeF &size = TDrawingExportOptions{}.Size);
+
+/// File > Export Drawing...: the drawing of the plates as typed into a file the user chooses
+/// (the name of `currentFile`, or "section", preset). An open drawing window's own drawing
+/// at its size when there is one; `dialogs` reports what fails.
+void ExportTypedDrawing(IDocumentDialogs &dialogs, const QString &currentFile, const TToolState &state,
+                        const TSectionDrawingWindow *openWindow);
+
+/// The window as a tool of the main window: it draws the plates as typed, and asks the host
+/// to export and print.
+QWidget *CreateSectionDrawingTool(IToolHost &host);
 
 } // namespace sp

@@ -1,4 +1,4 @@
-#include "ui/formfont.h"
+#include "ui/kit/formfont.h"
 
 #include <QFontDatabase>
 

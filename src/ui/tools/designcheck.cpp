@@ -1,13 +1,16 @@
-#include "ui/designcheck.h"
+#include "ui/tools/designcheck.h"
+
+#include "ui/tools/tools.h"
+#include "ui/tools/toolstate.h"
 
 #include "design/check.h"
 #include "design/demands.h"
 #include "document/calculationrun.h"
 #include "run/number.h"
-#include "ui/designfields.h"
-#include "ui/formfont.h"
-#include "ui/groupboxstyle.h"
-#include "ui/windowkit.h"
+#include "ui/tools/designfields.h"
+#include "ui/kit/formfont.h"
+#include "ui/kit/groupboxstyle.h"
+#include "ui/kit/windowkit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -1118,6 +1121,30 @@ void TDesignCheckWindow::ClearChart()
     const TNumberFormat format = NumberFormatOf(QLocale::system());
     for (TChartAxis *axis : {&m_chartData.X, &m_chartData.Y})
         SetRoundAxis(*axis, 1, kChartIntervals, format);
+}
+
+QWidget *CreateDesignCheckTool(IToolHost &host)
+{
+    auto *window = new TDesignCheckWindow(host.HostWindow());
+    TToolState &state = host.ToolState();
+    window->SetInputs(state.DesignTexts());
+    window->SetSection(state.LastSection());
+    // The check says when the fields have left its section behind.
+    const auto markStale = [window, &state] {
+        if (state.LastSection())
+            window->SetSectionStale(state.SectionStale());
+    };
+    markStale();
+    QObject::connect(&state, &TToolState::sectionCalculated, window,
+                     [window, &state] { window->SetSection(state.LastSection()); });
+    QObject::connect(&state, &TToolState::typedChanged, window, markStale);
+    QObject::connect(window, &TDesignCheckWindow::inputsChanged, window,
+                     [window, &state] { state.SetDesignTexts(window->Texts(), window); });
+    QObject::connect(&state, &TToolState::designTextsChanged, window, [window, &state](const QObject *by) {
+        if (by != window) // the window's own change is on show already
+            window->SetInputs(state.DesignTexts());
+    });
+    return window;
 }
 
 } // namespace sp

@@ -1,11 +1,14 @@
-#include "ui/girdersearch.h"
+#include "ui/tools/girdersearch.h"
+
+#include "ui/tools/tools.h"
+#include "ui/tools/toolstate.h"
 
 #include "document/calculationrun.h"
 #include "run/number.h"
 #include "run/shortest.h"
-#include "ui/formfont.h"
-#include "ui/groupboxstyle.h"
-#include "ui/windowkit.h"
+#include "ui/kit/formfont.h"
+#include "ui/kit/groupboxstyle.h"
+#include "ui/kit/windowkit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -759,6 +762,28 @@ void TGirderSearchDialog::hideEvent(QHideEvent *event)
     if (!event->spontaneous())
         StopSearch();
     QDialog::hideEvent(event);
+}
+
+QWidget *CreateGirderSearchTool(IToolHost &host)
+{
+    auto *dialog = new TGirderSearchDialog(host.HostWindow());
+    QObject::connect(dialog, &TGirderSearchDialog::sectionChosen, dialog, [&host, dialog](const TSearchHit &hit) {
+        // The check then rates the section with what the search asked of it; the demands stay.
+        TToolState &state = host.ToolState();
+        TDesignTexts texts = DesignTextsOf(dialog->Searched().Design);
+        for (const TDesignKey demand : {TDesignKey::Mu, TDesignKey::Vu})
+            texts[demand] = state.DesignTexts()[demand];
+        state.SetDesignTexts(texts, dialog);
+        TPlateValues<double> sizes;
+        sizes[TPlate::Bfc] = hit.bfc;
+        sizes[TPlate::Tfc] = hit.tfc;
+        sizes[TPlate::Web] = hit.hw;
+        sizes[TPlate::Tw] = hit.tw;
+        sizes[TPlate::Bft] = hit.bft;
+        sizes[TPlate::Tft] = hit.tft;
+        host.UsePlates(sizes);
+    });
+    return dialog;
 }
 
 } // namespace sp

@@ -18,8 +18,8 @@
 #include "design/check.h"
 #include "document/designtexts.h"
 #include "engine/section.h"
-#include "ui/designfields.h"
-#include "ui/strengthchart.h"
+#include "ui/tools/designfields.h"
+#include "ui/tools/strengthchart.h"
 
 #include <QWidget>
 
@@ -32,6 +32,8 @@ class QLabel;
 class QLineEdit;
 
 namespace sp {
+
+class IToolHost;
 
 class TDesignCheckWindow : public QWidget {
     Q_OBJECT
@@ -174,5 +176,10 @@ private:
     IStrengthChart *m_chart = nullptr; ///< null when the module did not load; owned as a child
     TStrengthChartData m_chartData;    ///< what the chart shows, kept here and sent whole
 };
+
+/// The window as a tool of the main window: it rates the section of the last Calculate (greyed
+/// while the plates typed differ from it), with the document's design inputs, and gives the
+/// user's changes of them to the document.
+QWidget *CreateDesignCheckTool(IToolHost &host);
 
 } // namespace sp

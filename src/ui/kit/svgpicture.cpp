@@ -1,4 +1,4 @@
-#include "ui/svgpicture.h"
+#include "ui/kit/svgpicture.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "ui/groupboxstyle.h"
+#include "ui/kit/groupboxstyle.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>

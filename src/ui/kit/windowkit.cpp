@@ -1,4 +1,4 @@
-#include "ui/windowkit.h"
+#include "ui/kit/windowkit.h"
 
 #include "run/quoted.h"
 #include "run/shortest.h"

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "design/search.h"
-#include "ui/designfields.h"
+#include "ui/tools/designfields.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -32,6 +32,8 @@ class QSpinBox;
 class QTableWidget;
 
 namespace sp {
+
+class IToolHost;
 
 class TGirderSearchDialog : public QDialog {
     Q_OBJECT
@@ -150,6 +152,11 @@ private:
     QPushButton *m_copyButton = nullptr;
     QPushButton *m_useButton = nullptr;
 };
+
+/// The dialog as a tool of the main window: a section chosen goes into the main window's
+/// fields and is calculated; the search's design inputs become the document's, its demands
+/// staying.
+QWidget *CreateGirderSearchTool(IToolHost &host);
 
 } // namespace sp
 
