@@ -1,7 +1,7 @@
 #include "document/calculationrun.h"
 
 #include "design/checkreport.h"
-#include "document/rtfwriter.h"
+#include "formats/rtfwriter.h"
 #include "run/report.h"
 #include "sp_config.h"
 

@@ -3,7 +3,7 @@
 #include "document/calculationrun.h"
 
 #include "document/atomicfile.h"
-#include "document/rtfwriter.h"
+#include "formats/rtfwriter.h"
 
 #include <QFileInfo>
 

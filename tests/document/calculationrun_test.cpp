@@ -2,7 +2,7 @@
 
 #include "examplegirder.h"
 
-#include "document/rtfwriter.h"
+#include "formats/rtfwriter.h"
 #include "run/report.h"
 
 #include <gtest/gtest.h>

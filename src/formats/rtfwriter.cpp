@@ -1,8 +1,8 @@
-#include "document/rtfwriter.h"
+#include "formats/rtfwriter.h"
 
 #include "sp_config.h"
 
-#include "document/windows1252.h"
+#include "formats/windows1252.h"
 
 #include <QList>
 #include <QStringView>
