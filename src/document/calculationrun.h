@@ -58,8 +58,4 @@ TNumberFormat NumberFormatOf(const QLocale &locale);
 /// date format.
 TRunOutput RunCalculation(const TRunInputs &inputs, const QLocale &locale, QDate runDate);
 
-/// A report text (lines separated by '\n') as the bytes of a saved report: an RTF document
-/// in the report's font, or UTF-8 text with every line ended by CR LF.
-QByteArray ReportFileBytes(const QString &reportText, bool richText);
-
 } // namespace sp

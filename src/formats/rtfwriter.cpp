@@ -79,4 +79,9 @@ QByteArray BuildRtfDocument(const QString &text, const QString &fontFamily, int 
     return out;
 }
 
+QByteArray ReportRtfFileBytes(const QString &reportText)
+{
+    return BuildRtfDocument(reportText, QString::fromLatin1(SP_REPORT_FONT_FAMILY), SP_REPORT_POINT_SIZE);
+}
+
 } // namespace sp
