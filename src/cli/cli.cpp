@@ -261,6 +261,8 @@ int RunSection(const Options &o, const TOutputFormat &format, const QLocale &loc
     return 0;
 }
 
+int RunOptions(const Options &o, std::istream &in, TOutput &out, std::FILE *err);
+
 int Run(const std::vector<std::string> &args, std::istream &in, TOutput &out, std::FILE *err)
 {
     const auto given = [&](const char *option) { return std::find(args.begin(), args.end(), option) != args.end(); };
@@ -335,7 +337,12 @@ int Run(const std::vector<std::string> &args, std::istream &in, TOutput &out, st
         if (!ok)
             return Usage(err, "option " + a + " needs a value");
     }
+    return RunOptions(o, in, out, err);
+}
 
+// The options read: what they ask for, once they go together.
+int RunOptions(const Options &o, std::istream &in, TOutput &out, std::FILE *err)
+{
     const bool anyDimension =
         std::any_of(o.plates.Items.begin(), o.plates.Items.end(), [](const auto &text) { return text.has_value(); });
     const bool allDimensions =
