@@ -206,6 +206,10 @@ TEST(CliSave, WhatCannotBeSavedIsRefusedBeforeAnyWrite)
          1,
          "sectionprops-cli: the report beside " + own.toStdString() + " would replace it"},
         {"a foreign input file", {other.toStdString(), "--save"}, 1, "Tavrik says"},
+        {"a rejected dimension",
+         {"--bfc", "abc", "--tfc", "1", "--hw", "10", "--tw", "0.5", "--bft", "5", "--tft", "1", "--save", name},
+         1,
+         "Tavrik says"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
