@@ -1,13 +1,15 @@
 # bash completion for sectionprops-cli: options, the words of --format, --method and
-# --compression-flange, and files where a file goes (FILE.input, the --batch FILE.csv).
+# --compression-flange, and files where a file goes (FILE.input, the --batch FILE.csv, the
+# report that --save names).
 # Options come from the tool's own --help (--search --help once --search is on the line), so
 # they are never out of date.
 
 _sectionprops_cli_files()
 {
-    # Files ending in .$1, and folders to look into.
+    # Files ending in any of .$1 .$2 ..., and folders to look into.
     compopt -o filenames 2>/dev/null
-    mapfile -t COMPREPLY < <(compgen -f -X "!*.$1" -- "$cur"; compgen -d -- "$cur")
+    local ext
+    mapfile -t COMPREPLY < <(for ext; do compgen -f -X "!*.$ext" -- "$cur"; done; compgen -d -- "$cur")
 }
 
 _sectionprops_cli()
@@ -37,6 +39,12 @@ _sectionprops_cli()
             names=$(locale -a 2>/dev/null | sed -n 's/^\([a-z][a-z]*_[A-Z][A-Z]\).*/\1/p' | sort -u)
             mapfile -t COMPREPLY < <(compgen -W "C en_US de_DE $names" -- "$cur")
             return ;;
+        --save)
+            # The report's name; after FILE.input it may be left out.
+            if [[ $cur != -* ]]; then
+                _sectionprops_cli_files txt rtf
+                return
+            fi ;;
         --batch)
             if [[ $cur != -* ]]; then
                 _sectionprops_cli_files csv

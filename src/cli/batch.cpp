@@ -1,6 +1,7 @@
 #include "cli/batch.h"
 
 #include "engine/fields.h"
+#include "formats/csv.h"
 #include "cli/checkoptions.h"
 #include "cli/linereader.h"
 #include "cli/messages.h"
@@ -62,7 +63,7 @@ void SplitFields(std::string_view line, std::vector<std::string_view> &fields)
 class Output {
 public:
     static constexpr std::size_t kCapacity = 1 << 20;
-    static constexpr std::size_t kRowRoom = 160 * kMaxShortestLength; // a row fits whatever its numbers
+    static constexpr std::size_t kRowRoom = kBatchCsvRowRoom;
 
     explicit Output(TOutput &sink) : m_sink(sink), m_buffer(new char[kCapacity]) {}
     ~Output() { Flush(); }
@@ -92,14 +93,6 @@ private:
     std::size_t m_used = 0;
 };
 
-// The words among the numbers of a row; what does not apply is an empty cell.
-std::string_view CsvWord(bool value) { return value ? "true" : "false"; }
-std::string_view CsvWord(TPNALocation location) { return PNALocationName(location); }
-std::string_view CsvWord(const char *word) { return word; }
-std::string_view CsvWord(const std::optional<bool> &value) { return value ? CsvWord(*value) : std::string_view(); }
-std::string_view CsvWord(const std::optional<const char *> &value) { return value ? *value : std::string_view(); }
-std::string_view CsvWord(const std::optional<double> &) { return {}; } // only when empty
-
 // With the check, per-row overrides of its options (Lb in feet, as --lb).
 constexpr const char *kOverrideColumns[] = {"fy", "lb", "cb", "stiffener_spacing", "mu", "vu", "compression_flange"};
 constexpr std::size_t kOverrides = std::size(kOverrideColumns);
@@ -124,51 +117,6 @@ TDesignCheckOutcome RowDesignCheck(const std::vector<std::string_view> &fields, 
             return {std::nullopt, std::move(error)};
     }
     return outcome;
-}
-
-// One output row at `p`: the line number, every field, the check's when there is one, and
-// the line feed. Returns the end. The numbers go out a run at a time (faster than one by
-// one); the two words among them break the runs. Kept out of RunBatch so that the field
-// loop is unrolled into this small function with its state in registers: inlined into the
-// large reading loop, GCC leaves the loop out of line and the row costs 7% more.
-[[gnu::noinline]] char *WriteRow(char *p, long long lineNumber, const TSection &S,
-                                 const std::optional<TDesignCheck> &check, const TDemandCheck &demands)
-{
-    p = std::to_chars(p, p + 24, lineNumber).ptr;
-    std::array<double, 64> run;
-    std::size_t runLength = 0;
-    const auto writeRun = [&] {
-        p = WriteShortestList(p, std::span(run.data(), runLength), ',');
-        runLength = 0;
-    };
-    const auto writeValue = [&](const char *, const auto &value) {
-        using T = std::decay_t<decltype(value)>;
-        if constexpr (std::is_same_v<T, double>) {
-            if (runLength == run.size())
-                writeRun();
-            run[runLength++] = value;
-            return;
-        } else if constexpr (std::is_same_v<T, std::optional<double>>) {
-            if (value) {
-                if (runLength == run.size())
-                    writeRun();
-                run[runLength++] = *value;
-                return;
-            }
-        }
-        writeRun();
-        *p++ = ',';
-        const std::string_view word = CsvWord(value); // an empty cell's view holds no pointer
-        p = std::copy(word.begin(), word.end(), p);
-    };
-    ForEachField(S, writeValue);
-    if (check) {
-        ForEachCheckField(*check, writeValue);
-        ForEachDemandField(demands, writeValue);
-    }
-    writeRun();
-    *p++ = '\n';
-    return p;
 }
 
 void ReportLine(std::FILE *err, long long lineNumber, std::string_view message)
@@ -265,21 +213,7 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
     }
 
     Output output(out);
-    std::string head = "line";
-    ForEachField(TSection{}, [&](const char *name, auto) {
-        head += ',';
-        head += name;
-    });
-    if (check) {
-        const auto column = [&](const char *name, const auto &) {
-            head += ",check_";
-            head += name;
-        };
-        ForEachCheckField(TDesignCheck{}, column);
-        ForEachDemandField(TDemandCheck{}, column);
-    }
-    head += '\n';
-    output.Write(head);
+    output.Write(BatchCsvHead(check.has_value()));
 
     const TNumberFormat pointFormat{".", ""};
     bool rejected = false;
@@ -334,7 +268,7 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
             rowCheck = std::move(outcome.Check);
             rowDemands = CheckDemands(*rowCheck, inputs);
         }
-        output.RowEnd(WriteRow(output.RowStart(), reader.LineNumber(), *result.Section, rowCheck, rowDemands));
+        output.RowEnd(WriteBatchCsvRow(output.RowStart(), reader.LineNumber(), *result.Section, rowCheck, rowDemands));
     }
     return rejected ? 1 : 0;
 }

@@ -2,15 +2,15 @@
 
 #include "cli/batch.h"
 #include "cli/checkoptions.h"
+#include "cli/clidocument.h"
 #include "cli/messages.h"
 #include "cli/searchcli.h"
 #include "design/demands.h"
-#include "design/drawing.h"
 #include "document/calculationrun.h"
 #include "document/inputfile.h"
 #include "engine/fields.h"
+#include "formats/outputformat.h"
 #include "run/quoted.h"
-#include "run/shortest.h"
 #include "sp_config.h"
 
 #include <QDate>
@@ -40,6 +40,9 @@ const char *const kCliUsage =
     "  --date YYYY-MM-DD    the run date (default: today)\n"
     "  --locale NAME        number and date format, e.g. en_US, de_DE, C (default: the system's)\n"
     "  --force              read a FILE.input that fails the identity check anyway\n"
+    "  --save [NAME.txt|NAME.rtf]  save the report (rich text for .rtf) and NAME.input as the window's\n"
+    "                       Save As does, instead of printing; after FILE.input without a name: save\n"
+    "                       both back beside FILE.input as the window's Save does after Open\n"
     "  --check              add the design check (flexure, shear, proportions)\n"
     "  --fy KSI             yield stress for the check, over 0 to 150 (default 50)\n"
     "  --lb FEET            unbraced length, 0 to 1000 (default 0)\n"
@@ -96,7 +99,7 @@ namespace {
 struct Options {
     TPlateValues<std::optional<std::string>> plates;
     bool depth = false;
-    std::string format = "report";
+    std::optional<std::string> format;
     std::optional<std::string> designBy;
     bool noDesignBy = false;
     std::optional<std::string> comments;
@@ -108,6 +111,8 @@ struct Options {
     bool batch = false;
     std::optional<std::string> batchFile;
     std::optional<std::string> inputFile;
+    bool save = false;
+    std::optional<std::string> saveName;
 };
 
 int Usage(std::FILE *err, const std::string &problem)
@@ -139,62 +144,6 @@ std::optional<QLocale> NamedLocale(const std::string &name)
     return locale;
 }
 
-// One JSON value: shortest numbers, null for what is not finite or does not apply.
-void AppendJsonValue(std::string &text, double value)
-{
-    if (std::isfinite(value))
-        AppendShortest(text, value);
-    else
-        text += "null";
-}
-void AppendJsonValue(std::string &text, bool value) { text += value ? "true" : "false"; }
-void AppendJsonValue(std::string &text, const char *word)
-{
-    text += '"';
-    text += word;
-    text += '"';
-}
-void AppendJsonValue(std::string &text, TPNALocation location) { AppendJsonValue(text, PNALocationName(location)); }
-template <class T> void AppendJsonValue(std::string &text, const std::optional<T> &value)
-{
-    if (value)
-        AppendJsonValue(text, *value);
-    else
-        text += "null";
-}
-
-// The members of one object, each on its own line at `indent`.
-template <class ForEach> void AppendJsonMembers(std::string &text, const char *indent, ForEach &&forEach)
-{
-    bool first = true;
-    forEach([&](const char *name, const auto &value) {
-        text += first ? "\n" : ",\n";
-        first = false;
-        text += indent;
-        text += '"';
-        text += name;
-        text += "\": ";
-        AppendJsonValue(text, value);
-    });
-}
-
-std::string Json(const TSection &S, const std::optional<TDesignCheck> &check,
-                 const std::optional<TDemandCheck> &demands)
-{
-    std::string text = "{";
-    AppendJsonMembers(text, "  ", [&](auto &&f) { ForEachField(S, f); });
-    if (check) {
-        text += ",\n  \"check\": {";
-        AppendJsonMembers(text, "    ", [&](auto &&f) {
-            ForEachCheckField(*check, f);
-            ForEachDemandField(demands.value_or(TDemandCheck()), f);
-        });
-        text += "\n  }";
-    }
-    text += "\n}\n";
-    return text;
-}
-
 // The file's design keys that the given options replace.
 std::vector<TDesignKey> OptionKeys(const TCheckOptions &options)
 {
@@ -216,14 +165,103 @@ std::vector<TDesignKey> OptionKeys(const TCheckOptions &options)
     return keys;
 }
 
-// Message texts carry carriage returns for the window's dialogs; a terminal wants newlines.
-std::string ForTerminal(std::string text)
+// The run's inputs from an input file, the options over the file's values: a check value
+// an option replaces is not read, any other that does not read is refused. False when refused
+// (said on err).
+bool ReadFileInputs(const Options &o, const TInputFileData &d, TReportInputs &inputs, std::FILE *err)
 {
-    for (char &c : text)
-        if (c == '\r')
-            c = '\n';
-    return text;
+    for (std::size_t k = 0; k < kPlateCount; ++k)
+        inputs.Plates.Texts.Items[k] = d.PlateTexts.Items[k].toStdString();
+    inputs.Plates.UseBeamDepth = d.UseBeamDepth;
+    inputs.DesignBy = d.DesignBy.toStdString();
+    inputs.Comments = d.Comments.join(QLatin1Char('\n')).toStdString();
+    if (!o.check)
+        return true;
+    TDesignTexts texts = d.Design;
+    for (const TDesignKey key : OptionKeys(o.checkOptions))
+        texts[key] = QString::fromLatin1(DesignKeyInfo(key).DefaultText);
+    const std::string error = ReadDesignTexts(texts, inputs.DesignCheck.emplace(), [&](const TDesignKeyInfo &info) {
+        return *o.inputFile + ": [Design] " + info.FileKey;
+    });
+    if (!error.empty())
+        PrintMessage(err, error);
+    return error.empty();
 }
+
+// What a save writes into the input file: the file's inputs (none: the cleared window's) with
+// what the command line gave over them, as the window's fields would hold them.
+TInputFileData SavedInputs(const Options &o, TInputFileData data, const TReportInputs &inputs)
+{
+    if (!o.inputFile) {
+        for (std::size_t k = 0; k < kPlateCount; ++k)
+            data.PlateTexts.Items[k] = QString::fromStdString(inputs.Plates.Texts.Items[k]);
+        data.UseBeamDepth = inputs.Plates.UseBeamDepth;
+    }
+    if (o.designBy)
+        data.DesignBy = QString::fromStdString(*o.designBy);
+    if (o.comments) {
+        const QString comments = QString::fromStdString(*o.comments);
+        data.Comments = comments.isEmpty() ? QStringList() : comments.split(QLatin1Char('\n'));
+    }
+    if (inputs.DesignCheck)
+        for (const TDesignKey key : OptionKeys(o.checkOptions))
+            data.Design[key] = DesignText(key, *inputs.DesignCheck);
+    return data;
+}
+
+// One section: from the options or an input file, written out in `format` or saved.
+int RunSection(const Options &o, const TOutputFormat &format, const QLocale &locale, QDate runDate, TOutput &out,
+               std::FILE *err)
+{
+    TCliDocument document(o.force, err);
+    TReportInputs inputs;
+    TInputFileData file;
+    if (o.inputFile) {
+        const std::optional<TInputFileData> opened =
+            document.Open(QString::fromLocal8Bit(o.inputFile->c_str()), *o.inputFile);
+        if (!opened || !ReadFileInputs(o, *opened, inputs, err))
+            return 1;
+        file = *opened;
+    } else {
+        for (std::size_t k = 0; k < kPlateCount; ++k)
+            inputs.Plates.Texts.Items[k] = *o.plates.Items[k];
+        inputs.Plates.UseBeamDepth = o.depth;
+    }
+    if (o.designBy)
+        inputs.DesignBy = *o.designBy;
+    if (o.comments)
+        inputs.Comments = *o.comments;
+    inputs.AddDesignBy = !o.noDesignBy;
+    if (o.check) {
+        if (!inputs.DesignCheck)
+            inputs.DesignCheck.emplace();
+        const std::string error = ApplyCheckOptions(o.checkOptions, NumberFormatOf(locale), *inputs.DesignCheck);
+        if (!error.empty()) {
+            PrintMessage(err, error);
+            return 1;
+        }
+    }
+
+    const TReportOutput run = RunReport(inputs, locale, runDate);
+    if (!run.Ok()) {
+        PrintMessage(err, ForTerminal(run.Warning));
+        return 1;
+    }
+    if (!run.CheckError.empty()) {
+        PrintMessage(err, run.CheckError);
+        return 1;
+    }
+    if (o.save) {
+        const std::optional<QString> name =
+            o.saveName ? std::optional(QString::fromLocal8Bit(o.saveName->c_str())) : std::nullopt;
+        return document.Save(SavedInputs(o, file, inputs), run.ReportText, name) ? 0 : 1;
+    }
+    out.Write(format.Section({*run.Calculation.Section, run.Check, run.Demands, run.ReportText,
+                              inputs.Plates.UseBeamDepth, run.NumberFormat}));
+    return 0;
+}
+
+int RunOptions(const Options &o, std::istream &in, TOutput &out, std::FILE *err);
 
 int Run(const std::vector<std::string> &args, std::istream &in, TOutput &out, std::FILE *err)
 {
@@ -276,7 +314,10 @@ int Run(const std::vector<std::string> &args, std::istream &in, TOutput &out, st
             ok = value(o.locale);
         else if (a == "--force")
             o.force = true;
-        else if (a == "--batch") {
+        else if (a == "--save") {
+            o.save = true;
+            o.saveName = TakeOptionValue(args, i); // optional: saved back beside the input file without it
+        } else if (a == "--batch") {
             o.batch = true;
             o.batchFile = TakeOptionValue(args, i); // optional: standard input without it
         } else if (a == "-h" || a == "--help") {
@@ -296,7 +337,12 @@ int Run(const std::vector<std::string> &args, std::istream &in, TOutput &out, st
         if (!ok)
             return Usage(err, "option " + a + " needs a value");
     }
+    return RunOptions(o, in, out, err);
+}
 
+// The options read: what they ask for, once they go together.
+int RunOptions(const Options &o, std::istream &in, TOutput &out, std::FILE *err)
+{
     const bool anyDimension =
         std::any_of(o.plates.Items.begin(), o.plates.Items.end(), [](const auto &text) { return text.has_value(); });
     const bool allDimensions =
@@ -314,6 +360,8 @@ int Run(const std::vector<std::string> &args, std::istream &in, TOutput &out, st
     if (o.batch) {
         if (anyDimension || o.inputFile)
             return Usage(err, "--batch takes no dimensions and no input file");
+        if (o.save)
+            return Usage(err, "--save does not go with --batch");
         std::optional<TDesignInputs> check;
         if (o.check) {
             check.emplace();
@@ -327,10 +375,15 @@ int Run(const std::vector<std::string> &args, std::istream &in, TOutput &out, st
             return RunBatch(in, out, err, check);
         return RunBatchFile(*o.batchFile, out, err, check);
     }
-    if (o.format != "report" && o.format != "json" && o.format != "rtf" && o.format != "svg")
-        return Usage(err, "--format must be report, json, rtf or svg");
-    if (o.check && o.format == "svg")
+    const TOutputFormat *format = FindOutputFormat(o.format.value_or("report"), &TOutputFormat::Section);
+    if (!format)
+        return Usage(err, "--format must be " + OutputFormatNames(&TOutputFormat::Section));
+    if (o.check && format->Id == TOutputFormatId::Svg)
         return Usage(err, "--check does not go with --format svg (the drawing holds no check)");
+    if (o.save && o.format)
+        return Usage(err, "--format does not go with --save (the report's name chooses text or RTF)");
+    if (o.save && !o.saveName && !o.inputFile)
+        return Usage(err, "--save needs the report's name (NAME.txt or NAME.rtf), unless an input file is saved back");
 
     const QLocale locale = namedLocale ? *namedLocale : QLocale::system();
     QDate runDate = QDate::currentDate();
@@ -340,88 +393,12 @@ int Run(const std::vector<std::string> &args, std::istream &in, TOutput &out, st
             return Usage(err, "--date needs a date as YYYY-MM-DD");
     }
 
-    TReportInputs inputs;
-    if (o.inputFile) {
-        if (anyDimension || o.depth)
-            return Usage(
-                err, "an input file supplies the dimensions and the depth option; give no --bfc ... --depth with it");
-        const QString path = QString::fromLocal8Bit(o.inputFile->c_str());
-        const TInputFileReadResult file = ReadInputFile(path);
-        if (!file.Ok) {
-            const QByteArray error = file.Error.toLocal8Bit();
-            PrintMessage(err, std::string_view(error.constData(), static_cast<std::size_t>(error.size())));
-            return 1;
-        }
-        if (!file.IdentityOk && !o.force) {
-            PrintMessage(err, std::string(kWarningOpening) + "\n\n" + *o.inputFile
-                                  + " doesn't seem to be a valid input file.\nGive --force to read it anyway.");
-            return 1;
-        }
-        const TInputFileData &d = file.Data;
-        for (std::size_t k = 0; k < kPlateCount; ++k)
-            inputs.Plates.Texts.Items[k] = d.PlateTexts.Items[k].toStdString();
-        inputs.Plates.UseBeamDepth = d.UseBeamDepth;
-        inputs.DesignBy = d.DesignBy.toStdString();
-        inputs.Comments = d.Comments.join(QLatin1Char('\n')).toStdString();
-        if (o.check) {
-            // The file's check inputs, the options over them: a value an option replaces is
-            // not read, any other that does not read is refused.
-            TDesignTexts texts = d.Design;
-            for (const TDesignKey key : OptionKeys(o.checkOptions))
-                texts[key] = QString::fromLatin1(DesignKeyInfo(key).DefaultText);
-            const std::string error =
-                ReadDesignTexts(texts, inputs.DesignCheck.emplace(), [&](const TDesignKeyInfo &info) {
-                    return *o.inputFile + ": [Design] " + info.FileKey;
-                });
-            if (!error.empty()) {
-                PrintMessage(err, error);
-                return 1;
-            }
-        }
-    } else {
-        if (!allDimensions)
-            return Usage(err, "give all six of --bfc --tfc --hw --tw --bft --tft, or an input file");
-        for (std::size_t k = 0; k < kPlateCount; ++k)
-            inputs.Plates.Texts.Items[k] = *o.plates.Items[k];
-        inputs.Plates.UseBeamDepth = o.depth;
-    }
-    if (o.designBy)
-        inputs.DesignBy = *o.designBy;
-    if (o.comments)
-        inputs.Comments = *o.comments;
-    inputs.AddDesignBy = !o.noDesignBy;
-    if (o.check) {
-        if (!inputs.DesignCheck)
-            inputs.DesignCheck.emplace();
-        const std::string error = ApplyCheckOptions(o.checkOptions, NumberFormatOf(locale), *inputs.DesignCheck);
-        if (!error.empty()) {
-            PrintMessage(err, error);
-            return 1;
-        }
-    }
-
-    const TReportOutput run = RunReport(inputs, locale, runDate);
-    if (!run.Ok()) {
-        PrintMessage(err, ForTerminal(run.Warning));
-        return 1;
-    }
-    if (!run.CheckError.empty()) {
-        PrintMessage(err, run.CheckError);
-        return 1;
-    }
-    if (o.format == "json") {
-        out.Write(Json(*run.Calculation.Section, run.Check, run.Demands));
-    } else if (o.format == "svg") {
-        out.Write(SectionDrawingSvg(
-            BuildSectionDrawing(*run.Calculation.Section, inputs.Plates.UseBeamDepth, run.NumberFormat)));
-    } else if (o.format == "rtf") {
-        const QByteArray rtf = run.RichBytes();
-        out.Write(std::string_view(rtf.constData(), static_cast<std::size_t>(rtf.size())));
-    } else {
-        out.Write(run.ReportText);
-        out.Write("\n");
-    }
-    return 0;
+    if (o.inputFile && (anyDimension || o.depth))
+        return Usage(err,
+                     "an input file supplies the dimensions and the depth option; give no --bfc ... --depth with it");
+    if (!o.inputFile && !allDimensions)
+        return Usage(err, "give all six of --bfc --tfc --hw --tw --bft --tft, or an input file");
+    return RunSection(o, *format, locale, runDate, out, err);
 }
 
 } // namespace

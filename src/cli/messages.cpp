@@ -17,6 +17,14 @@ void PrintMessage(std::FILE *err, std::string_view message)
     std::fwrite(text.data(), 1, text.size(), err);
 }
 
+std::string ForTerminal(std::string text)
+{
+    for (char &c : text)
+        if (c == '\r')
+            c = '\n';
+    return text;
+}
+
 void TOutput::Fail()
 {
     if (m_error == 0)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace sp {
@@ -10,6 +11,9 @@ namespace sp {
 /// Writes `message` and a line feed to `err`. Control characters (escape sequences, NULs)
 /// that came from the input are shown as \xNN; line feeds stay.
 void PrintMessage(std::FILE *err, std::string_view message);
+
+/// Message texts carry carriage returns for the window's dialogs; a terminal wants line feeds.
+std::string ForTerminal(std::string text);
 
 /// The output of one run. Remembers why the first write failed (a full disk, a closed
 /// descriptor): stdio forgets that by the time it is asked, and a later write may succeed.

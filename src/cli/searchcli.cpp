@@ -4,7 +4,7 @@
 #include "cli/cli.h"
 #include "cli/messages.h"
 #include "design/search.h"
-#include "run/shortest.h"
+#include "formats/outputformat.h"
 
 #include <charconv>
 #include <cmath>
@@ -32,10 +32,6 @@ const char *const kSearchUsage =
 namespace {
 
 const TNumberFormat kPoint{".", ""};
-
-struct Usage {
-    std::string problem;
-};
 
 int PrintUsage(std::FILE *err, const std::string &problem)
 {
@@ -107,107 +103,6 @@ std::optional<std::vector<double>> ParseList(const std::string &text)
     return values;
 }
 
-// The columns of a result: the plates, d, weight, then what the requirements named.
-struct Column {
-    const char *name;
-    double value;
-};
-
-std::vector<Column> Columns(const TSearchHit &hit, const TSearchRequirements &r)
-{
-    const bool asd = r.Design.Method == TDesignMethod::Asd;
-    std::vector<Column> columns = {{"bfc", hit.bfc}, {"tfc", hit.tfc}, {"hw", hit.hw}, {"tw", hit.tw},
-                                   {"bft", hit.bft}, {"tft", hit.tft}, {"d", hit.d},   {"weight", hit.weight}};
-    if (r.MinZx)
-        columns.push_back({"Zx", hit.Zx});
-    if (r.MinSx)
-        columns.push_back({"Sx", hit.Sx});
-    if (r.MinIx)
-        columns.push_back({"Ix", hit.Ix});
-    if (r.MinMoment)
-        columns.push_back({asd ? "Mn_over_omega" : "phiMn", hit.Moment});
-    if (r.MinShear)
-        columns.push_back({asd ? "Vn_over_omega" : "phiVn", hit.Shear});
-    return columns;
-}
-
-std::string Json(const TSearchResult &result, const TSearchRequirements &r)
-{
-    std::string text = "{\n  \"evaluated\": " + std::to_string(result.Evaluated) + ",\n  \"results\": [";
-    bool firstHit = true;
-    for (const TSearchHit &hit : result.Hits) {
-        text += firstHit ? "\n    {" : ",\n    {";
-        firstHit = false;
-        bool first = true;
-        for (const Column &c : Columns(hit, r)) {
-            text += first ? "\"" : ", \"";
-            first = false;
-            text += c.name;
-            text += "\": ";
-            AppendShortest(text, c.value);
-        }
-        text += "}";
-    }
-    text += result.Hits.empty() ? "]\n}\n" : "\n  ]\n}\n";
-    return text;
-}
-
-std::string Csv(const TSearchResult &result, const TSearchRequirements &r)
-{
-    std::string text;
-    bool first = true;
-    for (const Column &c : Columns(TSearchHit{}, r)) {
-        text += first ? "" : ",";
-        first = false;
-        text += c.name;
-    }
-    text += '\n';
-    for (const TSearchHit &hit : result.Hits) {
-        first = true;
-        for (const Column &c : Columns(hit, r)) {
-            if (!first)
-                text += ',';
-            first = false;
-            AppendShortest(text, c.value);
-        }
-        text += '\n';
-    }
-    return text;
-}
-
-std::string Report(const TSearchResult &result, const TSearchRequirements &r)
-{
-    const TNumberFormat format{".", ","};
-    std::string text = "Lightest girders (" + std::to_string(result.Hits.size()) + " of "
-                       + FormatNumber(static_cast<double>(result.Combinations), 0, format) + " combinations, "
-                       + FormatNumber(static_cast<double>(result.Evaluated), 0, format) + " evaluated)\n\n";
-    int rank = 0;
-    for (const TSearchHit &hit : result.Hits) {
-        ++rank;
-        const auto plate = [&](double value) { return FormatNumber(value, 4, format); };
-        const std::string number = std::to_string(rank);
-        text += std::string(number.size() < 2 ? 1 : 0, ' ') + number + ". " + FormatNumber(hit.weight, 1, format)
-                + " lb/ft  flange " + plate(hit.bfc) + " x " + plate(hit.tfc) + ", web " + plate(hit.hw) + " x "
-                + plate(hit.tw) + ", flange " + plate(hit.bft) + " x " + plate(hit.tft) + ", d = " + plate(hit.d)
-                + " in.\n";
-        std::string named;
-        for (const Column &c : Columns(hit, r)) {
-            const std::string name = c.name;
-            if (name == "Zx" || name == "Sx")
-                named += "    " + name + " = " + FormatNumber(c.value, 0, format) + " in.3";
-            else if (name == "Ix")
-                named += "    Ix = " + FormatNumber(c.value, 0, format) + " in.4";
-            else if (name == "phiMn" || name == "Mn_over_omega")
-                named += "    " + name + " = " + FormatNumber(c.value / kInchesPerFoot, 1, format) + " kip-ft";
-            else if (name == "phiVn" || name == "Vn_over_omega")
-                named += "    " + name + " = " + FormatNumber(c.value, 1, format) + " kips";
-        }
-        if (!named.empty())
-            text += named + "\n";
-    }
-    return text;
-}
-
 } // namespace
 
 int RunSearchCli(const std::vector<std::string> &args, TOutput &out, std::FILE *err)
@@ -215,7 +110,7 @@ int RunSearchCli(const std::vector<std::string> &args, TOutput &out, std::FILE *
     TSearchGrid grid = DefaultSearchGrid();
     TSearchRequirements requirements;
     TCheckOptions checkOptions;
-    std::string format = "report";
+    const TOutputFormat *format = &OutputFormat(TOutputFormatId::Report);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string &a = args[i];
         const auto value = [&] { return TakeOptionValue(args, i); };
@@ -283,9 +178,10 @@ int RunSearchCli(const std::vector<std::string> &args, TOutput &out, std::FILE *
             grid.FlangeThicknesses = *list;
         } else if (a == "--format") {
             const auto text = value();
-            if (!text || (*text != "report" && *text != "json" && *text != "csv"))
-                return PrintUsage(err, "--format must be report, json or csv for --search");
-            format = *text;
+            format = text ? FindOutputFormat(*text, &TOutputFormat::Search) : nullptr;
+            if (!format)
+                return PrintUsage(err,
+                                  "--format must be " + OutputFormatNames(&TOutputFormat::Search) + " for --search");
         } else if (!LooksLikeOption(a)) {
             return PrintUsage(err, "--search takes no input file");
         } else if (UsageNamesOption(kCliUsage, a)) {
@@ -316,10 +212,7 @@ int RunSearchCli(const std::vector<std::string> &args, TOutput &out, std::FILE *
                               + " evaluated).");
         return 1;
     }
-    const std::string text = format == "json"  ? Json(result, requirements)
-                             : format == "csv" ? Csv(result, requirements)
-                                               : Report(result, requirements);
-    out.Write(text);
+    out.Write(format->Search({result, requirements}));
     return 0;
 }
 

@@ -1,9 +1,8 @@
 #include "document/calculationrun.h"
 
 #include "design/checkreport.h"
-#include "document/rtfwriter.h"
+#include "formats/outputformat.h"
 #include "run/report.h"
-#include "sp_config.h"
 
 namespace sp {
 
@@ -59,22 +58,14 @@ TReportOutput RunReport(const TReportInputs &inputs, const QLocale &locale, QDat
     return out;
 }
 
-QByteArray TReportOutput::PlainBytes() const { return ReportFileBytes(QString::fromStdString(ReportText), false); }
+QByteArray TReportOutput::PlainBytes() const
+{
+    return ReportFileBytes(QString::fromStdString(ReportText), TOutputFormatId::Report);
+}
 
 QByteArray TReportOutput::RichBytes() const
 {
-    return Ok() ? ReportFileBytes(QString::fromStdString(ReportText), true) : QByteArray();
-}
-
-QByteArray ReportFileBytes(const QString &reportText, bool richText)
-{
-    if (richText)
-        return BuildRtfDocument(reportText, QString::fromLatin1(SP_REPORT_FONT_FAMILY), SP_REPORT_POINT_SIZE);
-    QString lines = reportText;
-    lines.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    if (!lines.isEmpty())
-        lines += QLatin1String("\r\n");
-    return lines.toUtf8();
+    return Ok() ? ReportFileBytes(QString::fromStdString(ReportText), TOutputFormatId::Rtf) : QByteArray();
 }
 
 } // namespace sp

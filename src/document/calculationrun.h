@@ -59,8 +59,4 @@ TNumberFormat NumberFormatOf(const QLocale &locale);
 /// date format.
 TReportOutput RunReport(const TReportInputs &inputs, const QLocale &locale, QDate runDate);
 
-/// A report text (lines separated by '\n') as the bytes of a saved report: an RTF document
-/// in the report's font, or UTF-8 text with every line ended by CR LF.
-QByteArray ReportFileBytes(const QString &reportText, bool richText);
-
 } // namespace sp

@@ -3,7 +3,6 @@
 #include "document/calculationrun.h"
 
 #include "document/atomicfile.h"
-#include "document/rtfwriter.h"
 
 #include <QFileInfo>
 
@@ -135,17 +134,17 @@ void TDocument::Open()
     // Name the report of the opened pair, so that a later Save writes beside the opened
     // file: its rich-text report when there is one, else a plain-text one; never the
     // opened file itself.
-    const QString rtf = ChangeFileExt(*path, QStringLiteral(".rtf"));
-    const QString txt = ChangeFileExt(*path, QStringLiteral(".txt"));
+    const QString rtf = ChangeFileExt(*path, QLatin1String(OutputFormat(TOutputFormatId::Rtf).Extension));
+    const QString txt = ChangeFileExt(*path, QLatin1String(OutputFormat(TOutputFormatId::Report).Extension));
     if (rtf != *path && QFileInfo(rtf).isFile()) {
         FCurrentFile = rtf;
-        FRichText = true;
+        FReportFormat = TOutputFormatId::Rtf;
     } else if (txt != *path) {
         FCurrentFile = txt;
-        FRichText = false;
+        FReportFormat = TOutputFormatId::Report;
     } else {
         FCurrentFile = QString::fromLatin1(kUntitled);
-        FRichText = false;
+        FReportFormat = TOutputFormatId::Report;
     }
 }
 
@@ -153,7 +152,7 @@ bool TDocument::Save()
 {
     if (FCurrentFile == QLatin1String(kUntitled))
         return SaveAs();
-    if (!WritePair(FCurrentFile, FRichText))
+    if (!WritePair(FCurrentFile, FReportFormat))
         return false;
     MarkClean();
     return true;
@@ -165,12 +164,12 @@ bool TDocument::SaveAs()
     const std::optional<QString> chosen = FDialogs.ChooseFileToSave(preset, ExtractFilePath(FCurrentFile));
     if (!chosen)
         return false;
-    // Only ".rtf" in lower case saves rich text; the filter chosen in the dialog plays no part.
-    const bool richText = ExtractFileExt(*chosen) == QLatin1String(".rtf");
-    if (!WritePair(*chosen, richText))
+    // The name decides, never the filter chosen in the dialog.
+    const TOutputFormatId format = ReportFileFormat(*chosen).Id;
+    if (!WritePair(*chosen, format))
         return false;
     FCurrentFile = *chosen;
-    FRichText = richText;
+    FReportFormat = format;
     MarkClean();
     return true;
 }
@@ -183,7 +182,7 @@ void TDocument::MarkClean()
     FFields.ClearInputModifiedMarks();
 }
 
-bool TDocument::WritePair(const QString &reportPath, bool richText)
+bool TDocument::WritePair(const QString &reportPath, TOutputFormatId reportFormat)
 {
     const QString inputPath = ChangeFileExt(reportPath, QStringLiteral(".input"));
     if (inputPath == reportPath) {
@@ -202,15 +201,14 @@ bool TDocument::WritePair(const QString &reportPath, bool richText)
         return false;
     }
     // Both files are complete before either is replaced: a failure leaves the old pair.
-    const TFileResult written = WriteFilesAtomically({{reportPath, ReportBytes(richText)}, {inputPath, inputs.Data}});
+    const TFileResult written = WriteFilesAtomically(
+        {{reportPath, ReportFileBytes(FFields.ReportText(), reportFormat)}, {inputPath, inputs.Data}});
     if (!written.Ok) {
         FDialogs.ShowError(written.Error);
         return false;
     }
     return true;
 }
-
-QByteArray TDocument::ReportBytes(bool richText) const { return ReportFileBytes(FFields.ReportText(), richText); }
 
 void TDocument::Print() { FDialogs.PrintReport(FCurrentFile); }
 

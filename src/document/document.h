@@ -6,6 +6,7 @@
 #pragma once
 
 #include "document/inputfile.h"
+#include "formats/outputformat.h"
 
 #include <QString>
 
@@ -78,7 +79,7 @@ public:
     const QString &CurrentFile() const { return FCurrentFile; }
     bool Modified() const { return FModified; }
     /// How the report is saved: rich text (after Save As to a ".rtf" name) or plain text.
-    bool SavesRichText() const { return FRichText; }
+    bool SavesRichText() const { return FReportFormat == TOutputFormatId::Rtf; }
 
     /// The reset of the window at start-up and by New: Clear Fields, "untitled", clean.
     void Reset();
@@ -115,8 +116,7 @@ private:
     bool ConfirmDiscardOrSave();
     /// Unsaved changes: none, and no modified mark left in the inputs to count later.
     void MarkClean();
-    bool WritePair(const QString &reportPath, bool richText);
-    QByteArray ReportBytes(bool richText) const;
+    bool WritePair(const QString &reportPath, TOutputFormatId reportFormat);
 
     IDocumentFields &FFields;
     IDocumentDialogs &FDialogs;
@@ -126,7 +126,7 @@ private:
     std::function<void()> FDesignTextsReplaced;
     QString FCurrentFile = kUntitled;
     bool FModified = false;
-    bool FRichText = false;
+    TOutputFormatId FReportFormat = TOutputFormatId::Report;
 };
 
 } // namespace sp

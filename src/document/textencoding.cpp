@@ -1,6 +1,6 @@
 #include "document/textencoding.h"
 
-#include "document/windows1252.h"
+#include "formats/windows1252.h"
 
 #include <QStringDecoder>
 

@@ -2,6 +2,8 @@
 
 #include "ui/application.h"
 
+#include "formats/outputformat.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QDialog>
@@ -119,9 +121,9 @@ std::optional<QString> TDocumentDialogs::ChooseFileToSave(const QString &presetN
     QFileDialog dialog(FParent, QStringLiteral("Save Output As..."));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    SetNameFilters(dialog, {QStringLiteral("Plain Text (*.txt)"), QStringLiteral("Rich Text  (*.rtf)"),
-                            QStringLiteral("Any File (*)")});
-    dialog.setDefaultSuffix(QStringLiteral("txt")); // for a name typed without extension
+    SetNameFilters(dialog, ReportFileFilters() << QStringLiteral("Any File (*)"));
+    // For a name typed without extension; the suffix goes without its dot.
+    dialog.setDefaultSuffix(QString::fromLatin1(OutputFormat(TOutputFormatId::Report).Extension + 1));
     if (!folder.isEmpty())
         dialog.setDirectory(folder);
     dialog.selectFile(presetName.mid(folder.size()));

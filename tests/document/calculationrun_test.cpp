@@ -2,7 +2,8 @@
 
 #include "examplegirder.h"
 
-#include "document/rtfwriter.h"
+#include "formats/outputformat.h"
+#include "formats/rtfwriter.h"
 #include "run/report.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ TEST(CalculationRun, ExampleUnderTwoLocales)
             joined += line + "\r\n";
         EXPECT_EQ(run.ReportText.find('\r'), std::string::npos);
         EXPECT_EQ(run.PlainBytes().toStdString(), joined);
-        EXPECT_EQ(run.RichBytes(), ReportFileBytes(QString::fromStdString(run.ReportText), true));
+        EXPECT_EQ(run.RichBytes(), ReportFileBytes(QString::fromStdString(run.ReportText), TOutputFormatId::Rtf));
         EXPECT_TRUE(run.RichBytes().startsWith("{\\rtf1"));
         EXPECT_TRUE(run.RichBytes().contains("Tahoma"));
         EXPECT_TRUE(run.RichBytes().contains("\\fs20")); // 10 pt
@@ -129,9 +130,9 @@ TEST(CalculationRun, DesignCheckOfTexts)
 
 TEST(CalculationRun, ReportFileBytesOfPlainText)
 {
-    EXPECT_EQ(ReportFileBytes(QString(), false), QByteArray());
-    EXPECT_EQ(ReportFileBytes(QStringLiteral("a\n\nb"), false), QByteArray("a\r\n\r\nb\r\n"));
-    EXPECT_EQ(ReportFileBytes(QStringLiteral("\u00e9"), false), QByteArray("\xc3\xa9\r\n"));
+    EXPECT_EQ(ReportFileBytes(QString(), TOutputFormatId::Report), QByteArray());
+    EXPECT_EQ(ReportFileBytes(QStringLiteral("a\n\nb"), TOutputFormatId::Report), QByteArray("a\r\n\r\nb\r\n"));
+    EXPECT_EQ(ReportFileBytes(QStringLiteral("\u00e9"), TOutputFormatId::Report), QByteArray("\xc3\xa9\r\n"));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "document/rtfreader.h"
-#include "document/rtfwriter.h"
+#include "formats/rtfwriter.h"
 #include "testdata.h"
 
 #include <QTextBlock>

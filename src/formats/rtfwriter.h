@@ -12,4 +12,7 @@ namespace sp {
 /// Characters outside Windows-1252 are written as Unicode escapes, so nothing is lost.
 QByteArray BuildRtfDocument(const QString &text, const QString &fontFamily, int pointSize);
 
+/// The report pane's text as a saved RTF document, in the report's font and size.
+QByteArray ReportRtfFileBytes(const QString &reportText);
+
 } // namespace sp

@@ -1,4 +1,4 @@
-#include "document/windows1252.h"
+#include "formats/windows1252.h"
 
 #include <iterator>
 

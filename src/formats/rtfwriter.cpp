@@ -1,8 +1,8 @@
-#include "document/rtfwriter.h"
+#include "formats/rtfwriter.h"
 
 #include "sp_config.h"
 
-#include "document/windows1252.h"
+#include "formats/windows1252.h"
 
 #include <QList>
 #include <QStringView>
@@ -77,6 +77,11 @@ QByteArray BuildRtfDocument(const QString &text, const QString &fontFamily, int 
     }
     out += "}\r\n";
     return out;
+}
+
+QByteArray ReportRtfFileBytes(const QString &reportText)
+{
+    return BuildRtfDocument(reportText, QString::fromLatin1(SP_REPORT_FONT_FAMILY), SP_REPORT_POINT_SIZE);
 }
 
 } // namespace sp
