@@ -4,7 +4,7 @@
 #include "cli/checkoptions.h"
 #include "cli/linereader.h"
 #include "cli/messages.h"
-#include "design/demands.h"
+#include "check/demands.h"
 #include "run/calculation.h"
 #include "run/quoted.h"
 #include "run/utf8.h"

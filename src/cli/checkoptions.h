@@ -2,7 +2,7 @@
 // them) and the girder search.
 #pragma once
 
-#include "design/check.h"
+#include "check/check.h"
 #include "run/number.h"
 
 #include <optional>

@@ -3,7 +3,7 @@
 #include "cli/checkoptions.h"
 #include "cli/cli.h"
 #include "cli/messages.h"
-#include "design/search.h"
+#include "search/search.h"
 #include "run/shortest.h"
 
 #include <charconv>

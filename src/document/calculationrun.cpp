@@ -1,6 +1,6 @@
 #include "document/calculationrun.h"
 
-#include "design/checkreport.h"
+#include "check/checkreport.h"
 #include "document/rtfwriter.h"
 #include "run/report.h"
 #include "sp_config.h"

@@ -3,8 +3,8 @@
 // file bytes out. Neither caller builds a number format, a run date or report bytes itself.
 #pragma once
 
-#include "design/check.h"
-#include "design/demands.h"
+#include "check/check.h"
+#include "check/demands.h"
 #include "document/designtexts.h"
 #include "run/calculation.h"
 

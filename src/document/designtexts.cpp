@@ -1,6 +1,6 @@
 #include "document/designtexts.h"
 
-#include "design/checkreport.h"
+#include "check/checkreport.h"
 #include "document/inifile.h"
 #include "run/quoted.h"
 #include "run/shortest.h"

@@ -5,7 +5,7 @@
 // the text that does not read.
 #pragma once
 
-#include "design/check.h"
+#include "check/check.h"
 
 #include <QString>
 

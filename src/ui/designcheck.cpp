@@ -1,7 +1,7 @@
 #include "ui/designcheck.h"
 
-#include "design/check.h"
-#include "design/demands.h"
+#include "check/check.h"
+#include "check/demands.h"
 #include "document/calculationrun.h"
 #include "run/number.h"
 #include "ui/designfields.h"

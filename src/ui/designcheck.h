@@ -15,7 +15,7 @@
 // (ui/strengthchart.h), so a session that never opens it never loads Qt Charts.
 #pragma once
 
-#include "design/check.h"
+#include "check/check.h"
 #include "document/designtexts.h"
 #include "engine/section.h"
 #include "ui/designfields.h"

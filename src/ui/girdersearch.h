@@ -10,7 +10,7 @@
 // on the dialog, and the dialog joins it before it is hidden or destroyed.
 #pragma once
 
-#include "design/search.h"
+#include "search/search.h"
 #include "ui/designfields.h"
 
 #include <QDialog>

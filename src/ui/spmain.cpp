@@ -15,8 +15,8 @@
 #include "ui/tray.h"
 #include "ui_spmain.h"
 
-#include "design/checkreport.h"
-#include "design/drawing.h"
+#include "check/checkreport.h"
+#include "drawing/drawing.h"
 #include "document/calculationrun.h"
 #include "document/drawingpaint.h"
 #include "engine/fields.h"

@@ -2,7 +2,7 @@
 // demands, messages for bad inputs, the note without a section, the chart and the placing.
 #include "ui/designcheck.h"
 
-#include "design/check.h"
+#include "check/check.h"
 #include "document/calculationrun.h"
 #include "examplegirder.h"
 #include "formprobe.h"

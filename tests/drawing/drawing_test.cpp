@@ -1,6 +1,6 @@
 // The section drawing: primitives from the section, the layout's fit and text placement,
 // and the SVG document read back.
-#include "design/drawing.h"
+#include "drawing/drawing.h"
 
 #include "examplegirder.h"
 

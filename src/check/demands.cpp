@@ -1,4 +1,4 @@
-#include "design/demands.h"
+#include "check/demands.h"
 
 #include <cmath>
 

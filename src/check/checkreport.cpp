@@ -1,6 +1,6 @@
-#include "design/checkreport.h"
+#include "check/checkreport.h"
 
-#include "design/demands.h"
+#include "check/demands.h"
 
 #include <utility>
 

@@ -5,7 +5,7 @@
 // Units in, kip, ksi, lb/ft; moments in kip-in.
 #pragma once
 
-#include "design/check.h"
+#include "check/check.h"
 
 #include <functional>
 #include <optional>

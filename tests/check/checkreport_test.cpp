@@ -1,4 +1,4 @@
-#include "design/checkreport.h"
+#include "check/checkreport.h"
 
 #include "examplegirder.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 std::vector<std::string> Golden(const std::string &name)
 {
-    std::ifstream file(std::string(SP_DESIGN_TEST_DATA) + "/" + name);
+    std::ifstream file(std::string(SP_CHECK_TEST_DATA) + "/" + name);
     EXPECT_TRUE(file.good()) << name;
     std::vector<std::string> lines;
     for (std::string line; std::getline(file, line);)

@@ -3,7 +3,7 @@
 // proved where it is defined (searchbounds.cpp). Units in, kip, ksi.
 #pragma once
 
-#include "design/check.h"
+#include "check/check.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
-#include "design/search.h"
+#include "search/search.h"
 
-#include "design/searchbounds.h"
+#include "search/searchbounds.h"
 #include "run/shortest.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "design/check.h"
+#include "check/check.h"
 #include "run/shortest.h"
 
 #include <gtest/gtest.h>
