@@ -10,6 +10,7 @@
 // on the dialog, and the dialog joins it before it is hidden or destroyed.
 #pragma once
 
+#include "search/requirements.h"
 #include "search/search.h"
 #include "ui/designfields.h"
 
@@ -95,7 +96,8 @@ private:
     QWidget *BuildRulesBox();
     /// The requirement boxes in one row, or two by two.
     void ArrangeBoxes(bool oneRow);
-    void AddRequirementRows(QWidget *box, QGridLayout *grid, std::size_t from, std::size_t to);
+    /// The requirement fields of one box; returns how many rows they take.
+    int AddRequirementRows(QWidget *box, QGridLayout *grid, bool strength);
     QLineEdit *NewField(QWidget *parent, const char *name, const QString &tip);
 
     std::optional<TSearchRequirements> ReadRequirements(QString &error) const;
@@ -132,7 +134,7 @@ private:
     std::array<QWidget *, 4> m_boxes{}; // Section, Strength, Design check, Rules
     int m_oneRowWidth = 0;              // the least width that takes the boxes in one row
     bool m_oneRow = true;
-    std::array<QLineEdit *, 6> m_requirementEdits{}; // in the order of the field table
+    std::array<QLineEdit *, kSearchRequirements.size()> m_requirementEdits{}; // in the order of kSearchRequirements
     TDesignFields m_design;
     QCheckBox *m_symmetricCheck = nullptr;
     QCheckBox *m_compactCheck = nullptr;

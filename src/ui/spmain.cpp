@@ -791,15 +791,8 @@ void TMainGUI::UseSearchHit(const TSearchHit &hit, const TDesignInputs &design)
     ui->cbWeb->setChecked(false);
     ui->cbTensionFlange->setChecked(false);
     const TNumberFormat format = NumberFormatOf(QLocale::system());
-    TPlateValues<double> sizes;
-    sizes[TPlate::Bfc] = hit.bfc;
-    sizes[TPlate::Tfc] = hit.tfc;
-    sizes[TPlate::Web] = hit.hw;
-    sizes[TPlate::Tw] = hit.tw;
-    sizes[TPlate::Bft] = hit.bft;
-    sizes[TPlate::Tft] = hit.tft;
     for (const TPlateInfo &plate : kPlates)
-        PlateField(plate.Plate)->setText(FieldText(sizes[plate.Plate], 1, format));
+        PlateField(plate.Plate)->setText(FieldText(hit.*plate.Member, 1, format));
     FDocument->MarkModified();
     UpdateButtonClick(nullptr);
 }
