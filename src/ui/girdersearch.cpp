@@ -65,9 +65,8 @@ std::array<std::size_t, kSearchRequirements.size()> RequirementFieldOrder()
 struct TColumn {
     const char *Header;
     const char *AsdHeader; // under ASD, when it differs
-    const char *Unit;
+    TQuantity Quantity;
     double TSearchHit::*Value;
-    double Scale; // the hit's unit per the column's unit
     int Decimals;
     std::optional<double> TSearchRequirements::*AskedBy;
 };
@@ -75,19 +74,19 @@ constexpr int kPlateDecimals = 4;
 constexpr int kWeightDecimals = 1;
 constexpr int kStrengthDecimals = 1;
 constexpr std::array<TColumn, 13> kColumns{{
-    {"Weight", nullptr, "lb/ft", &TSearchHit::weight, 1, kWeightDecimals, nullptr},
-    {"bfc", nullptr, "in.", &TSearchHit::bfc, 1, kPlateDecimals, nullptr},
-    {"tfc", nullptr, "in.", &TSearchHit::tfc, 1, kPlateDecimals, nullptr},
-    {"hw", nullptr, "in.", &TSearchHit::hw, 1, kPlateDecimals, nullptr},
-    {"tw", nullptr, "in.", &TSearchHit::tw, 1, kPlateDecimals, nullptr},
-    {"bft", nullptr, "in.", &TSearchHit::bft, 1, kPlateDecimals, nullptr},
-    {"tft", nullptr, "in.", &TSearchHit::tft, 1, kPlateDecimals, nullptr},
-    {"d", nullptr, "in.", &TSearchHit::d, 1, kPlateDecimals, nullptr},
-    {"Zx", nullptr, "in.³", &TSearchHit::Zx, 1, kStrengthDecimals, nullptr},
-    {"Sx", nullptr, "in.³", &TSearchHit::Sx, 1, kStrengthDecimals, nullptr},
-    {"Ix", nullptr, "in.⁴", &TSearchHit::Ix, 1, kStrengthDecimals, &TSearchRequirements::MinIx},
-    {"φMn", "Mn/Ω", "kip-ft", &TSearchHit::Moment, kInchesPerFoot, kStrengthDecimals, &TSearchRequirements::MinMoment},
-    {"φVn", "Vn/Ω", "kips", &TSearchHit::Shear, 1, kStrengthDecimals, &TSearchRequirements::MinShear},
+    {"Weight", nullptr, TQuantity::Weight, &TSearchHit::weight, kWeightDecimals, nullptr},
+    {"bfc", nullptr, TQuantity::Length, &TSearchHit::bfc, kPlateDecimals, nullptr},
+    {"tfc", nullptr, TQuantity::Length, &TSearchHit::tfc, kPlateDecimals, nullptr},
+    {"hw", nullptr, TQuantity::Length, &TSearchHit::hw, kPlateDecimals, nullptr},
+    {"tw", nullptr, TQuantity::Length, &TSearchHit::tw, kPlateDecimals, nullptr},
+    {"bft", nullptr, TQuantity::Length, &TSearchHit::bft, kPlateDecimals, nullptr},
+    {"tft", nullptr, TQuantity::Length, &TSearchHit::tft, kPlateDecimals, nullptr},
+    {"d", nullptr, TQuantity::Length, &TSearchHit::d, kPlateDecimals, nullptr},
+    {"Zx", nullptr, TQuantity::Modulus, &TSearchHit::Zx, kStrengthDecimals, nullptr},
+    {"Sx", nullptr, TQuantity::Modulus, &TSearchHit::Sx, kStrengthDecimals, nullptr},
+    {"Ix", nullptr, TQuantity::Inertia, &TSearchHit::Ix, kStrengthDecimals, &TSearchRequirements::MinIx},
+    {"φMn", "Mn/Ω", TQuantity::Moment, &TSearchHit::Moment, kStrengthDecimals, &TSearchRequirements::MinMoment},
+    {"φVn", "Vn/Ω", TQuantity::Force, &TSearchHit::Shear, kStrengthDecimals, &TSearchRequirements::MinShear},
 }};
 
 // The columns a search's requirements show, in order.
@@ -109,7 +108,7 @@ QStringList Headers(const TSearchRequirements &r, const QString &pattern)
     QStringList headers{QStringLiteral("Rank")};
     for (const TColumn *c : ShownColumns(r))
         headers << pattern.arg(QString::fromUtf8(asd && c->AsdHeader ? c->AsdHeader : c->Header),
-                               QString::fromUtf8(c->Unit));
+                               QString::fromUtf8(UnitOf(c->Quantity).Display));
     headers << QStringLiteral("Governs");
     return headers;
 }
@@ -613,7 +612,8 @@ void TGirderSearchDialog::ShowHits()
         const TSearchHit &hit = m_hits[std::size_t(row)];
         cell(row, 0, QString::number(row + 1));
         for (std::size_t k = 0; k < columns.size(); ++k)
-            cell(row, int(k) + 1, Number(hit.*columns[k]->Value / columns[k]->Scale, columns[k]->Decimals, format));
+            cell(row, int(k) + 1,
+                 Number(InShownUnit(columns[k]->Quantity, hit.*columns[k]->Value), columns[k]->Decimals, format));
         const TLimitStateInfo &governs = LimitStateInfo(hit.Governs);
         cell(row, int(columns.size()) + 1, QString::fromLatin1(governs.ShortWords), Qt::AlignLeft)
             ->setToolTip(QString::fromLatin1(governs.WindowWords));
@@ -649,7 +649,7 @@ QString TGirderSearchDialog::SelectedRowsCsv() const
         const TSearchHit &hit = m_hits[std::size_t(row)];
         QStringList line{QString::number(row + 1)};
         for (const TColumn *c : columns)
-            line << QString::fromStdString(ShortestText(hit.*c->Value / c->Scale));
+            line << QString::fromStdString(ShortestText(InShownUnit(c->Quantity, hit.*c->Value)));
         line << QString::fromLatin1(LimitStateInfo(hit.Governs).WindowWords);
         csv += line.join(u',') + u'\n';
     }
