@@ -355,14 +355,15 @@ QWidget *TGirderSearchDialog::BuildDesignBox()
         NewField(box, "stiffenerEdit", QStringLiteral("Clear spacing of transverse stiffeners [in.]; empty: none"));
     m_design.StiffenerSpacing->setPlaceholderText(QStringLiteral("none"));
     // Written as the Design Check writes them; F&ind has the F.
-    const std::array<std::tuple<const char *, QLineEdit *, const char *>, 4> rows{
-        {{"F<sub>&y</sub>", m_design.Fy, "ksi"},
-         {"&L<sub>b</sub>", m_design.Lb, "ft"},
-         {"&C<sub>b</sub>", m_design.Cb, ""},
-         {"&Stiffener spacing a", m_design.StiffenerSpacing, "in."}}};
+    const std::array<std::tuple<const char *, QLineEdit *, TDesignKey>, 4> rows{
+        {{"F<sub>&y</sub>", m_design.Fy, TDesignKey::Fy},
+         {"&L<sub>b</sub>", m_design.Lb, TDesignKey::Lb},
+         {"&C<sub>b</sub>", m_design.Cb, TDesignKey::Cb},
+         {"&Stiffener spacing a", m_design.StiffenerSpacing, TDesignKey::StiffenerSpacing}}};
     int r = 0;
-    for (const auto &[caption, edit, unit] : rows)
-        AddFieldRow(grid, r++, QString::fromUtf8(caption), edit, QString::fromUtf8(unit));
+    for (const auto &[caption, edit, key] : rows)
+        AddFieldRow(grid, r++, QString::fromUtf8(caption), edit,
+                    QString::fromUtf8(UnitOf(DesignKeyInfo(key).Quantity).Display));
     m_design.TensionField = NewCheck(box, "tensionFieldCheck", QStringLiteral("&Tension field action (interior panel)"),
                                      QStringLiteral("Shear strength of an interior web panel with tension field "
                                                     "action where the web takes it (stiffeners needed)"));
