@@ -1,7 +1,7 @@
 // The design check on computed sections: one section over and over, and a mix whose
 // sections reach every rule set (F2 to F5) and limit state, so that branches are not all
 // predicted. Target: at most 100 ns per check. Run with `taskset -c 1` for one-core figures.
-#include "design/check.h"
+#include "check/check.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // Counters: sections evaluated, the grid's combinations, and what trying them all would
 // take at the measured cost of one section (engine and check). Run it on one core:
 // taskset -c 1 build/bench/search_bench (the median of the five runs is the figure).
-#include "design/search.h"
+#include "search/search.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // unchanged, and that the text layer gives back every text it decoded. What was read then
 // goes where the command line sends it: the calculation with the design check of the
 // file's [Design] inputs, and the section drawing.
-#include "design/drawing.h"
+#include "drawing/drawing.h"
 #include "document/calculationrun.h"
 #include "document/inputfile.h"
 #include "document/textencoding.h"

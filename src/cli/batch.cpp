@@ -5,7 +5,7 @@
 #include "cli/checkoptions.h"
 #include "cli/linereader.h"
 #include "cli/messages.h"
-#include "design/demands.h"
+#include "check/demands.h"
 #include "run/calculation.h"
 #include "run/quoted.h"
 #include "run/utf8.h"
@@ -94,20 +94,25 @@ private:
 };
 
 // With the check, per-row overrides of its options (Lb in feet, as --lb).
-constexpr const char *kOverrideColumns[] = {"fy", "lb", "cb", "stiffener_spacing", "mu", "vu", "compression_flange"};
-constexpr std::size_t kOverrides = std::size(kOverrideColumns);
+constexpr std::size_t kOverrides = std::ranges::count_if(kDesignInputs, [](const auto &in) { return in.CsvColumn; });
+constexpr std::array<TDesignKey, kOverrides> kOverrideKeys = [] {
+    std::array<TDesignKey, kOverrides> keys{};
+    std::size_t n = 0;
+    for (const TDesignKeyInfo &input : kDesignInputs)
+        if (input.CsvColumn)
+            keys[n++] = input.Key;
+    return keys;
+}();
+const char *OverrideColumn(std::size_t c) { return DesignKeyInfo(kOverrideKeys[c]).CsvColumn; }
 
 // The check of one row, its inputs (filled in) the options with the row's own values over them.
 TDesignCheckOutcome RowDesignCheck(const std::vector<std::string_view> &fields, const int (&overrideIndex)[kOverrides],
                                    const TNumberFormat &format, const TSection &S, TDesignInputs &inputs)
 {
     TCheckOptions row;
-    std::optional<std::string> *targets[] = {
-        &row.Fy, &row.LbFeet, &row.Cb, &row.StiffenerSpacing, &row.MuKipFt, &row.Vu, &row.CompressionFlange};
-    static_assert(std::size(targets) == kOverrides);
-    for (std::size_t c = 0; c < std::size(targets); ++c) {
+    for (std::size_t c = 0; c < kOverrides; ++c) {
         if (overrideIndex[c] >= 0 && !fields[overrideIndex[c]].empty()) // an empty cell keeps the option
-            *targets[c] = std::string(fields[overrideIndex[c]]);
+            row[kOverrideKeys[c]] = std::string(fields[overrideIndex[c]]);
     }
     if (std::string error = ApplyCheckOptions(row, format, inputs); !error.empty())
         return {std::nullopt, std::move(error)};
@@ -183,15 +188,15 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
             known = true;
         }
         for (std::size_t c = 0; c < kOverrides; ++c) {
-            if (fields[k] == kOverrideColumns[c] && overrideIndex[c] < 0) {
+            if (fields[k] == OverrideColumn(c) && overrideIndex[c] < 0) {
                 overrideIndex[c] = static_cast<int>(k);
                 known = true;
             }
         }
         if (!known) {
             std::string optional = "depth";
-            for (const char *column : kOverrideColumns)
-                optional += check ? std::string(", ") + column : std::string();
+            for (std::size_t c = 0; c < kOverrides; ++c)
+                optional += check ? std::string(", ") + OverrideColumn(c) : std::string();
             ReportLine(err, reader.LineNumber(),
                        "unknown or repeated column " + QuotedText(fields[k]) + " (expected " + PlateColumns()
                            + " and optionally " + optional + ")");
@@ -202,7 +207,7 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
     std::string ignored;
     for (std::size_t c = 0; !check && c < kOverrides; ++c)
         if (overrideIndex[c] >= 0)
-            ignored += (ignored.empty() ? "" : ", ") + std::string(kOverrideColumns[c]);
+            ignored += (ignored.empty() ? "" : ", ") + std::string(OverrideColumn(c));
     if (!ignored.empty())
         PrintMessage(err, "sectionprops-cli: without --check these columns are ignored: " + ignored);
     for (const TPlateInfo &plate : kPlates) {

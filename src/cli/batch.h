@@ -9,7 +9,7 @@
 #include <string>
 
 #include "cli/messages.h"
-#include "design/check.h"
+#include "check/check.h"
 
 namespace sp {
 

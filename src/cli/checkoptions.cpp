@@ -11,35 +11,45 @@ namespace sp {
 
 bool TakeCheckOption(const std::vector<std::string> &args, std::size_t &i, TCheckOptions &options, bool &missingValue)
 {
-    const std::string &a = args[i];
-    std::optional<std::string> *target = nullptr;
-    if (a == "--fy")
-        target = &options.Fy;
-    else if (a == "--lb")
-        target = &options.LbFeet;
-    else if (a == "--cb")
-        target = &options.Cb;
-    else if (a == "--stiffener-spacing")
-        target = &options.StiffenerSpacing;
-    else if (a == "--method")
-        target = &options.Method;
-    else if (a == "--compression-flange")
-        target = &options.CompressionFlange;
-    else if (a == "--mu")
-        target = &options.MuKipFt;
-    else if (a == "--vu")
-        target = &options.Vu;
-    else if (a == "--tension-field") {
-        options.TensionField = true;
+    for (const TDesignKeyInfo &input : kDesignInputs) {
+        if (args[i] != input.Option)
+            continue;
+        if (input.Kind == TDesignValueKind::Flag) {
+            options[input.Key] = std::string();
+            return true;
+        }
+        const std::optional<std::string> value = TakeOptionValue(args, i);
+        missingValue = !value;
+        if (value)
+            options[input.Key] = value;
         return true;
-    } else {
-        return false;
     }
-    const std::optional<std::string> value = TakeOptionValue(args, i);
-    missingValue = !value;
-    if (value)
-        *target = value;
-    return true;
+    return false;
+}
+
+std::string CheckOptionsUsage()
+{
+    std::string text;
+    for (const TDesignKeyInfo &input : kDesignInputs)
+        text += UsageLine(std::string("  ") + input.Option + (*input.Value ? " " : "") + input.Value, input.Help, 2);
+    return text;
+}
+
+std::string CheckOptionList()
+{
+    std::string list;
+    for (std::size_t k = 0; k < kDesignInputs.size(); ++k)
+        list += (k == 0 ? "" : k + 1 == kDesignInputs.size() ? " and " : ", ") + std::string(kDesignInputs[k].Option);
+    return list;
+}
+
+std::string CheckOptionWordsError(const TCheckOptions &options)
+{
+    if (const auto &method = options[TDesignKey::Method]; method && !ParseDesignMethod(*method))
+        return std::string(DesignKeyInfo(TDesignKey::Method).Option) + " must be lrfd or asd";
+    if (const auto &flange = options[TDesignKey::CompressionFlange]; flange && !ParseCompressionFlange(*flange))
+        return std::string(DesignKeyInfo(TDesignKey::CompressionFlange).Option) + " must be top or bottom";
+    return {};
 }
 
 namespace {
@@ -79,45 +89,31 @@ std::string ReadDesignNumber(const char *name, std::string_view text, const TNum
 
 std::string ApplyCheckOptions(const TCheckOptions &options, const TNumberFormat &format, TDesignInputs &inputs)
 {
-    std::string error;
-    if (options.Fy && !(error = ReadDesignNumber("Fy", *options.Fy, format, inputs.Fy)).empty())
-        return error;
-    if (options.LbFeet) {
-        double feet = 0;
-        if (!(error = ReadDesignNumber("Lb", *options.LbFeet, format, feet)).empty())
-            return error;
-        inputs.Lb = feet * kInchesPerFoot;
-    }
-    if (options.Cb && !(error = ReadDesignNumber("Cb", *options.Cb, format, inputs.Cb)).empty())
-        return error;
-    if (options.StiffenerSpacing) {
-        double a = 0;
-        if (!(error = ReadDesignNumber("The stiffener spacing a", *options.StiffenerSpacing, format, a)).empty())
-            return error;
-        inputs.StiffenerSpacing = a;
-    }
-    if (options.MuKipFt) {
-        double kipFt = 0;
-        if (!(error = ReadDesignNumber("Mu", *options.MuKipFt, format, kipFt)).empty())
-            return error;
-        inputs.Mu = kipFt * kInchesPerFoot;
-    }
-    if (options.Vu) {
-        double kips = 0;
-        if (!(error = ReadDesignNumber("Vu", *options.Vu, format, kips)).empty())
-            return error;
-        inputs.Vu = kips;
-    }
-    if (options.TensionField)
-        inputs.TensionField = true;
-    if (options.Method)
-        inputs.Method = *ParseDesignMethod(*options.Method); // checked as usage
-    if (options.CompressionFlange) {
-        const auto flange = ParseCompressionFlange(*options.CompressionFlange);
-        if (!flange)
-            return "The compression flange must be top or bottom (it is " + QuotedText(*options.CompressionFlange)
-                   + ")";
-        inputs.CompressionFlange = *flange;
+    for (const TDesignKeyInfo &input : kDesignInputs) {
+        const std::optional<std::string> &text = options[input.Key];
+        if (!text)
+            continue;
+        switch (input.Kind) {
+        case TDesignValueKind::Number: {
+            double value = 0;
+            if (std::string error = ReadDesignNumber(input.Name, *text, format, value); !error.empty())
+                return error;
+            if (input.Number)
+                inputs.*input.Number = InHeldUnit(input.Quantity, value);
+            else
+                inputs.*input.OptionalNumber = InHeldUnit(input.Quantity, value);
+            break;
+        }
+        case TDesignValueKind::Flag: inputs.TensionField = true; break;
+        case TDesignValueKind::Method: inputs.Method = *ParseDesignMethod(*text); break; // checked as usage
+        case TDesignValueKind::Flange: {
+            const auto flange = ParseCompressionFlange(*text);
+            if (!flange)
+                return "The compression flange must be top or bottom (it is " + QuotedText(*text) + ")";
+            inputs.CompressionFlange = *flange;
+            break;
+        }
+        }
     }
     return {};
 }

@@ -2,9 +2,11 @@
 // them) and the girder search.
 #pragma once
 
-#include "design/check.h"
+#include "check/check.h"
 #include "run/number.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,23 +14,28 @@
 
 namespace sp {
 
-/// The check's options as given, texts not yet read.
+/// The check's options as given, texts not yet read: one per design input, by TDesignKey (a
+/// switch such as --tension-field has an empty text when given).
 struct TCheckOptions {
-    std::optional<std::string> Fy;                ///< --fy KSI
-    std::optional<std::string> LbFeet;            ///< --lb FEET
-    std::optional<std::string> Cb;                ///< --cb X
-    std::optional<std::string> StiffenerSpacing;  ///< --stiffener-spacing IN
-    std::optional<std::string> Method;            ///< --method lrfd|asd
-    std::optional<std::string> CompressionFlange; ///< --compression-flange top|bottom
-    bool TensionField = false;                    ///< --tension-field
-    std::optional<std::string> MuKipFt;           ///< --mu KIPFT
-    std::optional<std::string> Vu;                ///< --vu KIPS
+    std::array<std::optional<std::string>, kDesignKeyCount> Texts;
 
+    std::optional<std::string> &operator[](TDesignKey key) { return Texts[static_cast<std::size_t>(key)]; }
+    const std::optional<std::string> &operator[](TDesignKey key) const { return Texts[static_cast<std::size_t>(key)]; }
     bool Any() const
     {
-        return Fy || LbFeet || Cb || StiffenerSpacing || Method || CompressionFlange || TensionField || MuKipFt || Vu;
+        return std::any_of(Texts.begin(), Texts.end(), [](const auto &text) { return text.has_value(); });
     }
 };
+
+/// The usage text's lines of the design inputs' options.
+std::string CheckOptionsUsage();
+
+/// "--fy, --lb, ... and --compression-flange": every design input's option.
+std::string CheckOptionList();
+
+/// The usage problem of a --method or --compression-flange word that names nothing; empty
+/// when there is none.
+std::string CheckOptionWordsError(const TCheckOptions &options);
 
 /// Takes args[i] when it is one of the check's options (with its value, advancing i).
 /// Returns false when args[i] is not one of them; sets `missingValue` when its value is missing.

@@ -5,7 +5,8 @@
 #include "cli/clidocument.h"
 #include "cli/messages.h"
 #include "cli/searchcli.h"
-#include "design/demands.h"
+#include "check/demands.h"
+#include "drawing/drawing.h"
 #include "document/calculationrun.h"
 #include "document/inputfile.h"
 #include "engine/fields.h"
@@ -25,41 +26,125 @@
 
 namespace sp {
 
-const char *const kCliUsage =
-    "usage: sectionprops-cli [OPTIONS] --bfc T --tfc T --hw T --tw T --bft T --tft T\n"
-    "       sectionprops-cli [OPTIONS] FILE.input\n"
-    "       sectionprops-cli --batch [FILE.csv | -]\n"
-    "       sectionprops-cli --search [REQUIREMENTS] [OPTIONS]   (see --search --help)\n"
-    "       sectionprops-cli --help | --version\n"
-    "\n"
-    "  --depth              the --hw text is the overall beam depth d; hw = d - tft - tfc\n"
-    "  --format report|json|rtf|svg  the output (default report); svg: the section drawn to scale\n"
-    "  --design-by TEXT     designer's initials or name for the report head\n"
-    "  --no-design-by       the report head has the run-date line instead of the Design By block\n"
-    "  --comments TEXT      comment lines for the report head (a newline separates lines)\n"
-    "  --date YYYY-MM-DD    the run date (default: today)\n"
-    "  --locale NAME        number and date format, e.g. en_US, de_DE, C (default: the system's)\n"
-    "  --force              read a FILE.input that fails the identity check anyway\n"
-    "  --save [NAME.txt|NAME.rtf]  save the report (rich text for .rtf) and NAME.input as the window's\n"
-    "                       Save As does, instead of printing; after FILE.input without a name: save\n"
-    "                       both back beside FILE.input as the window's Save does after Open\n"
-    "  --check              add the design check (flexure, shear, proportions)\n"
-    "  --fy KSI             yield stress for the check, over 0 to 150 (default 50)\n"
-    "  --lb FEET            unbraced length, 0 to 1000 (default 0)\n"
-    "  --cb X               moment gradient factor, 1 to 5 (default 1.0)\n"
-    "  --stiffener-spacing IN  clear spacing of transverse stiffeners, 1 to 1000 (default none)\n"
-    "  --tension-field      tension field action, for an interior panel (needs stiffeners, a/h <= 3)\n"
-    "  --method lrfd|asd    which design strength the report prints (default lrfd)\n"
-    "  --mu KIPFT           required flexural strength (Ma with --method asd), shown as a ratio\n"
-    "  --vu KIPS            required shear strength (Va with --method asd), shown as a ratio\n"
-    "  --compression-flange top|bottom  the flange in compression (default top; bottom: negative moment)\n"
-    "\n"
-    "Batch: CSV with the header bfc,tfc,hw,tw,bft,tft (optional column depth, 0/1), point as\n"
-    "decimal separator; writes a CSV row of every section property per good row and reports\n"
-    "bad rows on stderr as 'line N: MESSAGE'. With --check, columns check_* follow, and the optional\n"
-    "columns fy, lb, cb, stiffener_spacing, mu, vu and compression_flange override the options row\n"
-    "by row.\n"
-    "Exit status: 0 done, 1 an input or a batch row was rejected or the output failed, 2 wrong usage.\n";
+namespace {
+
+struct Options {
+    TPlateValues<std::optional<std::string>> plates;
+    bool depth = false;
+    std::optional<std::string> format;
+    std::optional<std::string> designBy;
+    bool noDesignBy = false;
+    std::optional<std::string> comments;
+    std::optional<std::string> date;
+    std::optional<std::string> locale;
+    bool force = false;
+    bool check = false;
+    TCheckOptions checkOptions;
+    bool batch = false;
+    std::optional<std::string> batchFile;
+    std::optional<std::string> inputFile;
+    bool save = false;
+    std::optional<std::string> saveName;
+};
+
+// The options of a single run and of --batch besides the plates and the design inputs: the
+// parser and the usage text read this table.
+struct TRunOption {
+    const char *Option;
+    const char *Value; ///< in the usage text; empty for a switch
+    const char *Help;
+    bool Options::*Flag;                       ///< a switch sets this
+    std::optional<std::string> Options::*Text; ///< an option with a value sets this
+};
+
+constexpr TRunOption kRunOptions[] = {
+    {"--depth", "", "the --hw text is the overall beam depth d; hw = d - tft - tfc", &Options::depth, nullptr},
+    {"--format", "report|json|rtf|svg", "the output (default report); svg: the section drawn to scale", nullptr,
+     &Options::format},
+    {"--design-by", "TEXT", "designer's initials or name for the report head", nullptr, &Options::designBy},
+    {"--no-design-by", "", "the report head has the run-date line instead of the Design By block", &Options::noDesignBy,
+     nullptr},
+    {"--comments", "TEXT", "comment lines for the report head (a newline separates lines)", nullptr,
+     &Options::comments},
+    {"--date", "YYYY-MM-DD", "the run date (default: today)", nullptr, &Options::date},
+    {"--locale", "NAME", "number and date format, e.g. en_US, de_DE, C (default: the system's)", nullptr,
+     &Options::locale},
+    {"--force", "", "read a FILE.input that fails the identity check anyway", &Options::force, nullptr},
+    // Its value is optional; the parser takes it before the table.
+    {"--save", "[NAME.txt|NAME.rtf]",
+     "save the report (rich text for .rtf) and NAME.input as the window's\n"
+     "                       Save As does, instead of printing; after FILE.input without a name: save\n"
+     "                       both back beside FILE.input as the window's Save does after Open",
+     &Options::save, nullptr},
+    {"--check", "", "add the design check (flexure, shear, proportions)", &Options::check, nullptr},
+};
+
+const TRunOption *FindRunOption(const std::string &arg)
+{
+    for (const TRunOption &option : kRunOptions)
+        if (arg == option.Option)
+            return &option;
+    return nullptr;
+}
+
+std::string RunOptionsUsage()
+{
+    std::string text;
+    for (const TRunOption &option : kRunOptions)
+        text +=
+            UsageLine(std::string("  ") + option.Option + (*option.Value ? " " : "") + option.Value, option.Help, 2);
+    return text;
+}
+
+// "fy, lb, ... and compression_flange": the batch columns of the design inputs.
+std::string CheckColumnList()
+{
+    std::string list;
+    std::size_t left = 0;
+    for (const TDesignKeyInfo &input : kDesignInputs)
+        left += input.CsvColumn != nullptr;
+    for (const TDesignKeyInfo &input : kDesignInputs) {
+        if (!input.CsvColumn)
+            continue;
+        --left;
+        list += std::string(list.empty() ? "" : left == 0 ? " and " : ", ") + input.CsvColumn;
+    }
+    return list;
+}
+
+// The options' lines come from their tables.
+const std::string &CliUsageText()
+{
+    static const std::string text =
+        "usage: sectionprops-cli [OPTIONS] --bfc T --tfc T --hw T --tw T --bft T --tft T\n"
+        "       sectionprops-cli [OPTIONS] FILE.input\n"
+        "       sectionprops-cli --batch [FILE.csv | -]\n"
+        "       sectionprops-cli --search [REQUIREMENTS] [OPTIONS]   (see --search --help)\n"
+        "       sectionprops-cli --help | --version\n"
+        "\n"
+        + RunOptionsUsage() + CheckOptionsUsage()
+        + "\n"
+          "Batch: CSV with the header bfc,tfc,hw,tw,bft,tft (optional column depth, 0/1), point as\n"
+          "decimal separator; writes a CSV row of every section property per good row and reports\n"
+          "bad rows on stderr as 'line N: MESSAGE'. With --check, columns check_* follow, and the optional\n"
+          "columns "
+        + CheckColumnList()
+        + " override the options row\n"
+          "by row.\n"
+          "Exit status: 0 done, 1 an input or a batch row was rejected or the output failed, 2 wrong usage.\n";
+    return text;
+}
+
+} // namespace
+
+const char *const kCliUsage = CliUsageText().c_str();
+
+std::string UsageLine(const std::string &head, const char *help, std::size_t leastGap)
+{
+    constexpr std::size_t kHelpColumn = 23;
+    const std::size_t gap = head.size() + leastGap > kHelpColumn ? leastGap : kHelpColumn - head.size();
+    return head + std::string(gap, ' ') + help + "\n";
+}
 
 int PrintVersion(TOutput &out)
 {
@@ -96,25 +181,6 @@ std::optional<std::string> TakeOptionValue(const std::vector<std::string> &args,
 
 namespace {
 
-struct Options {
-    TPlateValues<std::optional<std::string>> plates;
-    bool depth = false;
-    std::optional<std::string> format;
-    std::optional<std::string> designBy;
-    bool noDesignBy = false;
-    std::optional<std::string> comments;
-    std::optional<std::string> date;
-    std::optional<std::string> locale;
-    bool force = false;
-    bool check = false;
-    TCheckOptions checkOptions;
-    bool batch = false;
-    std::optional<std::string> batchFile;
-    std::optional<std::string> inputFile;
-    bool save = false;
-    std::optional<std::string> saveName;
-};
-
 int Usage(std::FILE *err, const std::string &problem)
 {
     PrintMessage(err, "sectionprops-cli: " + problem);
@@ -148,19 +214,9 @@ std::optional<QLocale> NamedLocale(const std::string &name)
 std::vector<TDesignKey> OptionKeys(const TCheckOptions &options)
 {
     std::vector<TDesignKey> keys;
-    const std::pair<bool, TDesignKey> given[] = {
-        {options.Fy.has_value(), TDesignKey::Fy},
-        {options.LbFeet.has_value(), TDesignKey::Lb},
-        {options.Cb.has_value(), TDesignKey::Cb},
-        {options.StiffenerSpacing.has_value(), TDesignKey::StiffenerSpacing},
-        {options.TensionField, TDesignKey::TensionField},
-        {options.Method.has_value(), TDesignKey::Method},
-        {options.MuKipFt.has_value(), TDesignKey::Mu},
-        {options.Vu.has_value(), TDesignKey::Vu},
-        {options.CompressionFlange.has_value(), TDesignKey::CompressionFlange}};
-    for (const auto &[isGiven, key] : given) {
-        if (isGiven)
-            keys.push_back(key);
+    for (const TDesignKeyInfo &input : kDesignInputs) {
+        if (options[input.Key])
+            keys.push_back(input.Key);
     }
     return keys;
 }
@@ -293,30 +349,14 @@ int Run(const std::vector<std::string> &args, std::istream &in, TOutput &out, st
             ok = value(o.plates[plate->Plate]);
         else if (TakeCheckOption(args, i, o.checkOptions, missingValue))
             ok = !missingValue;
-        else if (a == "--check")
-            o.check = true;
-        else if (a == "--depth")
-            o.depth = true;
-        else if (a == "--format") {
-            std::optional<std::string> f;
-            ok = value(f);
-            if (ok)
-                o.format = *f;
-        } else if (a == "--design-by")
-            ok = value(o.designBy);
-        else if (a == "--no-design-by")
-            o.noDesignBy = true;
-        else if (a == "--comments")
-            ok = value(o.comments);
-        else if (a == "--date")
-            ok = value(o.date);
-        else if (a == "--locale")
-            ok = value(o.locale);
-        else if (a == "--force")
-            o.force = true;
         else if (a == "--save") {
             o.save = true;
             o.saveName = TakeOptionValue(args, i); // optional: saved back beside the input file without it
+        } else if (const TRunOption *option = FindRunOption(a)) {
+            if (option->Flag)
+                o.*option->Flag = true;
+            else
+                ok = value(o.*option->Text);
         } else if (a == "--batch") {
             o.batch = true;
             o.batchFile = TakeOptionValue(args, i); // optional: standard input without it
@@ -348,12 +388,9 @@ int RunOptions(const Options &o, std::istream &in, TOutput &out, std::FILE *err)
     const bool allDimensions =
         std::all_of(o.plates.Items.begin(), o.plates.Items.end(), [](const auto &text) { return text.has_value(); });
     if (o.checkOptions.Any() && !o.check)
-        return Usage(err, "--fy, --lb, --cb, --stiffener-spacing, --tension-field, --method, --mu, --vu and "
-                          "--compression-flange go with --check");
-    if (o.checkOptions.Method && !ParseDesignMethod(*o.checkOptions.Method))
-        return Usage(err, "--method must be lrfd or asd");
-    if (o.checkOptions.CompressionFlange && !ParseCompressionFlange(*o.checkOptions.CompressionFlange))
-        return Usage(err, "--compression-flange must be top or bottom");
+        return Usage(err, CheckOptionList() + " go with --check");
+    if (const std::string problem = CheckOptionWordsError(o.checkOptions); !problem.empty())
+        return Usage(err, problem);
     const std::optional<QLocale> namedLocale = o.locale ? NamedLocale(*o.locale) : std::nullopt;
     if (o.locale && !namedLocale)
         return Usage(err, "unknown locale " + QuotedText(*o.locale) + " (give a name such as en_US, de_DE or C)");

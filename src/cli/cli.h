@@ -24,6 +24,10 @@ int PrintVersion(TOutput &out);
 /// returns 2.
 int UnknownOption(std::FILE *err, const std::string &option);
 
+/// One line of a usage text: `head` (an option and its value, two spaces in), then `help`
+/// from column 23, at least `leastGap` spaces after the head.
+std::string UsageLine(const std::string &head, const char *help, std::size_t leastGap);
+
 /// Whether `usage` names `option` as a whole word, e.g. "--fy" but not "--f".
 bool UsageNamesOption(const char *usage, const std::string &option);
 

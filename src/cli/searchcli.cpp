@@ -3,7 +3,8 @@
 #include "cli/checkoptions.h"
 #include "cli/cli.h"
 #include "cli/messages.h"
-#include "design/search.h"
+#include "search/requirements.h"
+#include "search/search.h"
 #include "formats/outputformat.h"
 
 #include <charconv>
@@ -14,20 +15,42 @@
 
 namespace sp {
 
-const char *const kSearchUsage =
-    "usage: sectionprops-cli --search [REQUIREMENTS] [OPTIONS]\n"
-    "\n"
-    "  --min-zx IN3 --min-sx IN3 --min-ix IN4   least Zx, Sx (the lesser of Sxc, Sxt), Ix\n"
-    "  --min-moment KIPFT   least design flexural strength (with --fy --lb --cb --method)\n"
-    "  --min-shear KIPS     least design shear strength (with --stiffener-spacing)\n"
-    "  --max-depth IN       greatest overall depth\n"
-    "  --symmetric          equal flanges      --compact-flange   a compact compression flange\n"
-    "  --no-practical-rules drop tf >= tw and bf >= d/6\n"
-    "  --count N            how many sections (default 10)\n"
-    "  --web-heights FROM:TO:STEP  --web-thicknesses FROM:TO:STEP  --flange-widths FROM:TO:STEP\n"
-    "  --flange-thicknesses LIST   (comma-separated)   grid overrides [in.]\n"
-    "  --format report|json|csv\n"
-    "Numbers take a point as decimal separator.\n";
+namespace {
+
+// The requirements' lines: those without words of their own share the next one's line.
+std::string RequirementsUsage()
+{
+    std::string text, head;
+    for (const TSearchRequirementInfo &r : kSearchRequirements) {
+        head += (head.empty() ? "  " : " ") + std::string(r.Option) + " " + r.Value;
+        if (r.Usage) {
+            text += UsageLine(head, r.Usage, 3);
+            head.clear();
+        }
+    }
+    return text;
+}
+
+// The requirements' lines come from their table.
+const std::string &SearchUsageText()
+{
+    static const std::string text =
+        "usage: sectionprops-cli --search [REQUIREMENTS] [OPTIONS]\n"
+        "\n"
+        + RequirementsUsage()
+        + "  --symmetric          equal flanges      --compact-flange   a compact compression flange\n"
+          "  --no-practical-rules drop tf >= tw and bf >= d/6\n"
+          "  --count N            how many sections (default 10)\n"
+          "  --web-heights FROM:TO:STEP  --web-thicknesses FROM:TO:STEP  --flange-widths FROM:TO:STEP\n"
+          "  --flange-thicknesses LIST   (comma-separated)   grid overrides [in.]\n"
+          "  --format report|json|csv\n"
+          "Numbers take a point as decimal separator.\n";
+    return text;
+}
+
+} // namespace
+
+const char *const kSearchUsage = SearchUsageText().c_str();
 
 namespace {
 
@@ -40,22 +63,14 @@ int PrintUsage(std::FILE *err, const std::string &problem)
     return 2;
 }
 
-// A number option: not a number is a bad value (exit 1), named.
-struct NumberOption {
-    const char *flag;
-    const char *name;
-    std::optional<double> TSearchRequirements::*target;
-    double scale;
-};
-
-const NumberOption kNumberOptions[] = {
-    {"--min-zx", "The least Zx", &TSearchRequirements::MinZx, 1},
-    {"--min-sx", "The least Sx", &TSearchRequirements::MinSx, 1},
-    {"--min-ix", "The least Ix", &TSearchRequirements::MinIx, 1},
-    {"--min-moment", "The least design moment", &TSearchRequirements::MinMoment, kInchesPerFoot},
-    {"--min-shear", "The least design shear", &TSearchRequirements::MinShear, 1},
-    {"--max-depth", "The greatest depth", &TSearchRequirements::MaxDepth, 1},
-};
+std::string OptionOf(TDesignKey key) { return DesignKeyInfo(key).Option; }
+std::string OptionOf(std::optional<double> TSearchRequirements::*member)
+{
+    for (const TSearchRequirementInfo &r : kSearchRequirements)
+        if (r.Member == member)
+            return r.Option;
+    return {};
+}
 
 // FROM:TO:STEP as the values of one axis; an error names what is wrong with the text.
 struct TRange {
@@ -122,21 +137,21 @@ int RunSearchCli(const std::vector<std::string> &args, TOutput &out, std::FILE *
                 return PrintUsage(err, "option " + a + " needs a value");
             continue;
         }
-        const NumberOption *number = nullptr;
-        for (const NumberOption &option : kNumberOptions)
-            if (a == option.flag)
+        const TSearchRequirementInfo *number = nullptr;
+        for (const TSearchRequirementInfo &option : kSearchRequirements)
+            if (a == option.Option)
                 number = &option;
         if (number) {
             const auto text = value();
             if (!text)
                 return PrintUsage(err, "option " + a + " needs a value");
             double v = 0;
-            const std::string error = ReadDesignNumber(number->name, *text, kPoint, v);
+            const std::string error = ReadDesignNumber(number->Name, *text, kPoint, v);
             if (!error.empty()) {
                 PrintMessage(err, error);
                 return 1;
             }
-            requirements.*(number->target) = v * number->scale;
+            requirements.*(number->Member) = InHeldUnit(number->Quantity, v);
         } else if (a == "--symmetric") {
             requirements.Symmetric = true;
         } else if (a == "--compact-flange") {
@@ -190,13 +205,15 @@ int RunSearchCli(const std::vector<std::string> &args, TOutput &out, std::FILE *
             return UnknownOption(err, a);
         }
     }
-    if (checkOptions.Method && !ParseDesignMethod(*checkOptions.Method))
-        return PrintUsage(err, "--method must be lrfd or asd");
-    if (checkOptions.MuKipFt || checkOptions.Vu)
-        return PrintUsage(err, "--mu and --vu go with --check; the search takes --min-moment and --min-shear");
-    if (checkOptions.CompressionFlange)
-        return PrintUsage(err, "--compression-flange does not go with --search: the search rates the top flange in "
-                               "compression");
+    if (const auto &method = checkOptions[TDesignKey::Method]; method && !ParseDesignMethod(*method))
+        return PrintUsage(err, CheckOptionWordsError(checkOptions));
+    if (checkOptions[TDesignKey::Mu] || checkOptions[TDesignKey::Vu])
+        return PrintUsage(err, OptionOf(TDesignKey::Mu) + " and " + OptionOf(TDesignKey::Vu)
+                                   + " go with --check; the search takes " + OptionOf(&TSearchRequirements::MinMoment)
+                                   + " and " + OptionOf(&TSearchRequirements::MinShear));
+    if (checkOptions[TDesignKey::CompressionFlange])
+        return PrintUsage(err, OptionOf(TDesignKey::CompressionFlange)
+                                   + " does not go with --search: the search rates the top flange in compression");
     if (const std::string tooLarge = GridSizeError(grid); !tooLarge.empty())
         return PrintUsage(err, tooLarge);
     std::string error = ApplyCheckOptions(checkOptions, kPoint, requirements.Design);

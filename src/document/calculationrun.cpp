@@ -1,6 +1,6 @@
 #include "document/calculationrun.h"
 
-#include "design/checkreport.h"
+#include "check/checkreport.h"
 #include "formats/outputformat.h"
 #include "run/report.h"
 

@@ -4,8 +4,8 @@
 // report bytes itself.
 #pragma once
 
-#include "design/check.h"
-#include "design/demands.h"
+#include "check/check.h"
+#include "check/demands.h"
 #include "document/designtexts.h"
 #include "run/calculation.h"
 

@@ -1,6 +1,6 @@
 #include "document/designtexts.h"
 
-#include "design/checkreport.h"
+#include "check/checkreport.h"
 #include "document/inifile.h"
 #include "run/quoted.h"
 #include "run/shortest.h"
@@ -28,7 +28,7 @@ std::string Unreadable(const std::string &name, const QString &text, const char 
 std::array<QString, kDesignKeyCount> TDesignTexts::DefaultItems()
 {
     std::array<QString, kDesignKeyCount> items;
-    for (const TDesignKeyInfo &info : kDesignKeys)
+    for (const TDesignKeyInfo &info : kDesignInputs)
         items[static_cast<std::size_t>(info.Key)] = QString::fromLatin1(info.DefaultText);
     return items;
 }
@@ -88,19 +88,13 @@ std::string ReadDesignText(TDesignKey key, const QString &text, const std::strin
 
 void SetDesignNumber(TDesignKey key, std::optional<double> value, TDesignInputs &inputs)
 {
+    const TDesignKeyInfo &info = DesignKeyInfo(key);
     if (value)
-        *value *= DesignKeyInfo(key).Scale;
-    switch (key) {
-    case TDesignKey::Fy: inputs.Fy = value.value_or(TDesignInputs().Fy); break;
-    case TDesignKey::Lb: inputs.Lb = value.value_or(TDesignInputs().Lb); break;
-    case TDesignKey::Cb: inputs.Cb = value.value_or(TDesignInputs().Cb); break;
-    case TDesignKey::StiffenerSpacing: inputs.StiffenerSpacing = value; break;
-    case TDesignKey::Mu: inputs.Mu = value; break;
-    case TDesignKey::Vu: inputs.Vu = value; break;
-    case TDesignKey::TensionField:
-    case TDesignKey::Method:
-    case TDesignKey::CompressionFlange: break;
-    }
+        *value *= info.Scale();
+    if (info.Number)
+        inputs.*info.Number = value.value_or(TDesignInputs().*info.Number);
+    else if (info.OptionalNumber)
+        inputs.*info.OptionalNumber = value;
 }
 
 std::string ReadDesignTexts(const TDesignTexts &texts, TDesignInputs &inputs,
@@ -108,7 +102,7 @@ std::string ReadDesignTexts(const TDesignTexts &texts, TDesignInputs &inputs,
 {
     inputs = TDesignInputs();
     std::string first;
-    for (const TDesignKeyInfo &info : kDesignKeys) {
+    for (const TDesignKeyInfo &info : kDesignInputs) {
         const std::string error = ReadDesignText(info.Key, texts[info.Key], name ? name(info) : info.Name, inputs);
         if (first.empty())
             first = error;
@@ -120,21 +114,20 @@ QString DesignNumberText(double value) { return QString::fromStdString(ShortestT
 
 QString DesignText(TDesignKey key, const TDesignInputs &inputs)
 {
-    const double scale = DesignKeyInfo(key).Scale;
+    const TDesignKeyInfo &info = DesignKeyInfo(key);
     auto number = [&](const std::optional<double> &value) {
-        return value ? QString::fromStdString(ScaledShortestText(*value, scale)) : QString();
+        return value ? QString::fromStdString(ScaledShortestText(*value, info.Scale())) : QString();
     };
+    if (info.Number)
+        return number(inputs.*info.Number);
+    if (info.OptionalNumber)
+        return number(inputs.*info.OptionalNumber);
     switch (key) {
-    case TDesignKey::Fy: return number(inputs.Fy);
-    case TDesignKey::Lb: return number(inputs.Lb);
-    case TDesignKey::Cb: return number(inputs.Cb);
-    case TDesignKey::StiffenerSpacing: return number(inputs.StiffenerSpacing);
     case TDesignKey::TensionField: return inputs.TensionField ? QStringLiteral("1") : QStringLiteral("0");
     case TDesignKey::Method: return QString::fromLatin1(DesignMethodName(inputs.Method));
-    case TDesignKey::Mu: return number(inputs.Mu);
-    case TDesignKey::Vu: return number(inputs.Vu);
     case TDesignKey::CompressionFlange:
         return inputs.CompressionFlange == TCompressionFlange::Bottom ? kBottomText : QString();
+    default: return {};
     }
     return {};
 }
@@ -142,7 +135,7 @@ QString DesignText(TDesignKey key, const TDesignInputs &inputs)
 TDesignTexts DesignTextsOf(const TDesignInputs &inputs)
 {
     TDesignTexts texts;
-    for (const TDesignKeyInfo &info : kDesignKeys)
+    for (const TDesignKeyInfo &info : kDesignInputs)
         texts[info.Key] = DesignText(info.Key, inputs);
     return texts;
 }

@@ -5,7 +5,7 @@
 // the text that does not read.
 #pragma once
 
-#include "design/check.h"
+#include "check/check.h"
 
 #include <QString>
 
@@ -16,50 +16,6 @@
 #include <string>
 
 namespace sp {
-
-/// The design inputs in the order of the file's keys (and of the messages' search for the
-/// first bad one).
-enum class TDesignKey : std::uint8_t { Fy, Lb, Cb, StiffenerSpacing, TensionField, Method, Mu, Vu, CompressionFlange };
-
-inline constexpr std::size_t kDesignKeyCount = 9;
-
-enum class TDesignValueKind : std::uint8_t { Number, Flag, Method, Flange };
-
-/// When the file holds a key.
-enum class TDesignKeyPresence : std::uint8_t {
-    Always,     ///< whenever the section is written
-    OnceGiven,  ///< once its text is not empty; a file that had it keeps it, emptied
-    WhileGiven, ///< while its text is not empty; taken out of the file when it is
-};
-
-struct TDesignKeyInfo {
-    TDesignKey Key;
-    const char *FileKey; ///< the key in the section "Design"
-    const char *Name;    ///< the input in messages
-    TDesignValueKind Kind;
-    const char *DefaultText; ///< what a missing key reads as
-    double Scale;            ///< the text's unit in the check's: 12 for ft (Lb) and kip-ft (Mu)
-    bool Optional;           ///< an empty text is "not given" (a number), or the default (a choice)
-    TDesignKeyPresence Presence;
-};
-
-inline constexpr TDesignKeyInfo kDesignKeys[kDesignKeyCount] = {
-    {TDesignKey::Fy, "Fy", "Fy", TDesignValueKind::Number, "50", 1, false, TDesignKeyPresence::Always},
-    {TDesignKey::Lb, "Lb", "Lb", TDesignValueKind::Number, "0", kInchesPerFoot, false, TDesignKeyPresence::Always},
-    {TDesignKey::Cb, "Cb", "Cb", TDesignValueKind::Number, "1", 1, false, TDesignKeyPresence::Always},
-    {TDesignKey::StiffenerSpacing, "StiffenerSpacing", "The stiffener spacing a", TDesignValueKind::Number, "", 1, true,
-     TDesignKeyPresence::Always},
-    {TDesignKey::TensionField, "TensionField", "Tension field action", TDesignValueKind::Flag, "0", 1, false,
-     TDesignKeyPresence::Always},
-    {TDesignKey::Method, "Method", "Method", TDesignValueKind::Method, "LRFD", 1, false, TDesignKeyPresence::Always},
-    {TDesignKey::Mu, "Mu", "Mu", TDesignValueKind::Number, "", kInchesPerFoot, true, TDesignKeyPresence::OnceGiven},
-    {TDesignKey::Vu, "Vu", "Vu", TDesignValueKind::Number, "", 1, true, TDesignKeyPresence::OnceGiven},
-    // The top flange, the default, has no text: only a girder rated over a support has the key.
-    {TDesignKey::CompressionFlange, "CompressionFlange", "The compression flange", TDesignValueKind::Flange, "", 1,
-     true, TDesignKeyPresence::WhileGiven},
-};
-
-constexpr const TDesignKeyInfo &DesignKeyInfo(TDesignKey key) { return kDesignKeys[static_cast<std::size_t>(key)]; }
 
 /// One text per design input, indexed by TDesignKey; default-constructed, the texts of the
 /// default inputs. Numbers take a point as decimal separator; Lb is in ft, Mu in kip-ft, Vu

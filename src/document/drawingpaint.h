@@ -2,7 +2,7 @@
 // PNG and PDF exports; and the exports written to a file.
 #pragma once
 
-#include "design/drawing.h"
+#include "drawing/drawing.h"
 #include "document/atomicfile.h"
 
 #include <QByteArray>

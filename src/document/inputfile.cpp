@@ -73,7 +73,7 @@ QString DesignKey(const TDesignKeyInfo &info) { return QString::fromLatin1(info.
 TDesignTexts ReadDesign(const TIniFile &ini)
 {
     TDesignTexts texts;
-    for (const TDesignKeyInfo &info : kDesignKeys) {
+    for (const TDesignKeyInfo &info : kDesignInputs) {
         if (ini.HasKey(kDesign, DesignKey(info)))
             texts[info.Key] = ini.ReadString(kDesign, DesignKey(info), QString());
     }
@@ -90,7 +90,7 @@ void WriteDesign(TIniFile &ini, const TDesignTexts &texts)
     const bool defaults = ReadDesignTexts(texts, inputs).empty() && inputs == TDesignInputs();
     if (defaults && !ini.HasSection(kDesign))
         return;
-    for (const TDesignKeyInfo &info : kDesignKeys) {
+    for (const TDesignKeyInfo &info : kDesignInputs) {
         const QString &text = texts[info.Key];
         if (text.isEmpty() && info.Presence == TDesignKeyPresence::WhileGiven) {
             ini.DeleteKey(kDesign, DesignKey(info));

@@ -4,26 +4,13 @@
 #pragma once
 
 #include "engine/section.h"
+#include "engine/units.h"
 
 #include <cstddef>
 #include <string_view>
 #include <utility>
 
 namespace sp {
-
-/// What a field measures, and so its unit.
-enum class TQuantity : std::uint8_t {
-    Length,         ///< [in.]
-    Area,           ///< [in.^2]
-    Modulus,        ///< section modulus or first moment [in.^3]
-    Inertia,        ///< moment of inertia or torsional constant [in.^4]
-    Warping,        ///< warping constant [in.^6]
-    InertiaProduct, ///< Ix * Iy [in.^8]
-    Weight,         ///< [lb/ft]
-    Ratio,          ///< dimensionless
-    Flag,           ///< true / false
-    Location,       ///< a TPNALocation
-};
 
 enum class TFieldType : std::uint8_t { Double, Bool, Location };
 

@@ -1,5 +1,7 @@
 #include "engine/section.h"
 
+#include "engine/units.h"
+
 #include <cmath>
 
 namespace sp {
@@ -14,15 +16,22 @@ const char *PNALocationName(TPNALocation location)
     return "web";
 }
 
-TSection ComputedSection(double bfc, double tfc, double hw, double tw, double bft, double tft)
+TPlates PlatesOf(const TSection &S) { return {S.bfc, S.tfc, S.hw, S.tw, S.bft, S.tft}; }
+
+void PlacePlates(TSection &S, const TPlates &plates)
+{
+    S.bfc = plates.bfc;
+    S.tfc = plates.tfc;
+    S.hw = plates.hw;
+    S.tw = plates.tw;
+    S.bft = plates.bft;
+    S.tft = plates.tft;
+}
+
+TSection ComputeSection(const TPlates &plates)
 {
     TSection S;
-    S.bfc = bfc;
-    S.tfc = tfc;
-    S.hw = hw;
-    S.tw = tw;
-    S.bft = bft;
-    S.tft = tft;
+    PlacePlates(S, plates);
     S.CalcProperties(S);
     S.CalcSlenderness(S);
     return S;
@@ -91,7 +100,7 @@ double TSection::Calc_Aw_shear(TSection &S) { return S.Aw_shear = S.d * S.tw; }
 double TSection::Calc_Ag(TSection &S) { return S.Ag = S.Afc + S.Aft + S.Aw; }
 // Steel weighs 490 lb/ft^3, and Ag in in.^2 over 144 is in ft^2: their product is the weight
 // of one foot of girder [lb/ft].
-double TSection::Calc_weight(TSection &S) { return S.weight = S.Ag * 490.0 / 144.0; }
+double TSection::Calc_weight(TSection &S) { return S.weight = S.Ag * kSteelDensity / kSquareInchesPerSquareFoot; }
 
 // Elastic centroid and distances.
 double TSection::Calc_yt(TSection &S)

@@ -161,7 +161,20 @@ public:
     double Calc_lamda_web(TSection &S);
 };
 
-/// The section of six plates [in.], run through both passes.
-TSection ComputedSection(double bfc, double tfc, double hw, double tw, double bft, double tft);
+/// The six plate dimensions of a section [in.], in the window's order.
+struct TPlates {
+    double bfc = 0, tfc = 0, hw = 0, tw = 0, bft = 0, tft = 0;
+
+    friend bool operator==(const TPlates &, const TPlates &) = default;
+};
+
+/// The plates a section is made of.
+TPlates PlatesOf(const TSection &S);
+
+/// Stores the six plates in S, computing nothing.
+void PlacePlates(TSection &S, const TPlates &plates);
+
+/// The section of six plates, run through both passes.
+TSection ComputeSection(const TPlates &plates);
 
 } // namespace sp

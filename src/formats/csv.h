@@ -3,9 +3,9 @@
 // value that does not apply is an empty cell.
 #pragma once
 
-#include "design/check.h"
-#include "design/demands.h"
-#include "design/search.h"
+#include "check/check.h"
+#include "check/demands.h"
+#include "search/search.h"
 #include "engine/section.h"
 #include "run/shortest.h"
 

@@ -3,9 +3,9 @@
 // back to the same double; what is not finite or does not apply is null.
 #pragma once
 
-#include "design/check.h"
-#include "design/demands.h"
-#include "design/search.h"
+#include "check/check.h"
+#include "check/demands.h"
+#include "search/search.h"
 #include "engine/section.h"
 
 #include <optional>

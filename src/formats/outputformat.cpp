@@ -1,6 +1,6 @@
 #include "formats/outputformat.h"
 
-#include "design/drawing.h"
+#include "drawing/drawing.h"
 #include "formats/csv.h"
 #include "formats/json.h"
 #include "formats/rtfwriter.h"

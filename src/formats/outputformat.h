@@ -4,9 +4,9 @@
 // format is one row and its writers.
 #pragma once
 
-#include "design/check.h"
-#include "design/demands.h"
-#include "design/search.h"
+#include "check/check.h"
+#include "check/demands.h"
+#include "search/search.h"
 #include "engine/section.h"
 #include "run/number.h"
 

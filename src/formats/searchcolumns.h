@@ -1,7 +1,7 @@
 // The columns of one search result, shared by its table, JSON and CSV.
 #pragma once
 
-#include "design/search.h"
+#include "search/search.h"
 
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "formats/text.h"
 
 #include "formats/searchcolumns.h"
+#include "engine/units.h"
 #include "run/number.h"
 
 namespace sp {
@@ -26,20 +27,21 @@ std::string SearchTable(const TSearchResult &result, const TSearchRequirements &
         const auto plate = [&](double value) { return FormatNumber(value, 4, format); };
         const std::string number = std::to_string(rank);
         text += std::string(number.size() < 2 ? 1 : 0, ' ') + number + ". " + FormatNumber(hit.weight, 1, format)
-                + " lb/ft  flange " + plate(hit.bfc) + " x " + plate(hit.tfc) + ", web " + plate(hit.hw) + " x "
-                + plate(hit.tw) + ", flange " + plate(hit.bft) + " x " + plate(hit.tft) + ", d = " + plate(hit.d)
-                + " in.\n";
+                + UnitSuffix(TQuantity::Weight) + "  flange " + plate(hit.bfc) + " x " + plate(hit.tfc) + ", web "
+                + plate(hit.hw) + " x " + plate(hit.tw) + ", flange " + plate(hit.bft) + " x " + plate(hit.tft)
+                + ", d = " + plate(hit.d) + UnitSuffix(TQuantity::Length) + "\n";
         std::string named;
         for (const TSearchColumn &c : SearchColumns(hit, requirements)) {
             const std::string name = c.Name;
             if (name == "Zx" || name == "Sx")
-                named += "    " + name + " = " + FormatNumber(c.Value, 0, format) + " in.3";
+                named += "    " + name + " = " + FormatNumber(c.Value, 0, format) + UnitSuffix(TQuantity::Modulus);
             else if (name == "Ix")
-                named += "    Ix = " + FormatNumber(c.Value, 0, format) + " in.4";
+                named += "    Ix = " + FormatNumber(c.Value, 0, format) + UnitSuffix(TQuantity::Inertia);
             else if (name == "phiMn" || name == "Mn_over_omega")
-                named += "    " + name + " = " + FormatNumber(c.Value / kInchesPerFoot, 1, format) + " kip-ft";
+                named += "    " + name + " = " + FormatNumber(InShownUnit(TQuantity::Moment, c.Value), 1, format)
+                         + UnitSuffix(TQuantity::Moment);
             else if (name == "phiVn" || name == "Vn_over_omega")
-                named += "    " + name + " = " + FormatNumber(c.Value, 1, format) + " kips";
+                named += "    " + name + " = " + FormatNumber(c.Value, 1, format) + UnitSuffix(TQuantity::Force);
         }
         if (!named.empty())
             text += named + "\n";

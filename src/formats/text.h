@@ -1,7 +1,7 @@
 // Plain text out: the report as a saved text file, and the search's results as a table.
 #pragma once
 
-#include "design/search.h"
+#include "search/search.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,7 @@
 #include "run/calculation.h"
 
 #include "engine/fields.h"
+#include "engine/units.h"
 #include "run/shortest.h"
 
 #include <cmath>
@@ -28,7 +29,8 @@ std::string CheckDimension(const char *name, double value, bool underflow, const
         return std::string("The ") + name + " must be a finite number greater than zero (it is "
                + (value > 0 ? "too large" : "too large a negative number") + ")";
     if (!(value > 0))
-        return std::string("The ") + name + " must be greater than zero (it is " + ValueText(value, format) + " in.)";
+        return std::string("The ") + name + " must be greater than zero (it is " + ValueText(value, format)
+               + UnitSuffix(TQuantity::Length) + ")";
     return {};
 }
 
@@ -46,7 +48,7 @@ TSectionResult SectionFromTexts(const TPlateValues<std::string_view> &texts, boo
                                 const TNumberFormat &format)
 {
     TSectionResult result;
-    TPlateValues<double> values;
+    TPlates values;
     TPlateValues<bool> underflows;
     for (const TPlate plate : kConversionOrder) {
         TParseResult parsed = ParseFloat(texts[plate], format);
@@ -54,27 +56,24 @@ TSectionResult SectionFromTexts(const TPlateValues<std::string_view> &texts, boo
             result.Error = std::move(parsed.Error);
             return result;
         }
-        values[plate] = parsed.Value;
+        values.*PlateInfo(plate).Member = parsed.Value;
         underflows[plate] = parsed.Underflow;
     }
     if (useBeamDepth) {
-        values[TPlate::Web] = (values[TPlate::Web] - values[TPlate::Tft]) - values[TPlate::Tfc];
+        values.hw = (values.hw - values.tft) - values.tfc;
         underflows[TPlate::Web] = false; // a depth, not the web: its web height is judged as it is
     }
 
     for (const TPlate plate : kConversionOrder) {
-        std::string error = CheckDimension(PlateInfo(plate).Words, values[plate], underflows[plate], format);
+        std::string error =
+            CheckDimension(PlateInfo(plate).Words, values.*PlateInfo(plate).Member, underflows[plate], format);
         if (!error.empty()) {
             result.Error = std::move(error);
             return result;
         }
     }
 
-    TSection &S = result.Section.emplace();
-    for (const TPlateInfo &plate : kPlates)
-        S.*plate.Member = values[plate.Plate];
-    S.CalcProperties(S);
-    S.CalcSlenderness(S);
+    const TSection &S = result.Section.emplace(ComputeSection(values));
 
     // Extreme but positive plates can overflow or underflow a property; never print those.
     const char *badField = nullptr;

@@ -17,22 +17,22 @@ inline constexpr std::size_t kPlateCount = 6;
 
 struct TPlateInfo {
     TPlate Plate;
-    const char *Symbol;       ///< "bfc" ... ("hw" for the web); the CSV column and the option --bfc ...
-    const char *FieldName;    ///< the window's field
-    const char *FileSection;  ///< input-file section
-    const char *FileKey;      ///< input-file key
-    const char *Words;        ///< the plate in messages
-    double TSection::*Member; ///< where the run stores it
+    const char *Symbol;      ///< "bfc" ... ("hw" for the web); the CSV column and the option --bfc ...
+    const char *FieldName;   ///< the window's field
+    const char *FileSection; ///< input-file section
+    const char *FileKey;     ///< input-file key
+    const char *Words;       ///< the plate in messages
+    double TPlates::*Member; ///< where the run stores it
 };
 
 inline constexpr TPlateInfo kPlates[kPlateCount] = {
-    {TPlate::Bfc, "bfc", "bfcEdit", "Compression Flange", "Width", "compression flange width bfc", &TSection::bfc},
+    {TPlate::Bfc, "bfc", "bfcEdit", "Compression Flange", "Width", "compression flange width bfc", &TPlates::bfc},
     {TPlate::Tfc, "tfc", "tfcEdit", "Compression Flange", "Thickness", "compression flange thickness tfc",
-     &TSection::tfc},
-    {TPlate::Web, "hw", "webEdit", "Web", "Height", "web height hw", &TSection::hw},
-    {TPlate::Tw, "tw", "twEdit", "Web", "Thickness", "web thickness tw", &TSection::tw},
-    {TPlate::Bft, "bft", "bftEdit", "Tension Flange", "Width", "tension flange width bft", &TSection::bft},
-    {TPlate::Tft, "tft", "tftEdit", "Tension Flange", "Thickness", "tension flange thickness tft", &TSection::tft},
+     &TPlates::tfc},
+    {TPlate::Web, "hw", "webEdit", "Web", "Height", "web height hw", &TPlates::hw},
+    {TPlate::Tw, "tw", "twEdit", "Web", "Thickness", "web thickness tw", &TPlates::tw},
+    {TPlate::Bft, "bft", "bftEdit", "Tension Flange", "Width", "tension flange width bft", &TPlates::bft},
+    {TPlate::Tft, "tft", "tftEdit", "Tension Flange", "Thickness", "tension flange thickness tft", &TPlates::tft},
 };
 
 constexpr const TPlateInfo &PlateInfo(TPlate plate) { return kPlates[static_cast<std::size_t>(plate)]; }

@@ -490,7 +490,7 @@ void TMainGUI::UsePlates(const TPlateValues<double> &sizes)
     ui->cbTensionFlange->setChecked(false);
     const TNumberFormat format = NumberFormatOf(QLocale::system());
     for (const TPlateInfo &plate : kPlates)
-        PlateField(plate.Plate)->setText(FieldText(sizes[plate.Plate], 1, format));
+        PlateField(plate.Plate)->setText(FieldText(hit.*plate.Member, 1, format));
     FDocument->MarkModified();
     UpdateButtonClick(nullptr);
 }

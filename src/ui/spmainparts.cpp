@@ -4,7 +4,7 @@
 #include "ui/kit/groupboxstyle.h"
 #include "ui_spmain.h"
 
-#include "design/checkreport.h"
+#include "check/checkreport.h"
 #include "engine/fields.h"
 #include "run/number.h"
 

@@ -1,5 +1,5 @@
 // The example girder every layer's tests use: compression flange 14.7 x 1.03, web
-// 14.7 x 0.645, tension flange 12 x 0.75 [in.]; and computed sections of any sizes.
+// 14.7 x 0.645, tension flange 12 x 0.75 [in.]; its texts and options.
 #pragma once
 
 #include "run/calculation.h"
@@ -10,26 +10,8 @@
 
 namespace sp::test {
 
-struct TPlateSizes {
-    double bfc, tfc, hw, tw, bft, tft; ///< [in.]
-};
-
 /// The girder of the report's worked example.
-inline constexpr TPlateSizes kExampleGirder{14.7, 1.03, 14.7, 0.645, 12, 0.75};
-
-inline TSection Compute(const TPlateSizes &d)
-{
-    TSection S;
-    S.bfc = d.bfc;
-    S.tfc = d.tfc;
-    S.hw = d.hw;
-    S.tw = d.tw;
-    S.bft = d.bft;
-    S.tft = d.tft;
-    S.CalcProperties(S);
-    S.CalcSlenderness(S);
-    return S;
-}
+inline constexpr TPlates kExampleGirder{14.7, 1.03, 14.7, 0.645, 12, 0.75};
 
 /// The six texts, by plate (the numbers of kExampleGirder as typed).
 inline constexpr TPlateValues<const char *> kExampleTexts{{"14.7", "1.03", "14.7", "0.645", "12", "0.75"}};

@@ -25,7 +25,7 @@ namespace {
 // Written numbers read back to the same doubles; sums of plate sizes may round in the last place.
 constexpr double kExact = 1e-12;
 
-TSection ExampleGirder() { return test::Compute(test::kExampleGirder); }
+TSection ExampleGirder() { return ComputeSection(test::kExampleGirder); }
 
 QFont TextFont()
 {
@@ -225,7 +225,7 @@ TEST_F(DrawingExportTest, PdfOfAWideShallowGirderTurnsThePage)
 {
     struct TCase {
         const char *name;
-        test::TPlateSizes dims;
+        TPlates dims;
         QSizeF points;
     };
     const TCase cases[] = {{"example girder: portrait", test::kExampleGirder, {612, 792}},
@@ -235,7 +235,7 @@ TEST_F(DrawingExportTest, PdfOfAWideShallowGirderTurnsThePage)
         SCOPED_TRACE(c.name);
         TDrawingExportOptions options = Options();
         options.Paper = QPageSize::Letter;
-        const TSectionDrawing wide = BuildSectionDrawing(test::Compute(c.dims), false, TNumberFormat{});
+        const TSectionDrawing wide = BuildSectionDrawing(ComputeSection(c.dims), false, TNumberFormat{});
         const QPageLayout layout = DrawingPdfPage(wide, options);
         EXPECT_EQ(layout.pageSize().id(), QPageSize::Letter);
         EXPECT_EQ(layout.margins(QPageLayout::Point),

@@ -15,8 +15,8 @@ namespace {
 // Expected values are quoted to four decimals; some sit on a rounding half.
 constexpr double kFourDecimals = 5.1e-5;
 
-using Dims = sp::test::TPlateSizes;
-using sp::test::Compute;
+using Dims = sp::TPlates;
+using sp::ComputeSection;
 
 double Field(const TSection &S, const std::string &wanted)
 {
@@ -105,7 +105,7 @@ TEST(Section, QuotedValues)
 {
     for (const SectionCase &c : kCases) {
         SCOPED_TRACE(c.name);
-        const TSection S = Compute(c.dims);
+        const TSection S = ComputeSection(c.dims);
         for (const Expect &e : c.expected) {
             SCOPED_TRACE(e.field);
             EXPECT_NEAR(Field(S, e.field), e.value, kFourDecimals);
@@ -154,8 +154,7 @@ TEST(Section, SlendernessOnlyInSecondPass)
 // Six plates in, both passes run: every field as the two passes give it.
 TEST(Section, ComputedSectionRunsBothPasses)
 {
-    const TSection S =
-        sp::ComputedSection(kExample.bfc, kExample.tfc, kExample.hw, kExample.tw, kExample.bft, kExample.tft);
+    const TSection S = sp::ComputeSection(kExample);
     TSection byHand;
     byHand.bfc = kExample.bfc;
     byHand.tfc = kExample.tfc;
@@ -175,7 +174,7 @@ TEST(Section, ComputedSectionRunsBothPasses)
 
 TEST(Section, EqualFlangesGiveEqualTwins)
 {
-    const TSection S = Compute(kEqual);
+    const TSection S = ComputeSection(kEqual);
     const double tol = 1e-12;
     EXPECT_NEAR(S.yt, S.yc, tol * S.d);
     EXPECT_NEAR(S.yt, S.d / 2, tol * S.d);
@@ -191,7 +190,7 @@ TEST(Section, IpIsAboutTheShearCentre)
 {
     for (const SectionCase &c : kCases) {
         SCOPED_TRACE(c.name);
-        const TSection S = Compute(c.dims);
+        const TSection S = ComputeSection(c.dims);
         EXPECT_NEAR(S.Ip, S.Ix + S.Iy + S.Ag * S.yo * S.yo, 1e-9 * S.Ip);
     }
 }
@@ -211,7 +210,7 @@ TEST(Section, PNAHoldsHalfTheAreaOnEachSide)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const TSection S = Compute(c.dims);
+        const TSection S = ComputeSection(c.dims);
         EXPECT_EQ(S.PNA_location, c.location);
         EXPECT_EQ(S.PNA_in_web, c.location == TPNALocation::Web);
         EXPECT_NEAR(S.PNA_Afc + S.PNA_Awc, S.Ag / 2, 1e-12 * S.Ag);
@@ -240,7 +239,7 @@ TEST(Section, ZxMatchesStripIntegration)
 {
     const Dims cases[] = {kExample, {20, 2, 10, 0.5, 5, 0.5}, {6, 0.5, 10, 0.25, 14, 1.5}};
     for (const Dims &d : cases) {
-        const TSection S = Compute(d);
+        const TSection S = ComputeSection(d);
         EXPECT_NEAR(S.Zx, StripZx(S, S.PNA_yt), 1e-3 * S.Zx);
     }
 }
@@ -248,7 +247,7 @@ TEST(Section, ZxMatchesStripIntegration)
 TEST(Section, BothCaseFormulasAgreeOnTheBoundary)
 {
     // Aft + Aw = Afc exactly: the compression flange case at its limit gives the same Zx.
-    const TSection S = Compute({10, 1, 8, 0.5, 6, 1});
+    const TSection S = ComputeSection({10, 1, 8, 0.5, 6, 1});
     const double flangeZx = S.bfc * S.PNA_yc * S.PNA_yc / 2 + S.Aw * (S.PNA_yt - S.tft - S.hw / 2) + S.Aft * S.PNA_yft;
     EXPECT_DOUBLE_EQ(S.Zx, flangeZx);
 }

@@ -2,7 +2,7 @@
 // demands, messages for bad inputs, the note without a section, the chart and the placing.
 #include "ui/tools/designcheck.h"
 
-#include "design/check.h"
+#include "check/check.h"
 #include "document/calculationrun.h"
 #include "examplegirder.h"
 #include "formprobe.h"
@@ -128,10 +128,10 @@ TEST_F(DesignCheckTest, ExampleGirderAtTwentyFeetIsRatedByLateralTorsionalBuckli
         std::optional<double> Mn;
         const char *name;
     };
-    const Row rows[] = {{"yielding", c.Mn_yielding, "yielding"},
-                        {"ltb", c.Mn_ltb, "lateral-torsional buckling"},
-                        {"flb", c.Mn_flb, "flange local buckling"},
-                        {"tfy", c.Mn_tfy, "tension flange yielding"}};
+    const Row rows[] = {{"yielding", c.Mn_states[sp::TLimitState::Yielding], "yielding"},
+                        {"ltb", c.Mn_states[sp::TLimitState::LateralTorsionalBuckling], "lateral-torsional buckling"},
+                        {"flb", c.Mn_states[sp::TLimitState::FlangeLocalBuckling], "flange local buckling"},
+                        {"tfy", c.Mn_states[sp::TLimitState::TensionFlangeYielding], "tension flange yielding"}};
     for (const Row &row : rows) {
         SCOPED_TRACE(row.state);
         const QString state = QString::fromLatin1(row.state);

@@ -9,7 +9,7 @@
 #include "examplegirder.h"
 #include "fakedialogs.h"
 
-#include "design/drawing.h"
+#include "drawing/drawing.h"
 #include "engine/fields.h"
 #include "run/number.h"
 #include "ui/tools/girdersearch.h"

@@ -3,7 +3,7 @@
 // Cancel, choosing a row, closing and destroying it mid-search, and its look.
 #include "ui/tools/girdersearch.h"
 
-#include "design/search.h"
+#include "search/search.h"
 #include "ui/tools/designcheck.h"
 #include "formprobe.h"
 #include "run/number.h"

@@ -28,9 +28,9 @@ namespace {
 // The canvas's layout in fractional units against whole pixels of the grab.
 constexpr double kRatioTol = 1e-9;
 
-const TSection kExample = test::Compute(test::kExampleGirder);
+const TSection kExample = ComputeSection(test::kExampleGirder);
 // Deep narrow plate girder.
-const TSection kDeep = test::Compute({16, 1.5, 60, 0.3125, 16, 1.5});
+const TSection kDeep = ComputeSection({16, 1.5, 60, 0.3125, 16, 1.5});
 
 QRgb Rgb(std::uint32_t rgb) { return 0xFF000000u | rgb; }
 

@@ -3,8 +3,8 @@
 #include "ui/tools/tools.h"
 #include "ui/tools/toolstate.h"
 
-#include "design/check.h"
-#include "design/demands.h"
+#include "check/check.h"
+#include "check/demands.h"
 #include "document/calculationrun.h"
 #include "run/number.h"
 #include "ui/tools/designfields.h"
@@ -167,19 +167,6 @@ QGroupBox *Group(QWidget *window, const QString &title, QLayout *layout)
     return box;
 }
 
-// Beside the "—" of a limit state that does not apply, the reason in short; in words in its tip.
-struct TStateInfo {
-    const char *Text;       // the row's caption
-    const char *NotApplied; // why the state has no value
-    const char *Why;        // the same in a sentence
-};
-constexpr std::array<TStateInfo, 4> kStates{{
-    {"yielding", "none under F3", "Does not apply: F3 (noncompact or slender flange) has no yielding limit state"},
-    {"lateral-torsional buckling", "Lb ≤ Lp", "Does not apply: the unbraced length Lb is within Lp"},
-    {"flange local buckling", "compact flange", "Does not apply: a compact flange does not buckle locally"},
-    {"tension flange yielding", "Sxt ≥ Sxc", "Does not apply: only where Sxt < Sxc"},
-}};
-
 // The note of the limit state that governs.
 QString GoverningNote(const QString &equation) { return equation + QStringLiteral(", governs"); }
 
@@ -320,7 +307,7 @@ TDesignCheckWindow::TDesignCheckWindow(QWidget *parent, const QString &chartModu
     }
     // Every change of the user's goes through one place, which leaves the document's text
     // of that control behind.
-    for (const TDesignKeyInfo &info : kDesignKeys) {
+    for (const TDesignKeyInfo &info : kDesignInputs) {
         const TDesignKey key = info.Key;
         if (info.Kind == TDesignValueKind::Number)
             connect(NumberField(key), &QLineEdit::textEdited, this, [this, key] { UserChanged(key); });
@@ -456,15 +443,16 @@ QWidget *TDesignCheckWindow::BuildLimitStates()
     m_limitStatesBox = box;
     // Beside a limit state's Mn, its equation (and "governs"); beside a "—", why.
     QStringList notes{GoverningNote(QStringLiteral("F4-13"))};
-    for (const TStateInfo &state : kStates)
+    for (const TLimitStateInfo &state : kLimitStates)
         notes << QString::fromUtf8(state.NotApplied);
     grid->addWidget(Heading(box, QStringLiteral("limit state")), 0, 1);
     grid->addWidget(Heading(box, QStringLiteral("M<sub>n</sub> (kip-ft)")), 0, 2, Qt::AlignRight);
     for (std::size_t k = 0; k < m_states.size(); ++k) {
-        const QString prefix = QString::fromLatin1(LimitStateName(TLimitState(k)));
+        const TLimitStateInfo &state = kLimitStates[k];
+        const QString prefix = QString::fromLatin1(state.Word);
         TStateRow &row = m_states[k];
         row.Marker = NewLabel(box, prefix + QStringLiteral("Marker"));
-        row.Name = NewLabel(box, prefix + QStringLiteral("Name"), QString::fromUtf8(kStates[k].Text));
+        row.Name = NewLabel(box, prefix + QStringLiteral("Name"), QString::fromUtf8(state.WindowWords));
         row.Mn = NewLabel(box, prefix + QStringLiteral("Mn"));
         row.Note = NewLabel(box, prefix + QStringLiteral("Note"));
         const int r = int(k) + 1;
@@ -605,7 +593,7 @@ TDesignTexts TDesignCheckWindow::Texts() const
     choices.TensionField = m_design.TensionField->isChecked();
     choices.Method = m_design.Asd->isChecked() ? TDesignMethod::Asd : TDesignMethod::Lrfd;
     choices.CompressionFlange = ChosenFlange();
-    for (const TDesignKeyInfo &info : kDesignKeys) {
+    for (const TDesignKeyInfo &info : kDesignInputs) {
         if (const std::optional<QString> &text = m_documentTexts[std::size_t(info.Key)]) {
             texts[info.Key] = *text;
         } else if (info.Kind != TDesignValueKind::Number) {
@@ -627,15 +615,16 @@ void TDesignCheckWindow::SetInputs(const TDesignTexts &texts)
     // What reads shows as a value in the region's form, the rest as it stands.
     TDesignInputs shown;
     std::array<bool, kDesignKeyCount> unread{};
-    for (const TDesignKeyInfo &info : kDesignKeys) {
+    for (const TDesignKeyInfo &info : kDesignInputs) {
         m_documentTexts[std::size_t(info.Key)] = texts[info.Key];
         unread[std::size_t(info.Key)] = !ReadDesignText(info.Key, texts[info.Key], info.Name, shown).empty();
     }
     m_design.TensionField->setTristate(false);
     ShowDesignFields(m_design, shown, format);
-    m_strengths[0].Demand->setText(shown.Mu ? FieldText(*shown.Mu, kInchesPerFoot, format) : QString());
+    m_strengths[0].Demand->setText(shown.Mu ? FieldText(*shown.Mu, DesignKeyInfo(TDesignKey::Mu).Scale(), format)
+                                            : QString());
     m_strengths[1].Demand->setText(shown.Vu ? FieldText(*shown.Vu, 1, format) : QString());
-    for (const TDesignKeyInfo &info : kDesignKeys) {
+    for (const TDesignKeyInfo &info : kDesignInputs) {
         if (!unread[std::size_t(info.Key)])
             continue;
         switch (info.Kind) {
@@ -909,10 +898,9 @@ void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &i
         row.LambdaR->setText(ratio(lambdas[k][2]));
     }
 
-    const std::array<const std::optional<double> *, 4> states{&c.Mn_yielding, &c.Mn_ltb, &c.Mn_flb, &c.Mn_tfy};
     for (std::size_t k = 0; k < m_states.size(); ++k) {
         TStateRow &row = m_states[k];
-        const std::optional<double> &Mn = *states[k];
+        const std::optional<double> &Mn = c.Mn_states[k];
         const bool governs = TLimitState(k) == c.governs;
         QFont font = row.Name->font();
         font.setBold(governs);
@@ -921,8 +909,9 @@ void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &i
         row.Marker->setText(governs ? QStringLiteral("►") : QString());
         row.Mn->setText(Mn ? kipFt(*Mn) : kNone);
         const QString equation = c.equations[k] ? QString::fromLatin1(c.equations[k]) : QString();
-        row.Note->setText(governs ? GoverningNote(equation) : Mn ? equation : QString::fromUtf8(kStates[k].NotApplied));
-        row.Note->setToolTip(Mn ? QStringLiteral("Equation %1").arg(equation) : QString::fromUtf8(kStates[k].Why));
+        const TLimitStateInfo &state = kLimitStates[k];
+        row.Note->setText(governs ? GoverningNote(equation) : Mn ? equation : QString::fromUtf8(state.NotApplied));
+        row.Note->setToolTip(Mn ? QStringLiteral("Equation %1").arg(equation) : QString::fromUtf8(state.Why));
     }
     const bool lrfd = inputs.Method == TDesignMethod::Lrfd;
     QStringList details{

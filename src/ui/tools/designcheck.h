@@ -15,7 +15,7 @@
 // (ui/strengthchart.h), so a session that never opens it never loads Qt Charts.
 #pragma once
 
-#include "design/check.h"
+#include "check/check.h"
 #include "document/designtexts.h"
 #include "engine/section.h"
 #include "ui/tools/designfields.h"
@@ -165,8 +165,8 @@ private:
     QGroupBox *m_limitsBox = nullptr;
     QLabel *m_verdict = nullptr;
     QLabel *m_rules = nullptr;
-    std::array<TElementRow, 2> m_elements; // flange, web
-    std::array<TStateRow, 4> m_states;     // in the order of TLimitState
+    std::array<TElementRow, 2> m_elements;            // flange, web
+    std::array<TStateRow, kLimitStateCount> m_states; // in the order of TLimitState
     QLabel *m_flexureDetails = nullptr;
     QGroupBox *m_strengthBox = nullptr;
     std::array<TStrengthRow, 2> m_strengths; // flexure, shear

@@ -11,12 +11,16 @@ namespace sp {
 
 TDesignInputs ReadDesignFields(const TDesignFields &fields, const TNumberFormat &format, QString &error)
 {
+    const auto read = [&](QLineEdit *field, TDesignKey key) {
+        const TDesignKeyInfo &input = DesignKeyInfo(key);
+        std::optional<double> value = ReadField(field, QString::fromLatin1(input.Name), input.Optional, format, error);
+        return value ? std::optional(*value * input.Scale()) : value;
+    };
     TDesignInputs in;
-    in.Fy = ReadField(fields.Fy, QStringLiteral("Fy"), false, format, error).value_or(0);
-    in.Lb = ReadField(fields.Lb, QStringLiteral("Lb"), false, format, error).value_or(0) * kInchesPerFoot;
-    in.Cb = ReadField(fields.Cb, QStringLiteral("Cb"), false, format, error).value_or(0);
-    in.StiffenerSpacing =
-        ReadField(fields.StiffenerSpacing, QStringLiteral("The stiffener spacing a"), true, format, error);
+    in.Fy = read(fields.Fy, TDesignKey::Fy).value_or(0);
+    in.Lb = read(fields.Lb, TDesignKey::Lb).value_or(0);
+    in.Cb = read(fields.Cb, TDesignKey::Cb).value_or(0);
+    in.StiffenerSpacing = read(fields.StiffenerSpacing, TDesignKey::StiffenerSpacing);
     in.TensionField = fields.TensionField->isChecked();
     in.Method = fields.Asd->isChecked() ? TDesignMethod::Asd : TDesignMethod::Lrfd;
     if (fields.CompressionFlange && fields.CompressionFlange->currentIndex() == 1)
@@ -32,9 +36,9 @@ void AddCompressionFlangeItems(QComboBox *combo)
 
 void ShowDesignFields(const TDesignFields &fields, const TDesignInputs &inputs, const TNumberFormat &format)
 {
-    fields.Fy->setText(FieldText(inputs.Fy, 1, format));
-    fields.Lb->setText(FieldText(inputs.Lb, kInchesPerFoot, format));
-    fields.Cb->setText(FieldText(inputs.Cb, 1, format));
+    fields.Fy->setText(FieldText(inputs.Fy, DesignKeyInfo(TDesignKey::Fy).Scale(), format));
+    fields.Lb->setText(FieldText(inputs.Lb, DesignKeyInfo(TDesignKey::Lb).Scale(), format));
+    fields.Cb->setText(FieldText(inputs.Cb, DesignKeyInfo(TDesignKey::Cb).Scale(), format));
     fields.StiffenerSpacing->setText(inputs.StiffenerSpacing ? FieldText(*inputs.StiffenerSpacing, 1, format)
                                                              : QString());
     fields.TensionField->setChecked(inputs.TensionField);

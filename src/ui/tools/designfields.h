@@ -4,7 +4,7 @@
 // messages.
 #pragma once
 
-#include "design/check.h"
+#include "check/check.h"
 #include "run/number.h"
 
 #include <QString>

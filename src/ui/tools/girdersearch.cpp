@@ -50,40 +50,26 @@ const QColor kBad(0xc0, 0x00, 0x00);
 constexpr int kFieldPadding = 8; // a line edit's frame and text margins
 const QString kStaleNote = QStringLiteral("The requirements have changed: Find to update the results.");
 
-// The optional requirements: a field each, empty asking nothing.
-struct TRequirementField {
-    const char *Name;    // object name
-    const char *Caption; // with its mnemonic; without it, names the field in messages
-    const char *Unit;
-    const char *Tip;
-    std::optional<double> TSearchRequirements::*Member;
-    double Scale; // the requirement's unit per the field's unit
-};
-constexpr std::array<TRequirementField, 6> kRequirementFields{{
-    {"minZxEdit", "Least &Zx", "in.³", "Least plastic section modulus about x [in.³]; empty: any",
-     &TSearchRequirements::MinZx, 1},
-    {"minSxEdit", "Least S&x", "in.³", "Least elastic section modulus, the lesser of Sxc and Sxt [in.³]; empty: any",
-     &TSearchRequirements::MinSx, 1},
-    {"minIxEdit", "Least &Ix", "in.⁴", "Least moment of inertia about x [in.⁴]; empty: any",
-     &TSearchRequirements::MinIx, 1},
-    {"maxDepthEdit", "&Greatest depth d", "in.", "Greatest overall depth [in.]; empty: any",
-     &TSearchRequirements::MaxDepth, 1},
-    {"minMomentEdit", "Least design m&oment", "kip-ft",
-     "Least design flexural strength, φMn (LRFD) or Mn/Ω (ASD) [kip-ft]; empty: any", &TSearchRequirements::MinMoment,
-     kInchesPerFoot},
-    {"minShearEdit", "Least design s&hear", "kips",
-     "Least design shear strength, φVn (LRFD) or Vn/Ω (ASD) [kips]; empty: any", &TSearchRequirements::MinShear, 1},
-}};
-constexpr std::size_t kSectionFields = 4; // the first four go in the Section box, the rest in Strength
+// The optional requirements: a field each, empty asking nothing; the Section box's first,
+// then the Strength box's.
+std::array<std::size_t, kSearchRequirements.size()> RequirementFieldOrder()
+{
+    std::array<std::size_t, kSearchRequirements.size()> order{};
+    std::size_t n = 0;
+    for (const bool strength : {false, true})
+        for (std::size_t k = 0; k < kSearchRequirements.size(); ++k)
+            if (kSearchRequirements[k].Strength == strength)
+                order[n++] = k;
+    return order;
+}
 
 // The result table's numeric columns after the rank; a column with AskedBy shows only when
 // the search asked for that requirement. The governing limit state comes last.
 struct TColumn {
     const char *Header;
     const char *AsdHeader; // under ASD, when it differs
-    const char *Unit;
+    TQuantity Quantity;
     double TSearchHit::*Value;
-    double Scale; // the hit's unit per the column's unit
     int Decimals;
     std::optional<double> TSearchRequirements::*AskedBy;
 };
@@ -91,31 +77,19 @@ constexpr int kPlateDecimals = 4;
 constexpr int kWeightDecimals = 1;
 constexpr int kStrengthDecimals = 1;
 constexpr std::array<TColumn, 13> kColumns{{
-    {"Weight", nullptr, "lb/ft", &TSearchHit::weight, 1, kWeightDecimals, nullptr},
-    {"bfc", nullptr, "in.", &TSearchHit::bfc, 1, kPlateDecimals, nullptr},
-    {"tfc", nullptr, "in.", &TSearchHit::tfc, 1, kPlateDecimals, nullptr},
-    {"hw", nullptr, "in.", &TSearchHit::hw, 1, kPlateDecimals, nullptr},
-    {"tw", nullptr, "in.", &TSearchHit::tw, 1, kPlateDecimals, nullptr},
-    {"bft", nullptr, "in.", &TSearchHit::bft, 1, kPlateDecimals, nullptr},
-    {"tft", nullptr, "in.", &TSearchHit::tft, 1, kPlateDecimals, nullptr},
-    {"d", nullptr, "in.", &TSearchHit::d, 1, kPlateDecimals, nullptr},
-    {"Zx", nullptr, "in.³", &TSearchHit::Zx, 1, kStrengthDecimals, nullptr},
-    {"Sx", nullptr, "in.³", &TSearchHit::Sx, 1, kStrengthDecimals, nullptr},
-    {"Ix", nullptr, "in.⁴", &TSearchHit::Ix, 1, kStrengthDecimals, &TSearchRequirements::MinIx},
-    {"φMn", "Mn/Ω", "kip-ft", &TSearchHit::Moment, kInchesPerFoot, kStrengthDecimals, &TSearchRequirements::MinMoment},
-    {"φVn", "Vn/Ω", "kips", &TSearchHit::Shear, 1, kStrengthDecimals, &TSearchRequirements::MinShear},
-}};
-
-// The governing limit state: short in the table, in words in its tip.
-struct TGoverningName {
-    const char *Short;
-    const char *Words;
-};
-constexpr std::array<TGoverningName, 4> kGoverning{{
-    {"yielding", "yielding"},
-    {"LTB", "lateral-torsional buckling"},
-    {"FLB", "flange local buckling"},
-    {"TFY", "tension flange yielding"},
+    {"Weight", nullptr, TQuantity::Weight, &TSearchHit::weight, kWeightDecimals, nullptr},
+    {"bfc", nullptr, TQuantity::Length, &TSearchHit::bfc, kPlateDecimals, nullptr},
+    {"tfc", nullptr, TQuantity::Length, &TSearchHit::tfc, kPlateDecimals, nullptr},
+    {"hw", nullptr, TQuantity::Length, &TSearchHit::hw, kPlateDecimals, nullptr},
+    {"tw", nullptr, TQuantity::Length, &TSearchHit::tw, kPlateDecimals, nullptr},
+    {"bft", nullptr, TQuantity::Length, &TSearchHit::bft, kPlateDecimals, nullptr},
+    {"tft", nullptr, TQuantity::Length, &TSearchHit::tft, kPlateDecimals, nullptr},
+    {"d", nullptr, TQuantity::Length, &TSearchHit::d, kPlateDecimals, nullptr},
+    {"Zx", nullptr, TQuantity::Modulus, &TSearchHit::Zx, kStrengthDecimals, nullptr},
+    {"Sx", nullptr, TQuantity::Modulus, &TSearchHit::Sx, kStrengthDecimals, nullptr},
+    {"Ix", nullptr, TQuantity::Inertia, &TSearchHit::Ix, kStrengthDecimals, &TSearchRequirements::MinIx},
+    {"φMn", "Mn/Ω", TQuantity::Moment, &TSearchHit::Moment, kStrengthDecimals, &TSearchRequirements::MinMoment},
+    {"φVn", "Vn/Ω", TQuantity::Force, &TSearchHit::Shear, kStrengthDecimals, &TSearchRequirements::MinShear},
 }};
 
 // The columns a search's requirements show, in order.
@@ -137,7 +111,7 @@ QStringList Headers(const TSearchRequirements &r, const QString &pattern)
     QStringList headers{QStringLiteral("Rank")};
     for (const TColumn *c : ShownColumns(r))
         headers << pattern.arg(QString::fromUtf8(asd && c->AsdHeader ? c->AsdHeader : c->Header),
-                               QString::fromUtf8(c->Unit));
+                               QString::fromUtf8(UnitOf(c->Quantity).Display));
     headers << QStringLiteral("Governs");
     return headers;
 }
@@ -326,23 +300,26 @@ QLineEdit *TGirderSearchDialog::NewField(QWidget *parent, const char *name, cons
     return field;
 }
 
-void TGirderSearchDialog::AddRequirementRows(QWidget *box, QGridLayout *grid, std::size_t from, std::size_t to)
+int TGirderSearchDialog::AddRequirementRows(QWidget *box, QGridLayout *grid, bool strength)
 {
-    for (std::size_t k = from; k < to; ++k) {
-        const TRequirementField &f = kRequirementFields[k];
-        m_requirementEdits[k] = NewField(box, f.Name, QString::fromUtf8(f.Tip));
+    int row = 0;
+    for (std::size_t k = 0; k < kSearchRequirements.size(); ++k) {
+        const TSearchRequirementInfo &f = kSearchRequirements[k];
+        if (f.Strength != strength)
+            continue;
+        m_requirementEdits[k] = NewField(box, f.Field, QString::fromUtf8(f.Tip));
         m_requirementEdits[k]->setPlaceholderText(QStringLiteral("any"));
-        AddFieldRow(grid, int(k - from), QString::fromUtf8(f.Caption), m_requirementEdits[k],
-                    QString::fromUtf8(f.Unit));
+        AddFieldRow(grid, row++, QString::fromUtf8(f.Caption), m_requirementEdits[k],
+                    QString::fromUtf8(UnitOf(f.Quantity).Display));
     }
+    return row;
 }
 
 QWidget *TGirderSearchDialog::BuildSectionBox()
 {
     auto *box = new QGroupBox(QStringLiteral("Section"), this);
     auto *grid = new QGridLayout(box);
-    AddRequirementRows(box, grid, 0, kSectionFields);
-    grid->setRowStretch(int(kSectionFields), 1);
+    grid->setRowStretch(AddRequirementRows(box, grid, false), 1);
     return box;
 }
 
@@ -350,8 +327,7 @@ QWidget *TGirderSearchDialog::BuildStrengthBox()
 {
     auto *box = new QGroupBox(QStringLiteral("Strength"), this);
     auto *grid = new QGridLayout(box);
-    AddRequirementRows(box, grid, kSectionFields, kRequirementFields.size());
-    const int r = int(kRequirementFields.size() - kSectionFields);
+    const int r = AddRequirementRows(box, grid, true);
     m_design.Lrfd = new QRadioButton(QStringLiteral("L&RFD"), box);
     m_design.Lrfd->setObjectName(QStringLiteral("lrfdRadio"));
     m_design.Lrfd->setToolTip(QStringLiteral("Design strengths φMn and φVn"));
@@ -382,14 +358,15 @@ QWidget *TGirderSearchDialog::BuildDesignBox()
         NewField(box, "stiffenerEdit", QStringLiteral("Clear spacing of transverse stiffeners [in.]; empty: none"));
     m_design.StiffenerSpacing->setPlaceholderText(QStringLiteral("none"));
     // Written as the Design Check writes them; F&ind has the F.
-    const std::array<std::tuple<const char *, QLineEdit *, const char *>, 4> rows{
-        {{"F<sub>&y</sub>", m_design.Fy, "ksi"},
-         {"&L<sub>b</sub>", m_design.Lb, "ft"},
-         {"&C<sub>b</sub>", m_design.Cb, ""},
-         {"&Stiffener spacing a", m_design.StiffenerSpacing, "in."}}};
+    const std::array<std::tuple<const char *, QLineEdit *, TDesignKey>, 4> rows{
+        {{"F<sub>&y</sub>", m_design.Fy, TDesignKey::Fy},
+         {"&L<sub>b</sub>", m_design.Lb, TDesignKey::Lb},
+         {"&C<sub>b</sub>", m_design.Cb, TDesignKey::Cb},
+         {"&Stiffener spacing a", m_design.StiffenerSpacing, TDesignKey::StiffenerSpacing}}};
     int r = 0;
-    for (const auto &[caption, edit, unit] : rows)
-        AddFieldRow(grid, r++, QString::fromUtf8(caption), edit, QString::fromUtf8(unit));
+    for (const auto &[caption, edit, key] : rows)
+        AddFieldRow(grid, r++, QString::fromUtf8(caption), edit,
+                    QString::fromUtf8(UnitOf(DesignKeyInfo(key).Quantity).Display));
     m_design.TensionField = NewCheck(box, "tensionFieldCheck", QStringLiteral("&Tension field action (interior panel)"),
                                      QStringLiteral("Shear strength of an interior web panel with tension field "
                                                     "action where the web takes it (stiffeners needed)"));
@@ -450,10 +427,10 @@ void TGirderSearchDialog::ShowGrid()
 void TGirderSearchDialog::SetRequirements(const TSearchRequirements &r)
 {
     const TNumberFormat format = NumberFormatOf(QLocale::system());
-    for (std::size_t k = 0; k < kRequirementFields.size(); ++k) {
-        const TRequirementField &f = kRequirementFields[k];
+    for (std::size_t k = 0; k < kSearchRequirements.size(); ++k) {
+        const TSearchRequirementInfo &f = kSearchRequirements[k];
         const std::optional<double> &value = r.*f.Member;
-        m_requirementEdits[k]->setText(value ? FieldText(*value, f.Scale, format) : QString());
+        m_requirementEdits[k]->setText(value ? FieldText(*value, UnitOf(f.Quantity).Scale, format) : QString());
     }
     ShowDesignFields(m_design, r.Design, format);
     m_symmetricCheck->setChecked(r.Symmetric);
@@ -474,15 +451,15 @@ std::optional<TSearchRequirements> TGirderSearchDialog::ReadRequirements(QString
 {
     const TNumberFormat format = NumberFormatOf(QLocale::system());
     TSearchRequirements r;
-    for (std::size_t k = 0; k < kRequirementFields.size(); ++k) {
-        const TRequirementField &f = kRequirementFields[k];
+    for (const std::size_t k : RequirementFieldOrder()) {
+        const TSearchRequirementInfo &f = kSearchRequirements[k];
         const QString name = QString::fromUtf8(f.Caption).remove(QLatin1Char('&'));
         std::optional<double> value = ReadField(m_requirementEdits[k], name, true, format, error);
         // Named here as the field shows it: the search's own message would give kip-in.
         if (value && !(std::isfinite(*value) && *value > 0) && error.isEmpty())
             error = name + QStringLiteral(" must be a finite number greater than zero");
         if (value)
-            r.*f.Member = *value * f.Scale;
+            r.*f.Member = InHeldUnit(f.Quantity, *value);
     }
     r.Design = ReadDesignFields(m_design, format, error);
     r.Symmetric = m_symmetricCheck->isChecked();
@@ -639,10 +616,11 @@ void TGirderSearchDialog::ShowHits()
         const TSearchHit &hit = m_hits[std::size_t(row)];
         cell(row, 0, QString::number(row + 1));
         for (std::size_t k = 0; k < columns.size(); ++k)
-            cell(row, int(k) + 1, Number(hit.*columns[k]->Value / columns[k]->Scale, columns[k]->Decimals, format));
-        const TGoverningName &governs = kGoverning[std::size_t(hit.Governs)];
-        cell(row, int(columns.size()) + 1, QString::fromLatin1(governs.Short), Qt::AlignLeft)
-            ->setToolTip(QString::fromLatin1(governs.Words));
+            cell(row, int(k) + 1,
+                 Number(InShownUnit(columns[k]->Quantity, hit.*columns[k]->Value), columns[k]->Decimals, format));
+        const TLimitStateInfo &governs = LimitStateInfo(hit.Governs);
+        cell(row, int(columns.size()) + 1, QString::fromLatin1(governs.ShortWords), Qt::AlignLeft)
+            ->setToolTip(QString::fromLatin1(governs.WindowWords));
     }
     SizeColumns();
     UpdateButtons();
@@ -675,8 +653,8 @@ QString TGirderSearchDialog::SelectedRowsCsv() const
         const TSearchHit &hit = m_hits[std::size_t(row)];
         QStringList line{QString::number(row + 1)};
         for (const TColumn *c : columns)
-            line << QString::fromStdString(ShortestText(hit.*c->Value / c->Scale));
-        line << QString::fromLatin1(kGoverning[std::size_t(hit.Governs)].Words);
+            line << QString::fromStdString(ShortestText(InShownUnit(c->Quantity, hit.*c->Value)));
+        line << QString::fromLatin1(LimitStateInfo(hit.Governs).WindowWords);
         csv += line.join(u',') + u'\n';
     }
     return csv;

@@ -10,7 +10,8 @@
 // on the dialog, and the dialog joins it before it is hidden or destroyed.
 #pragma once
 
-#include "design/search.h"
+#include "search/requirements.h"
+#include "search/search.h"
 #include "ui/tools/designfields.h"
 
 #include <QDialog>
@@ -97,7 +98,8 @@ private:
     QWidget *BuildRulesBox();
     /// The requirement boxes in one row, or two by two.
     void ArrangeBoxes(bool oneRow);
-    void AddRequirementRows(QWidget *box, QGridLayout *grid, std::size_t from, std::size_t to);
+    /// The requirement fields of one box; returns how many rows they take.
+    int AddRequirementRows(QWidget *box, QGridLayout *grid, bool strength);
     QLineEdit *NewField(QWidget *parent, const char *name, const QString &tip);
 
     std::optional<TSearchRequirements> ReadRequirements(QString &error) const;
@@ -134,7 +136,7 @@ private:
     std::array<QWidget *, 4> m_boxes{}; // Section, Strength, Design check, Rules
     int m_oneRowWidth = 0;              // the least width that takes the boxes in one row
     bool m_oneRow = true;
-    std::array<QLineEdit *, 6> m_requirementEdits{}; // in the order of the field table
+    std::array<QLineEdit *, kSearchRequirements.size()> m_requirementEdits{}; // in the order of kSearchRequirements
     TDesignFields m_design;
     QCheckBox *m_symmetricCheck = nullptr;
     QCheckBox *m_compactCheck = nullptr;

@@ -4,7 +4,7 @@
 // Export and Print only raise signals: the main window owns the file dialog and the printer.
 #pragma once
 
-#include "design/drawing.h"
+#include "drawing/drawing.h"
 #include "document/atomicfile.h"
 #include "document/drawingpaint.h"
 

@@ -1,6 +1,8 @@
-#include "design/search.h"
+#include "search/search.h"
 
-#include "design/searchbounds.h"
+#include "search/requirements.h"
+#include "search/searchbounds.h"
+#include "engine/units.h"
 #include "run/shortest.h"
 
 #include <algorithm>
@@ -57,7 +59,6 @@ namespace {
 
 constexpr double kSlack = 1e-9;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr double kWeightPerArea = 490.0 / 144.0; // lb/ft per in.^2 of steel
 
 bool Short(double upperBound, double demand) { return upperBound * (1 + kSlack) < demand; }
 bool Over(double lowerBound, double limit) { return lowerBound > limit * (1 + kSlack); }
@@ -90,23 +91,12 @@ double FlangeAreaForIx(double Ix, double hw, double tw, double Aother, double to
     return (Ix - Aother * FlangeSecondMomentRate(hw, tother) - tw * hw * hw * hw / 12) / FlangeSecondMomentRate(hw, t);
 }
 
-TSection &PlacePlates(TSection &S, double hw, double tw, double bfc, double tfc, double bft, double tft)
-{
-    S.hw = hw;
-    S.tw = tw;
-    S.bfc = bfc;
-    S.tfc = tfc;
-    S.bft = bft;
-    S.tft = tft;
-    return S;
-}
-
 // The grid's widest, thickest flanges on the thickest web of height hw: the section the
 // check's inputs are validated on.
 TSection LargestSection(const TSearchGrid &grid, double hw)
 {
     const double b = grid.FlangeWidths.back(), t = grid.FlangeThicknesses.back();
-    return ComputedSection(b, t, hw, grid.WebThicknesses.back(), b, t);
+    return ComputeSection({b, t, hw, grid.WebThicknesses.back(), b, t});
 }
 
 std::string AxisError(const char *name, const std::vector<double> &values)
@@ -126,23 +116,16 @@ std::string AxisError(const char *name, const std::vector<double> &values)
 
 // A requirement, named and shown in the unit it is asked in (the least design moment in
 // kip-ft though held in kip-in).
-struct TRequirementShown {
-    const char *Name;
-    const std::optional<double> *Value;
-    double Scale;     // held value times this is the value shown
-    const char *Unit; // with its leading space
-};
-
-std::string RequirementError(const TRequirementShown &r, const TNumberFormat &format)
+std::string RequirementError(const TSearchRequirementInfo &r, const std::optional<double> &value,
+                             const TNumberFormat &format)
 {
-    const std::optional<double> &value = *r.Value;
     if (!value || (std::isfinite(*value) && *value > 0))
         return {};
-    const double shown = *value * r.Scale;
+    const double shown = *value * (1 / UnitOf(r.Quantity).Scale);
     const std::string it = std::isnan(shown)   ? std::string("not a number")
                            : std::isinf(shown) ? std::string(shown > 0 ? "too large" : "too large a negative number")
-                                               : MessageNumber(shown, format) + r.Unit;
-    return std::string("The ") + r.Name + " must be a finite number greater than zero (it is " + it + ")";
+                                               : MessageNumber(shown, format) + " " + UnitText(r.Quantity);
+    return std::string("The ") + r.Words + " must be a finite number greater than zero (it is " + it + ")";
 }
 
 // The requirements as stated, on a section that went through the engine and the check.
@@ -230,7 +213,7 @@ public:
             const double start = symmetric ? 0 : firstShare, share = symmetric ? firstShare : 1 - firstShare;
             std::size_t done = 0;
             for (const TPair &p : pairs) {
-                if (Over(symmetric ? p.lowSymmetric : p.low, Cap() / kWeightPerArea))
+                if (Over(symmetric ? p.lowSymmetric : p.low, Cap() / kSteelWeightPerArea))
                     break; // the pairs ahead are no lighter
                 if (symmetric)
                     SearchSymmetric(p);
@@ -282,7 +265,8 @@ private:
     // Depth and weight exactly as the engine computes them.
     void SetPlates(const TPair &p, int ibc, int itc, int ibt, int itt)
     {
-        TSection &S = PlacePlates(Scratch, p.hw, p.tw, B()[ibc], T()[itc], B()[ibt], T()[itt]);
+        TSection &S = Scratch;
+        PlacePlates(S, {B()[ibc], T()[itc], p.hw, p.tw, B()[ibt], T()[itt]});
         S.Calc_d(S);
         S.Calc_Afc(S);
         S.Calc_Aft(S);
@@ -397,7 +381,7 @@ private:
             return false;
         if (VnDemand > 0 && Short(0.6 * Fy * S.d * p.tw * p.shearRate, VnDemand))
             return false;
-        const TPlates plates{S.bfc, S.tfc, S.hw, S.tw, S.bft, S.tft};
+        const TPlates plates = PlatesOf(S);
         if (ZxDemand > 0 && Short(PlasticMoment(plates, 1, 1), ZxDemand))
             return false;
         if (IxDemand > 0 && Short(SecondMoment(plates), IxDemand))
@@ -477,7 +461,7 @@ private:
             if (itEnd == p.it0)
                 continue;
             // Z, I: the tension flange's least area, thickest first (it needs the least).
-            const double areaLeft = Cap() * (1 + kSlack) / kWeightPerArea - p.Aw - c.A;
+            const double areaLeft = Cap() * (1 + kSlack) / kSteelWeightPerArea - p.Aw - c.A;
             auto areaNeeded = [&](double tft) {
                 double area = 0;
                 if (ZxDemand > 0)
@@ -523,7 +507,7 @@ private:
     void Evaluate(const TPair &p, int ibc, int itc, int ibt, int itt)
     {
         ++Result.Evaluated;
-        const TSection S = ComputedSection(B()[ibc], T()[itc], p.hw, p.tw, B()[ibt], T()[itt]);
+        const TSection S = ComputeSection({B()[ibc], T()[itc], p.hw, p.tw, B()[ibt], T()[itt]});
         const TDesignInputs &inputs = Inputs[p.ih];
         // A section the check cannot rate (neutral axis in the flange, a strength that is
         // not a number) meets nothing.
@@ -534,12 +518,7 @@ private:
         const TKey key{S.weight, S.d, {p.ih, p.itw, ibc, itc, ibt, itt}};
         if (int(Best.size()) == R.Count && !(key < Best.back().first))
             return;
-        const TSearchHit hit{S.bfc,
-                             S.tfc,
-                             S.hw,
-                             S.tw,
-                             S.bft,
-                             S.tft,
+        const TSearchHit hit{PlatesOf(S),
                              S.d,
                              S.weight,
                              S.Zx,
@@ -626,14 +605,8 @@ std::string ValidateSearchRequirements(const TSearchGrid &grid, const TSearchReq
             return error;
     if (std::string error = GridSizeError(grid, format); !error.empty())
         return error;
-    const TRequirementShown limits[] = {{"minimum Zx", &r.MinZx, 1, " in.3"},
-                                        {"minimum Sx", &r.MinSx, 1, " in.3"},
-                                        {"minimum Ix", &r.MinIx, 1, " in.4"},
-                                        {"minimum design moment", &r.MinMoment, 1 / kInchesPerFoot, " kip-ft"},
-                                        {"minimum design shear", &r.MinShear, 1, " kips"},
-                                        {"maximum depth", &r.MaxDepth, 1, " in."}};
-    for (const TRequirementShown &limit : limits)
-        if (std::string error = RequirementError(limit, format); !error.empty())
+    for (const TSearchRequirementInfo &limit : kSearchRequirements)
+        if (std::string error = RequirementError(limit, r.*limit.Member, format); !error.empty())
             return error;
     if (r.Count < 1 || r.Count > kMaxSearchCount)
         return SearchCountError(std::to_string(r.Count));

@@ -1,4 +1,4 @@
-#include "design/searchbounds.h"
+#include "search/searchbounds.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "design/check.h"
+#include "check/check.h"
 #include "run/shortest.h"
 
 #include <gtest/gtest.h>
@@ -27,16 +27,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 TSection Plates(double bfc, double tfc, double hw, double tw, double bft, double tft)
 {
-    TSection S;
-    S.bfc = bfc;
-    S.tfc = tfc;
-    S.hw = hw;
-    S.tw = tw;
-    S.bft = bft;
-    S.tft = tft;
-    S.CalcProperties(S);
-    S.CalcSlenderness(S);
-    return S;
+    return ComputeSection({bfc, tfc, hw, tw, bft, tft});
 }
 
 // The example girder of the program's own report.
@@ -160,9 +151,10 @@ TEST(CheckDesign, WorkedAnchorOfAPlateGirderWithANoncompactWeb)
     const TDesignCheck c = CheckDesign(Plates(14, 2, 62, 0.5, 14, 2), Inputs(50, 12.5 * 12, 1.25, 4.83 * 62));
     EXPECT_EQ(c.section, TFlexureRules::F4);
     EXPECT_EQ(c.web_class, TElementClass::Noncompact);
-    ASSERT_TRUE(c.Rpc && c.rt && c.Mn_ltb && c.Mn_yielding);
+    ASSERT_TRUE(c.Rpc && c.rt && c.Mn_states[TLimitState::LateralTorsionalBuckling]
+                && c.Mn_states[TLimitState::Yielding]);
     // The lateral-torsional value is capped at Rpc Myc: a tie that yielding keeps.
-    EXPECT_EQ(*c.Mn_ltb, *c.Mn_yielding);
+    EXPECT_EQ(*c.Mn_states[TLimitState::LateralTorsionalBuckling], *c.Mn_states[TLimitState::Yielding]);
     EXPECT_EQ(c.governs, TLimitState::Yielding);
     const TRounded values[] = {{"Rpc", *c.Rpc, 1.03, 2},  {"rt", *c.rt, 3.71, 2},
                                {"Lp", c.Lp, 98.4, 1},     {"Lr (the report's J)", c.Lr, 366, 0},
@@ -242,7 +234,9 @@ TEST(CheckDesign, EveryPathThroughTheFlexureRules)
         EXPECT_EQ(c.section, k.rules);
         EXPECT_EQ(c.flange_class, k.flange);
         EXPECT_EQ(c.web_class, k.web);
-        const std::optional<double> *states[] = {&c.Mn_yielding, &c.Mn_ltb, &c.Mn_flb, &c.Mn_tfy};
+        const std::optional<double> *states[] = {
+            &c.Mn_states[TLimitState::Yielding], &c.Mn_states[TLimitState::LateralTorsionalBuckling],
+            &c.Mn_states[TLimitState::FlangeLocalBuckling], &c.Mn_states[TLimitState::TensionFlangeYielding]};
         std::string present;
         for (int i = 0; i < 4; ++i)
             present += states[i]->has_value() ? "ylft"[i] : '-';
@@ -269,7 +263,7 @@ TEST(CheckDesign, FactorsPresentOnlyWhereTheirRulesApply)
         EXPECT_EQ(c.Rpc.has_value(), F4);
         EXPECT_EQ(c.Rpt.has_value(), F4 && k.states[3] == 't');
         EXPECT_EQ(c.Rpg.has_value(), F5);
-        if (c.Mn_ltb)
+        if (c.Mn_states[TLimitState::LateralTorsionalBuckling])
             EXPECT_GT(k.Lb, c.Lp);
         else
             EXPECT_LE(k.Lb, c.Lp);
@@ -371,8 +365,8 @@ TEST(CheckDesign, StrengthIsContinuousAtLp)
     for (const auto &k : cases) {
         SCOPED_TRACE(k.name);
         const auto [below, above] = AroundLength(k.S, k.Cb, CheckDesign(k.S, Inputs(50, 0, k.Cb)).Lp);
-        EXPECT_FALSE(below.Mn_ltb.has_value());
-        EXPECT_TRUE(above.Mn_ltb.has_value());
+        EXPECT_FALSE(below.Mn_states[TLimitState::LateralTorsionalBuckling].has_value());
+        EXPECT_TRUE(above.Mn_states[TLimitState::LateralTorsionalBuckling].has_value());
         ExpectRel(above.Mn, below.Mn, 1e-6);
     }
 }
@@ -718,7 +712,8 @@ TEST(CheckDesign, BottomFlangeInCompressionRatesTheSectionUpsideDown)
     EXPECT_EQ(bottom.Vn, upsideDown.Vn);
     EXPECT_EQ(bottom.iyc_ratio_ok, upsideDown.iyc_ratio_ok);
     EXPECT_EQ(bottom.aw, upsideDown.aw);
-    EXPECT_FALSE(bottom.Mn_tfy.has_value()); // the wider flange now in tension: Sxt > Sxc
+    EXPECT_FALSE(
+        bottom.Mn_states[TLimitState::TensionFlangeYielding].has_value()); // the wider flange now in tension: Sxt > Sxc
     // The narrower flange in compression is the weaker case.
     const TDesignCheck top = CheckDesign(S, Inputs(50, 240, 1));
     EXPECT_LT(bottom.Mn, top.Mn);
@@ -1034,8 +1029,8 @@ TEST(RunDesignCheck, GivesTheCheckOrTheInputsMessage)
 TEST(CheckDesign, ALimitStateThatIsNotANumberIsTheAnswer)
 {
     const TDesignCheck c = CheckDesign(ExampleGirder(), Inputs(50, 1e160 * 12, 1));
-    ASSERT_TRUE(c.Mn_ltb.has_value());
-    ASSERT_TRUE(std::isnan(*c.Mn_ltb));
+    ASSERT_TRUE(c.Mn_states[TLimitState::LateralTorsionalBuckling].has_value());
+    ASSERT_TRUE(std::isnan(*c.Mn_states[TLimitState::LateralTorsionalBuckling]));
     EXPECT_TRUE(std::isnan(c.Mn));
     EXPECT_EQ(c.governs, TLimitState::LateralTorsionalBuckling);
     EXPECT_TRUE(std::isnan(c.phiMn));
@@ -1051,8 +1046,8 @@ TEST(RunDesignCheck, AResultThatIsNotAFiniteNumberIsAnError)
     const TDesignInputs inputs = Inputs(50, 2953.44, 1.02675);
     ASSERT_EQ(ValidateDesignInputs(S, inputs), "");
     const TDesignCheck c = CheckDesign(S, inputs);
-    ASSERT_TRUE(c.Mn_ltb.has_value());
-    EXPECT_TRUE(std::isnan(*c.Mn_ltb));
+    ASSERT_TRUE(c.Mn_states[TLimitState::LateralTorsionalBuckling].has_value());
+    EXPECT_TRUE(std::isnan(*c.Mn_states[TLimitState::LateralTorsionalBuckling]));
     EXPECT_TRUE(std::isnan(c.Mn));
     const TDesignCheckOutcome outcome = RunDesignCheck(S, inputs);
     EXPECT_FALSE(outcome.Check.has_value());

@@ -1,4 +1,4 @@
-#include "design/checkreport.h"
+#include "check/checkreport.h"
 
 #include "examplegirder.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 std::vector<std::string> Golden(const std::string &name)
 {
-    std::ifstream file(std::string(SP_DESIGN_TEST_DATA) + "/" + name);
+    std::ifstream file(std::string(SP_CHECK_TEST_DATA) + "/" + name);
     EXPECT_TRUE(file.good()) << name;
     std::vector<std::string> lines;
     for (std::string line; std::getline(file, line);)
@@ -111,13 +111,14 @@ TEST(DesignCheckReport, AsdAndStiffenedTensionField)
 // place of Rpc and Rpt; each limit state that applies names its equation.
 TEST(DesignCheckReport, F5WithTheBottomFlangeInCompression)
 {
-    const TSection S = test::Compute({16, 1, 100, 0.45, 24, 1.5});
+    const TSection S = ComputeSection({16, 1, 100, 0.45, 24, 1.5});
     TDesignInputs inputs;
     inputs.Lb = 300;
     inputs.CompressionFlange = TCompressionFlange::Bottom;
     const TDesignCheck check = CheckDesign(S, inputs);
     ASSERT_EQ(check.section, TFlexureRules::F5);
-    ASSERT_TRUE(check.Rpg && check.Mn_ltb && check.Mn_tfy);
+    ASSERT_TRUE(check.Rpg && check.Mn_states[TLimitState::LateralTorsionalBuckling]
+                && check.Mn_states[TLimitState::TensionFlangeYielding]);
     const TNumberFormat format{".", ","};
     const auto lines = BuildDesignCheckLines(check, inputs, format);
     auto has = [&](const std::string &line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
@@ -127,13 +128,15 @@ TEST(DesignCheckReport, F5WithTheBottomFlangeInCompression)
     EXPECT_TRUE(has("FL (ksi) = 35.00"));
     EXPECT_TRUE(has("Lp (ft) = " + FormatNumber(check.Lp / 12, 2, format)));
     EXPECT_TRUE(has("Lr (ft) = " + FormatNumber(check.Lr / 12, 2, format)));
-    EXPECT_TRUE(has("Compression flange yielding Mn = " + kipft(*check.Mn_yielding) + " (F5-1)"));
+    EXPECT_TRUE(has("Compression flange yielding Mn = " + kipft(*check.Mn_states[TLimitState::Yielding]) + " (F5-1)"));
     EXPECT_TRUE(has("Flange local buckling Mn = does not apply"));
     EXPECT_TRUE(has("phi_b = 0.90"));
     EXPECT_TRUE(has("phi_v = 0.90"));
     EXPECT_TRUE(has("Vn = " + FormatNumber(check.Vn, 1, format) + " (G2-1)"));
-    const std::string ltb = "Lateral-torsional buckling Mn = " + kipft(*check.Mn_ltb) + " (F5-2)";
-    const std::string tfy = "Tension flange yielding Mn = " + kipft(*check.Mn_tfy) + " (F5-10)";
+    const std::string ltb =
+        "Lateral-torsional buckling Mn = " + kipft(*check.Mn_states[TLimitState::LateralTorsionalBuckling]) + " (F5-2)";
+    const std::string tfy =
+        "Tension flange yielding Mn = " + kipft(*check.Mn_states[TLimitState::TensionFlangeYielding]) + " (F5-10)";
     const bool ltbGoverns = check.governs == TLimitState::LateralTorsionalBuckling;
     EXPECT_TRUE(has(ltbGoverns ? ltb + "  <-- governs" : ltb));
     EXPECT_TRUE(has(ltbGoverns ? tfy : tfy + "  <-- governs"));

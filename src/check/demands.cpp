@@ -1,4 +1,4 @@
-#include "design/demands.h"
+#include "check/demands.h"
 
 #include <cmath>
 
@@ -37,9 +37,10 @@ std::string ValidateDemands(const TDesignInputs &inputs, const TNumberFormat &fo
                             const std::string &shearName)
 {
     if (inputs.Mu && !IsMagnitude(*inputs.Mu))
-        return DemandMessage(momentName, *inputs.Mu / kInchesPerFoot, "kip-ft", format);
+        return DemandMessage(momentName, InShownUnit(TQuantity::Moment, *inputs.Mu), UnitText(TQuantity::Moment),
+                             format);
     if (inputs.Vu && !IsMagnitude(*inputs.Vu))
-        return DemandMessage(shearName, *inputs.Vu, "kips", format);
+        return DemandMessage(shearName, *inputs.Vu, UnitText(TQuantity::Force), format);
     return {};
 }
 

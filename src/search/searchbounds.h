@@ -3,16 +3,11 @@
 // proved where it is defined (searchbounds.cpp). Units in, kip, ksi.
 #pragma once
 
-#include "design/check.h"
+#include "check/check.h"
 
 #include <limits>
 
 namespace sp {
-
-/// Six plates as plain numbers [in.].
-struct TPlates {
-    double bfc = 0, tfc = 0, hw = 0, tw = 0, bft = 0, tft = 0;
-};
 
 /// Depth of the elastic centroid below the top face, yc [in.].
 double CentroidDepth(const TPlates &p);

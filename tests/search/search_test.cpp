@@ -1,4 +1,4 @@
-#include "design/search.h"
+#include "search/search.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The demands beside the check: each over the design strength of the method, and refused
 // when they are no magnitudes.
-#include "design/demands.h"
+#include "check/demands.h"
 
 #include "examplegirder.h"
 

@@ -1,6 +1,6 @@
-#include "design/checkreport.h"
+#include "check/checkreport.h"
 
-#include "design/demands.h"
+#include "check/demands.h"
 
 #include <utility>
 
@@ -8,16 +8,10 @@ namespace sp {
 
 namespace {
 
-const char *LimitStateWords(TLimitState state, TFlexureRules rules)
+const char *LimitStateWords(const TLimitStateInfo &state, TFlexureRules rules)
 {
     const bool byFlange = rules == TFlexureRules::F4 || rules == TFlexureRules::F5;
-    switch (state) {
-    case TLimitState::Yielding: return byFlange ? "Compression flange yielding" : "Yielding";
-    case TLimitState::LateralTorsionalBuckling: return "Lateral-torsional buckling";
-    case TLimitState::FlangeLocalBuckling: return "Flange local buckling";
-    case TLimitState::TensionFlangeYielding: return "Tension flange yielding";
-    }
-    return "";
+    return byFlange ? state.ReportWordsF4F5 : state.ReportWords;
 }
 
 const char *CompressionFlangeWords(TCompressionFlange flange)
@@ -91,18 +85,11 @@ std::vector<std::string> BuildDesignCheckLines(const TDesignCheck &c, const TDes
         if (*factor)
             text(std::string(name) + " = " + number(**factor, 3));
     }
-    const struct {
-        TLimitState state;
-        const std::optional<double> &mn;
-    } states[] = {{TLimitState::Yielding, c.Mn_yielding},
-                  {TLimitState::LateralTorsionalBuckling, c.Mn_ltb},
-                  {TLimitState::FlangeLocalBuckling, c.Mn_flb},
-                  {TLimitState::TensionFlangeYielding, c.Mn_tfy}};
-    for (const auto &s : states) {
-        std::string line = std::string(LimitStateWords(s.state, c.section)) + " Mn = ";
-        line += s.mn ? kipft(*s.mn) + " (" + c.equations[static_cast<std::size_t>(s.state)] + ")"
-                     : std::string("does not apply");
-        if (s.mn && s.state == c.governs)
+    for (const TLimitStateInfo &state : kLimitStates) {
+        const std::optional<double> &mn = c.Mn_states[state.State];
+        std::string line = std::string(LimitStateWords(state, c.section)) + " Mn = ";
+        line += mn ? kipft(*mn) + " (" + c.equations[state.State] + ")" : std::string("does not apply");
+        if (mn && state.State == c.governs)
             line += "  <-- governs";
         text(line);
     }

@@ -1,5 +1,5 @@
 // The section drawing as a standalone SVG document, in section units.
-#include "design/drawing.h"
+#include "drawing/drawing.h"
 
 #include "run/shortest.h"
 

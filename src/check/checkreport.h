@@ -1,7 +1,7 @@
 // The "Design Check" block that follows the property report when the check is asked for.
 #pragma once
 
-#include "design/check.h"
+#include "check/check.h"
 #include "run/number.h"
 
 #include <string>

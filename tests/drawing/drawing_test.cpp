@@ -1,6 +1,6 @@
 // The section drawing: primitives from the section, the layout's fit and text placement,
 // and the SVG document read back.
-#include "design/drawing.h"
+#include "drawing/drawing.h"
 
 #include "examplegirder.h"
 
@@ -23,8 +23,7 @@ constexpr double kExact = 1e-12;
 // Device positions are sums and products of a few doubles.
 constexpr double kDevice = 1e-9;
 
-using test::Compute;
-using TDims = test::TPlateSizes;
+using TDims = TPlates;
 
 const TNumberFormat kPoint{".", ","};
 const TDims kExample = test::kExampleGirder;
@@ -49,7 +48,7 @@ const TDrawingDimension &Dimension(const TSectionDrawing &drawing, std::string_v
 
 class ExampleDrawing : public ::testing::Test {
 protected:
-    const TSection S = Compute(kExample);
+    const TSection S = ComputeSection(kExample);
     const TSectionDrawing drawing = BuildSectionDrawing(S, false, kPoint);
 };
 
@@ -133,7 +132,7 @@ TEST_F(ExampleDrawing, AxesAtTheComputedHeights)
 
 TEST(SectionDrawing, DepthOptionNamesTheTypedDepth)
 {
-    const TSection S = Compute(kExample);
+    const TSection S = ComputeSection(kExample);
     const TSectionDrawing drawing = BuildSectionDrawing(S, true, TNumberFormat{",", "."});
     EXPECT_FALSE(Dimension(drawing, "hw").Typed);
     EXPECT_TRUE(Dimension(drawing, "d").Typed);
@@ -144,7 +143,7 @@ TEST(SectionDrawing, DepthOptionNamesTheTypedDepth)
 TEST(SectionDrawing, DimensionsDropTheZerosThatEndTheirDecimals)
 {
     // Rounded at four decimals as the report prints plates, then trimmed.
-    const TSection S = Compute({14, 1.25, 48, 0.5625, 14.33333, 2.00005});
+    const TSection S = ComputeSection({14, 1.25, 48, 0.5625, 14.33333, 2.00005});
     const TSectionDrawing drawing = BuildSectionDrawing(S, false, kPoint);
     const struct {
         const char *symbol;
@@ -161,7 +160,7 @@ TEST(SectionDrawing, DimensionsDropTheZerosThatEndTheirDecimals)
 TEST(SectionDrawing, PlasticAxisInAHeavyTensionFlange)
 {
     // The bottom flange outweighs the rest: half the area lies within it.
-    const TSection S = Compute({6, 0.5, 20, 0.25, 30, 3});
+    const TSection S = ComputeSection({6, 0.5, 20, 0.25, 30, 3});
     ASSERT_EQ(S.PNA_location, TPNALocation::TensionFlange);
     const TSectionDrawing drawing = BuildSectionDrawing(S, false, kPoint);
     EXPECT_EQ(drawing.Axes[1].Height, S.PNA_yt);
@@ -214,7 +213,7 @@ std::vector<TDrawingRect> TextBoxes(const TDrawingLayout &layout)
 template <class F> void ForEachShapeAndArea(F &&check)
 {
     for (const TShapeCase &shape : kShapes) {
-        const TSectionDrawing drawing = BuildSectionDrawing(Compute(shape.dims), false, kPoint);
+        const TSectionDrawing drawing = BuildSectionDrawing(ComputeSection(shape.dims), false, kPoint);
         for (const TArea &area : kAreas) {
             SCOPED_TRACE(std::string(shape.name) + " in " + std::to_string(area.width) + " x "
                          + std::to_string(area.height));
@@ -275,7 +274,7 @@ TEST(SectionDrawingLayout, FitsTheAreaAtOneScaleWithMargins)
 TEST(SectionDrawingLayout, AreaTooSmallForTheTextsStillGivesACentredDrawing)
 {
     // 40 x 40 cannot hold the texts beside any girder: the drawing overflows evenly.
-    const TSectionDrawing drawing = BuildSectionDrawing(Compute(kExample), false, kPoint);
+    const TSectionDrawing drawing = BuildSectionDrawing(ComputeSection(kExample), false, kPoint);
     const TDrawingLayout layout = LayoutSectionDrawing(drawing, 40, 40, FixedMeasure);
     EXPECT_GT(layout.Scale, 0);
     EXPECT_TRUE(std::isfinite(layout.Bounds.Width) && std::isfinite(layout.Bounds.Height));
@@ -286,7 +285,7 @@ TEST(SectionDrawingLayout, AreaTooSmallForTheTextsStillGivesACentredDrawing)
 TEST(SectionDrawingLayout, PlateThinnerThanAUnitIsDrawnOneUnitWide)
 {
     // A 0.001 in. web on a 60 in. girder is far below a device unit at any window size.
-    const TSection S = Compute({16, 1.5, 60, 0.001, 16, 1.5});
+    const TSection S = ComputeSection({16, 1.5, 60, 0.001, 16, 1.5});
     const TSectionDrawing drawing = BuildSectionDrawing(S, false, kPoint);
     const TDrawingLayout layout = LayoutSectionDrawing(drawing, 480, 560, FixedMeasure);
     ASSERT_LT(layout.Scale * S.tw, 1);
@@ -306,7 +305,7 @@ TEST(SectionDrawingLayout, PlateThinnerThanAUnitIsDrawnOneUnitWide)
 TEST(SectionDrawingLayout, CoincidentAxesGetStackedLabelsWithLeaders)
 {
     // Doubly symmetric: yt = PNA_yt = yt + yo = d / 2.
-    const TSectionDrawing drawing = BuildSectionDrawing(Compute({12, 1, 30, 0.5, 12, 1}), false, kPoint);
+    const TSectionDrawing drawing = BuildSectionDrawing(ComputeSection({12, 1, 30, 0.5, 12, 1}), false, kPoint);
     const TDrawingLayout layout = LayoutSectionDrawing(drawing, 480, 560, FixedMeasure);
     int leaders = 0;
     for (const TLayoutAxis &axis : layout.Axes) {
@@ -335,7 +334,7 @@ TEST(SectionDrawingLayout, ThinFlangesChainTextsMoveOutwardsWithLeaders)
 {
     // tfc and tft are a fraction of a text line high: their texts cannot sit beside them
     // without running into the web's text.
-    const TSectionDrawing drawing = BuildSectionDrawing(Compute({30, 0.1, 2, 0.1, 30, 0.1}), false, kPoint);
+    const TSectionDrawing drawing = BuildSectionDrawing(ComputeSection({30, 0.1, 2, 0.1, 30, 0.1}), false, kPoint);
     const TDrawingLayout layout = LayoutSectionDrawing(drawing, 480, 560, FixedMeasure);
     const TLayoutDimension &tfc = layout.Dimensions[1];
     const TLayoutDimension &hw = layout.Dimensions[2];
@@ -367,7 +366,7 @@ std::string JoinedTitle(const TDrawingSheet &sheet)
 TEST(SectionDrawingSheet, HeadingAboveTheDrawingCentredAndWithinTheArea)
 {
     for (const TShapeCase &shape : kShapes) {
-        const TSectionDrawing drawing = BuildSectionDrawing(Compute(shape.dims), false, kPoint);
+        const TSectionDrawing drawing = BuildSectionDrawing(ComputeSection(shape.dims), false, kPoint);
         for (const TArea &area : kAreas) {
             SCOPED_TRACE(std::string(shape.name) + " in " + std::to_string(area.width) + " x "
                          + std::to_string(area.height));
@@ -407,7 +406,7 @@ TEST(SectionDrawingSheet, HeadingAboveTheDrawingCentredAndWithinTheArea)
 TEST(SectionDrawingSheet, TitleWrapsEvenlyBetweenThePlatesNeverInsideANumber)
 {
     // Decimal commas: a break after "14," would split the number 14,7.
-    const TSectionDrawing drawing = BuildSectionDrawing(Compute(kExample), false, TNumberFormat{",", "."});
+    const TSectionDrawing drawing = BuildSectionDrawing(ComputeSection(kExample), false, TNumberFormat{",", "."});
     ASSERT_EQ(drawing.Title, "Welded I-section: bfc 14,7, tfc 1,03, hw 14,7, tw 0,645, bft 12, tft 0,75");
     struct TCase {
         double width;
@@ -436,7 +435,7 @@ TEST(SectionDrawingSheet, TitleWrapsEvenlyBetweenThePlatesNeverInsideANumber)
 
 TEST(SectionDrawingSheet, TooSmallAnAreaStillGivesTheHeadingAndADrawing)
 {
-    const TSectionDrawing drawing = BuildSectionDrawing(Compute(kExample), false, kPoint);
+    const TSectionDrawing drawing = BuildSectionDrawing(ComputeSection(kExample), false, kPoint);
     const TDrawingSheet sheet = LayoutDrawingSheet(drawing, 40, 40, FixedMeasure, FixedBoldMeasure);
     EXPECT_EQ(JoinedTitle(sheet), drawing.Title);
     EXPECT_GT(sheet.Drawing.Scale, 0);
@@ -571,7 +570,7 @@ TEST(SectionDrawingSvg, TextsAreEscaped)
 {
     // A thousands separator that XML must not take as markup.
     const TSectionDrawing drawing =
-        BuildSectionDrawing(Compute({1200, 1, 30, 0.5, 1200, 1}), false, TNumberFormat{".", "&"});
+        BuildSectionDrawing(ComputeSection({1200, 1, 30, 0.5, 1200, 1}), false, TNumberFormat{".", "&"});
     const std::string svg = SectionDrawingSvg(drawing);
     EXPECT_NE(svg.find(">1&amp;200</text>"), std::string::npos);
     EXPECT_EQ(svg.find("1&200"), std::string::npos);

@@ -3,7 +3,10 @@
 // computed section and a few inputs; units in, kip, ksi (E = 29,000 ksi).
 #pragma once
 
+#include "check/designinputs.h"
+#include "check/limitstates.h"
 #include "engine/section.h"
+#include "engine/units.h"
 #include "run/number.h"
 #include "run/shortest.h"
 
@@ -15,60 +18,20 @@
 
 namespace sp {
 
-inline constexpr double kInchesPerFoot = 12.0; ///< Lb is typed in ft and checked in in.
-inline constexpr double kSteelE = 29000.0;     ///< modulus of elasticity of steel [ksi]
-inline constexpr double kPhiB = 0.90;          ///< resistance factor, flexure (LRFD)
-inline constexpr double kOmegaB = 1.67;        ///< safety factor, flexure (ASD)
-inline constexpr double kPhiV = 0.90;          ///< resistance factor, shear (LRFD)
-inline constexpr double kOmegaV = 1.67;        ///< safety factor, shear (ASD)
+inline constexpr double kSteelE = 29000.0; ///< modulus of elasticity of steel [ksi]
+inline constexpr double kPhiB = 0.90;      ///< resistance factor, flexure (LRFD)
+inline constexpr double kOmegaB = 1.67;    ///< safety factor, flexure (ASD)
+inline constexpr double kPhiV = 0.90;      ///< resistance factor, shear (LRFD)
+inline constexpr double kOmegaV = 1.67;    ///< safety factor, shear (ASD)
 
-// The ranges the check takes its inputs in: beyond them a value makes no physical sense.
-inline constexpr double kMaxFy = 150;                ///< Fy > 0 and at most this [ksi]
-inline constexpr double kMaxLbFeet = 1000;           ///< Lb from 0 to this [ft]
-inline constexpr double kMinCb = 1, kMaxCb = 5;      ///< Cb from kMinCb to kMaxCb [-]
-inline constexpr double kMinStiffenerSpacing = 1;    ///< a from this ... [in.]
-inline constexpr double kMaxStiffenerSpacing = 1000; ///< ... to this [in.]
-
-/// Which design strength a report prints: phi Mn (LRFD) or Mn / Omega (ASD).
-enum class TDesignMethod { Lrfd, Asd };
-
-/// Which flange the moment compresses: the top one (positive moment), or the bottom one
-/// (negative moment: over a support of a continuous girder, or in a cantilever).
-enum class TCompressionFlange { Top, Bottom };
-
-/// "lrfd", "asd".
-const char *DesignMethodWord(TDesignMethod method);
-/// "top", "bottom".
-const char *CompressionFlangeWord(TCompressionFlange flange);
-
-/// The check's inputs. Defaults: Fy 50 ksi, Lb 0, Cb 1.0, no stiffeners, no tension field,
-/// no demands (the demands are compared with the strengths, never change them), the top
-/// flange in compression.
-struct TDesignInputs {
-    double Fy = 50;                             ///< yield stress [ksi]
-    double Lb = 0;                              ///< unbraced length [in.]
-    double Cb = 1.0;                            ///< moment gradient factor [-]
-    std::optional<double> StiffenerSpacing;     ///< clear spacing a of transverse stiffeners [in.]
-    bool TensionField = false;                  ///< tension field action wanted
-    TDesignMethod Method = TDesignMethod::Lrfd; ///< which strength the report prints
-    std::optional<double> Mu;                   ///< required flexural strength (Ma under ASD); none: not given [kip-in]
-    std::optional<double> Vu;                   ///< required shear strength (Va under ASD); none: not given [kips]
-    /// The flange in compression. Bottom rates the section with its two flanges exchanged.
-    TCompressionFlange CompressionFlange = TCompressionFlange::Top;
-
-    friend bool operator==(const TDesignInputs &, const TDesignInputs &) = default;
-};
-
-enum class TFlexureRules { F2, F3, F4, F5 };
 enum class TElementClass { Compact, Noncompact, Slender };
-enum class TLimitState { Yielding, LateralTorsionalBuckling, FlangeLocalBuckling, TensionFlangeYielding };
 
 /// "F2" ... "F5".
 const char *FlexureRulesName(TFlexureRules rules);
 /// "compact", "noncompact", "slender".
 const char *ElementClassName(TElementClass c);
-/// "yielding", "ltb", "flb", "tfy".
-const char *LimitStateName(TLimitState state);
+/// The limit state's word in JSON.
+inline const char *LimitStateName(TLimitState state) { return LimitStateInfo(state).Word; }
 
 /// Every result of the check. Moments in kip-in, forces in kips, stresses in ksi, lengths
 /// in in. An empty optional is a quantity that does not apply to this section (null in JSON).
@@ -94,13 +57,12 @@ struct TDesignCheck {
     /// F4 only, and only when tension flange yielding applies (singly symmetric, Sxt < Sxc):
     /// web plastification factor, tension flange [-]
     std::optional<double> Rpt;
-    std::optional<double> Rpg;         ///< F5 only: bending strength reduction factor [-]
-    std::optional<double> Mn_yielding; ///< compression flange yielding; none under F3 [kip-in]
-    std::optional<double> Mn_ltb;      ///< lateral-torsional buckling; none when Lb <= Lp [kip-in]
-    std::optional<double> Mn_flb;      ///< flange local buckling; none for a compact flange [kip-in]
-    /// Tension flange yielding (F4, F5); none when Sxt >= Sxc, and none for a doubly symmetric
-    /// section, whose Sxt and Sxc differ only in rounding [kip-in]
-    std::optional<double> Mn_tfy;
+    std::optional<double> Rpg; ///< F5 only: bending strength reduction factor [-]
+    /// Mn of each limit state that applies (see kLimitStates for when one does not): compression
+    /// flange yielding, lateral-torsional buckling, flange local buckling, tension flange
+    /// yielding (F4, F5 only where Sxt < Sxc; never for a doubly symmetric section, whose Sxt
+    /// and Sxc differ only in rounding) [kip-in]
+    TByLimitState<std::optional<double>> Mn_states;
     double Mn = 0; ///< nominal flexural strength, the least of the limit states [kip-in]
     /// The limit state that gives Mn; on a tie the first of yielding, ltb, flb, tfy.
     TLimitState governs = TLimitState::Yielding;
@@ -129,7 +91,7 @@ struct TDesignCheck {
     double aw = 0;        ///< hc tw / (bfc tfc) (F4-12), not capped [-]
     /// Each limit state's equation, in the order of TLimitState ("F4-2", "F3-1" ...); null
     /// where the state does not apply.
-    std::array<const char *, 4> equations{};
+    TByLimitState<const char *> equations{};
     std::optional<double> a_over_h; ///< stiffener spacing over h; none without stiffeners [-]
     double h_over_tw = 0;           ///< h / tw [-]
     double Vn_G21 = 0;              ///< the G2.1 value of Vn, whatever gave Vn [kips]
@@ -138,10 +100,7 @@ struct TDesignCheck {
 };
 
 /// The equation of the limit state that governs.
-inline const char *GoverningEquation(const TDesignCheck &check)
-{
-    return check.equations[static_cast<std::size_t>(check.governs)];
-}
+inline const char *GoverningEquation(const TDesignCheck &check) { return check.equations[check.governs]; }
 
 /// The design flexural strength the method asks for: phiMn or Mn_over_omega [kip-in].
 inline double DesignMoment(const TDesignCheck &check, TDesignMethod method)
@@ -219,10 +178,8 @@ template <class F> void ForEachCheckField(const TDesignCheck &c, F &&f)
     f("Rpc", c.Rpc);
     f("Rpt", c.Rpt);
     f("Rpg", c.Rpg);
-    f("Mn_yielding", c.Mn_yielding);
-    f("Mn_ltb", c.Mn_ltb);
-    f("Mn_flb", c.Mn_flb);
-    f("Mn_tfy", c.Mn_tfy);
+    for (const TLimitStateInfo &state : kLimitStates)
+        f(state.MnField, c.Mn_states[state.State]);
     f("Mn", c.Mn);
     f("governs", LimitStateName(c.governs));
     f("phiMn", c.phiMn);

@@ -3,7 +3,7 @@
 // window, the report block, the JSON object and the CSV columns all show these figures.
 #pragma once
 
-#include "design/check.h"
+#include "check/check.h"
 #include "run/number.h"
 
 #include <optional>

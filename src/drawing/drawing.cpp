@@ -1,4 +1,4 @@
-#include "design/drawing.h"
+#include "drawing/drawing.h"
 
 #include <algorithm>
 #include <cmath>

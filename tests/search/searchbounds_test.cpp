@@ -1,4 +1,4 @@
-#include "design/searchbounds.h"
+#include "search/searchbounds.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +9,6 @@ namespace sp {
 namespace {
 
 constexpr double kRelTol = 1e-12; // the engine and these functions round differently
-
-TSection Computed(const TPlates &p)
-{
-    TSection S;
-    S.hw = p.hw, S.tw = p.tw, S.bfc = p.bfc, S.tfc = p.tfc, S.bft = p.bft, S.tft = p.tft;
-    S.CalcProperties(S);
-    S.CalcSlenderness(S);
-    return S;
-}
 
 // Plates over the default grid's ranges and well beyond (flanges down to half their
 // thickness wide), flanges never equal.
@@ -50,7 +41,7 @@ TEST(SearchBounds, SectionQuantitiesMatchTheEngine)
     TRandomPlates random(11);
     for (int n = 0; n < 2000; ++n) {
         const TPlates p = random.Next();
-        const TSection S = Computed(p);
+        const TSection S = ComputeSection(p);
         SCOPED_TRACE(n);
         EXPECT_NEAR(CentroidDepth(p), S.yc, kRelTol * S.d);
         EXPECT_NEAR(SecondMoment(p), S.Ix, kRelTol * S.Ix);
@@ -104,14 +95,14 @@ TEST(SearchBounds, MomentUpperBoundHoldsAndBites)
         const double bound = MomentUpperBound(p, set, in);
         SCOPED_TRACE(n);
         // A check that is not a number rates nothing (the search takes no such section).
-        const double Mn = CheckDesign(Computed(member), in).Mn;
+        const double Mn = CheckDesign(ComputeSection(member), in).Mn;
         if (!std::isnan(Mn)) {
             EXPECT_GE(bound * (1 + kRelTol), Mn);
         }
         // Stopping early still tells whether the bound reaches a demand.
         const double demand = random.Uniform(0.5, 1.5) * bound;
         EXPECT_EQ(MomentUpperBound(p, set, in, demand) >= demand, bound >= demand);
-        below += bound < 0.9 * in.Fy * Computed(member).Zx;
+        below += bound < 0.9 * in.Fy * ComputeSection(member).Zx;
     }
     EXPECT_GT(below, 20000);
 }
@@ -127,13 +118,15 @@ TEST(SearchBounds, MomentUpperBoundWhenTheCheckDropsBuckling)
     TDesignInputs in;
     in.Lb = 2953.44;
     in.Cb = 1.02675;
-    const TDesignCheck c = CheckDesign(Computed(p), in);
-    ASSERT_FALSE(c.Mn_ltb && *c.Mn_ltb >= 0); // not a number
+    const TDesignCheck c = CheckDesign(ComputeSection(p), in);
+    ASSERT_FALSE(c.Mn_states[TLimitState::LateralTorsionalBuckling]
+                 && *c.Mn_states[TLimitState::LateralTorsionalBuckling] >= 0); // not a number
     EXPECT_TRUE(std::isnan(c.Mn));
     EXPECT_EQ(c.governs, TLimitState::LateralTorsionalBuckling);
-    EXPECT_FALSE(RunDesignCheck(Computed(p), in).Check.has_value());
-    ASSERT_TRUE(c.Mn_tfy.has_value());
-    EXPECT_GE(MomentUpperBound(p, {p.bft, p.tft, p.bft, p.tft, INFINITY}, in), *c.Mn_tfy);
+    EXPECT_FALSE(RunDesignCheck(ComputeSection(p), in).Check.has_value());
+    ASSERT_TRUE(c.Mn_states[TLimitState::TensionFlangeYielding].has_value());
+    EXPECT_GE(MomentUpperBound(p, {p.bft, p.tft, p.bft, p.tft, INFINITY}, in),
+              *c.Mn_states[TLimitState::TensionFlangeYielding]);
 }
 
 } // namespace

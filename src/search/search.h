@@ -5,7 +5,7 @@
 // Units in, kip, ksi, lb/ft; moments in kip-in.
 #pragma once
 
-#include "design/check.h"
+#include "check/check.h"
 
 #include <functional>
 #include <optional>
@@ -74,14 +74,13 @@ inline constexpr int kMaxSearchCount = 1000;
 /// (a command line's digits may not fit an int).
 std::string SearchCountError(std::string_view shown);
 
-/// One section found. Every strength is computed, asked for or not.
-struct TSearchHit {
-    double bfc = 0, tfc = 0, hw = 0, tw = 0, bft = 0, tft = 0; ///< the plates [in.]
-    double d = 0;                                              ///< overall depth [in.]
-    double weight = 0;                                         ///< nominal weight [lb/ft]
-    double Zx = 0;                                             ///< [in.^3]
-    double Sx = 0;                                             ///< the lesser of Sxc and Sxt [in.^3]
-    double Ix = 0;                                             ///< [in.^4]
+/// One section found: its plates, and every strength computed, asked for or not.
+struct TSearchHit : TPlates {
+    double d = 0;                                ///< overall depth [in.]
+    double weight = 0;                           ///< nominal weight [lb/ft]
+    double Zx = 0;                               ///< [in.^3]
+    double Sx = 0;                               ///< the lesser of Sxc and Sxt [in.^3]
+    double Ix = 0;                               ///< [in.^4]
     double Moment = 0;                           ///< design flexural strength, phiMn or Mn_over_omega [kip-in]
     double Shear = 0;                            ///< design shear strength, phiVn or Vn_over_omega [kips]
     TLimitState Governs = TLimitState::Yielding; ///< the flexural limit state that gives Mn

@@ -1,4 +1,4 @@
-#include "design/check.h"
+#include "check/check.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,17 +36,6 @@ const char *CompressionFlangeWord(TCompressionFlange flange)
     return flange == TCompressionFlange::Bottom ? "bottom" : "top";
 }
 
-const char *LimitStateName(TLimitState state)
-{
-    switch (state) {
-    case TLimitState::Yielding: return "yielding";
-    case TLimitState::LateralTorsionalBuckling: return "ltb";
-    case TLimitState::FlangeLocalBuckling: return "flb";
-    case TLimitState::TensionFlangeYielding: return "tfy";
-    }
-    return "";
-}
-
 namespace {
 
 constexpr double E = kSteelE;
@@ -55,38 +44,24 @@ constexpr double kPi2 = std::numbers::pi * std::numbers::pi;
 // A ratio such as a / h in a message: rounded as the Design Check window shows ratios.
 constexpr int kRatioMessageDecimals = 2;
 
-// One numeric input against its range, [Low, High] or (Low, High] when LowOpen. `Scale`
-// turns the value held into the one shown, in `Unit` (as the user types it).
-struct TRangeRule {
-    const char *Name;
-    double Low, High;
-    bool LowOpen;
-    const char *Unit; // with its leading space, or empty
-    double Scale;
-};
-
-constexpr TRangeRule kFyRange{"Fy", 0, kMaxFy, true, " ksi", 1};
-constexpr TRangeRule kLbRange{"Lb", 0, kMaxLbFeet, false, " ft", 1 / kInchesPerFoot};
-constexpr TRangeRule kCbRange{"Cb", kMinCb, kMaxCb, false, "", 1};
-constexpr TRangeRule kSpacingRange{
-    "The stiffener spacing a", kMinStiffenerSpacing, kMaxStiffenerSpacing, false, " in.", 1};
-
 // Empty when `value` lies in the rule's range; otherwise the message naming the input, its
 // range and the value, e.g. "Fy must be greater than zero and at most 150 ksi (it is 0 ksi)".
-std::string RangeError(const TRangeRule &rule, double value, const TNumberFormat &format)
+std::string RangeError(const TDesignKeyInfo &input, double value, const TNumberFormat &format)
 {
-    const double shown = value * rule.Scale;
+    const TInputRange &rule = *input.Range;
+    const double shown = value * (1 / input.Scale());
+    const std::string unit = UnitSuffix(input.Quantity);
     const bool aboveLow = rule.LowOpen ? shown > rule.Low : shown >= rule.Low;
     if (aboveLow && shown <= rule.High)
         return {};
     const auto bound = [&](double b) { return FormatNumber(b, 0, format); };
     const std::string range = rule.LowOpen ? "greater than " + (rule.Low == 0 ? std::string("zero") : bound(rule.Low))
-                                                 + " and at most " + bound(rule.High) + rule.Unit
-                                           : "from " + bound(rule.Low) + " to " + bound(rule.High) + rule.Unit;
+                                                 + " and at most " + bound(rule.High) + unit
+                                           : "from " + bound(rule.Low) + " to " + bound(rule.High) + unit;
     const std::string it = std::isnan(shown)   ? std::string("not a number")
                            : std::isinf(shown) ? std::string(shown > 0 ? "too large" : "too large a negative number")
-                                               : MessageNumber(shown, format) + rule.Unit;
-    return std::string(rule.Name) + " must be " + range + " (it is " + it + ")";
+                                               : MessageNumber(shown, format) + unit;
+    return std::string(input.Name) + " must be " + range + " (it is " + it + ")";
 }
 
 TElementClass Classify(double lambda, double lambdaP, double lambdaR)
@@ -156,35 +131,19 @@ std::optional<double> FlbMoment(const TMomentTerms &t, const TDesignCheck &c)
 double WebToFlangeRatio(const TSection &S) { return S.hc * S.tw / (S.bfc * S.tfc); }
 double RadiusRt(const TSection &S, double aw) { return S.bfc / std::sqrt(12 * (1 + aw / 6)); }
 
-// The equations of one rule set's limit states; null where the set has no such state.
-struct TEquations {
-    const char *yielding, *ltbInelastic, *ltbElastic, *flbNoncompact, *flbSlender, *tfy;
-};
-constexpr TEquations kF2Equations{"F2-1", "F2-2", "F2-3", nullptr, nullptr, nullptr};
-constexpr TEquations kF3Equations{nullptr, "F2-2", "F2-3", "F3-1", "F3-2", nullptr};
-constexpr TEquations kF4Equations{"F4-1", "F4-2", "F4-3", "F4-13", "F4-14", "F4-15"};
-constexpr TEquations kF5Equations{"F5-1", "F5-2", "F5-2", "F5-7", "F5-7", "F5-10"};
-
-const TEquations &EquationsOf(TFlexureRules rules)
-{
-    switch (rules) {
-    case TFlexureRules::F2: return kF2Equations;
-    case TFlexureRules::F3: return kF3Equations;
-    case TFlexureRules::F4: return kF4Equations;
-    case TFlexureRules::F5: return kF5Equations;
-    }
-    return kF2Equations;
-}
-
 // The equation beside each limit state that gave a value. The lateral-torsional branch is
 // LtbMoment's: inelastic up to Lr, elastic beyond.
 void SetEquations(TDesignCheck &c, double Lb)
 {
-    const TEquations &e = EquationsOf(c.section);
-    const bool slenderFlange = c.flange_class == TElementClass::Slender;
-    c.equations = {c.Mn_yielding ? e.yielding : nullptr,
-                   c.Mn_ltb ? (Lb <= c.Lr ? e.ltbInelastic : e.ltbElastic) : nullptr,
-                   c.Mn_flb ? (slenderFlange ? e.flbSlender : e.flbNoncompact) : nullptr, c.Mn_tfy ? e.tfy : nullptr};
+    for (const TLimitStateInfo &state : kLimitStates) {
+        const TStateEquations &e = state.Equations[static_cast<std::size_t>(c.section)];
+        bool second = false;
+        if (state.State == TLimitState::LateralTorsionalBuckling)
+            second = !(Lb <= c.Lr);
+        else if (state.State == TLimitState::FlangeLocalBuckling)
+            second = c.flange_class == TElementClass::Slender;
+        c.equations[state.State] = c.Mn_states[state.State] ? (second ? e.Second : e.First) : nullptr;
+    }
 }
 
 void CheckShear(const TSection &S, const TDesignInputs &in, TDesignCheck &c)
@@ -229,13 +188,16 @@ TDesignCheck RateSection(const TSection &S, const TDesignInputs &inputs);
 
 std::string ValidateDesignInputs(const TSection &S, const TDesignInputs &inputs, const TNumberFormat &format)
 {
-    for (const auto &[rule, value] : {std::pair{&kFyRange, inputs.Fy}, {&kLbRange, inputs.Lb}, {&kCbRange, inputs.Cb}})
-        if (std::string error = RangeError(*rule, value, format); !error.empty())
-            return error;
+    for (const TDesignKeyInfo &input : kDesignInputs) {
+        if (!input.Range)
+            continue;
+        const std::optional<double> value =
+            input.Number ? std::optional(inputs.*input.Number) : inputs.*input.OptionalNumber;
+        if (value)
+            if (std::string error = RangeError(input, *value, format); !error.empty())
+                return error;
+    }
     const std::optional<double> &a = inputs.StiffenerSpacing;
-    if (a)
-        if (std::string error = RangeError(kSpacingRange, *a, format); !error.empty())
-            return error;
     if (inputs.TensionField && !a)
         return "Tension field action needs transverse stiffeners: give the stiffener spacing a, or turn tension field "
                "off";
@@ -250,7 +212,7 @@ TSection RatedSection(const TSection &S, TCompressionFlange flange)
 {
     if (flange == TCompressionFlange::Top)
         return S;
-    return ComputedSection(S.bft, S.tft, S.hw, S.tw, S.bfc, S.tfc);
+    return ComputeSection({S.bft, S.tft, S.hw, S.tw, S.bfc, S.tfc});
 }
 
 TDesignCheck CheckDesign(const TSection &S, const TDesignInputs &inputs)
@@ -323,7 +285,7 @@ TDesignCheck RateSection(const TSection &S, const TDesignInputs &inputs)
         c.Lp = 1.76 * ry * rootEFy;
         c.Lr = InelasticLimit(rts, 0.7 * Fy, t.jt);
         if (c.section == TFlexureRules::F2)
-            c.Mn_yielding = c.Mp;
+            c.Mn_states[TLimitState::Yielding] = c.Mp;
         break;
     }
     case TFlexureRules::F4: {
@@ -336,10 +298,10 @@ TDesignCheck RateSection(const TSection &S, const TDesignInputs &inputs)
         t = {*c.Rpc * Myc, c.FL * S.Sxc, rt, J / (S.Sxc * S.ho), S.Sxc};
         c.Lp = 1.1 * rt * rootEFy;
         c.Lr = InelasticLimit(rt, c.FL, t.jt);
-        c.Mn_yielding = t.Mtop;
+        c.Mn_states[TLimitState::Yielding] = t.Mtop;
         if (tensionFlangeYields) {
             c.Rpt = smallIyc ? 1 : WebPlastification(c.Mp / Myt, hctw, htw, c.lambda_pw, c.lambda_rw);
-            c.Mn_tfy = *c.Rpt * Myt;
+            c.Mn_states[TLimitState::TensionFlangeYielding] = *c.Rpt * Myt;
         }
         break;
     }
@@ -353,23 +315,22 @@ TDesignCheck RateSection(const TSection &S, const TDesignInputs &inputs)
         t = {Mtop, 0.7 * Mtop, rt, 0, *c.Rpg * S.Sxc};
         c.Lp = 1.1 * rt * rootEFy;
         c.Lr = std::numbers::pi * rt * std::sqrt(E / (0.7 * Fy));
-        c.Mn_yielding = Mtop;
+        c.Mn_states[TLimitState::Yielding] = Mtop;
         if (tensionFlangeYields)
-            c.Mn_tfy = Fy * S.Sxt;
+            c.Mn_states[TLimitState::TensionFlangeYielding] = Fy * S.Sxt;
         break;
     }
     }
-    c.Mn_ltb = LtbMoment(t, c.Lp, c.Lr, inputs.Lb, inputs.Cb);
-    c.Mn_flb = FlbMoment(t, c);
+    c.Mn_states[TLimitState::LateralTorsionalBuckling] = LtbMoment(t, c.Lp, c.Lr, inputs.Lb, inputs.Cb);
+    c.Mn_states[TLimitState::FlangeLocalBuckling] = FlbMoment(t, c);
 
     // The least governs; on a tie the earlier state keeps it.
-    const std::optional<double> *states[] = {&c.Mn_yielding, &c.Mn_ltb, &c.Mn_flb, &c.Mn_tfy};
     // A state that could not be computed (NaN) is the answer, never skipped: RunDesignCheck
     // then refuses the result rather than let a weaker state's absence pass for strength.
     c.Mn = std::numeric_limits<double>::infinity();
-    for (int k = 0; k < 4 && !std::isnan(c.Mn); ++k) {
-        if (*states[k] && !(**states[k] >= c.Mn)) {
-            c.Mn = **states[k];
+    for (std::size_t k = 0; k < kLimitStateCount && !std::isnan(c.Mn); ++k) {
+        if (c.Mn_states[k] && !(*c.Mn_states[k] >= c.Mn)) {
+            c.Mn = *c.Mn_states[k];
             c.governs = static_cast<TLimitState>(k);
         }
     }
@@ -427,7 +388,7 @@ TDesignCheckOutcome RunDesignCheck(const TSection &S, const TDesignInputs &input
     if (!DesignCheckApplies(rated)) {
         outcome.Error = "The design check does not apply to this section: its elastic neutral axis lies in the "
                         "compression flange (hc = "
-                        + FormatNumber(rated.hc, 2, format) + " in.)";
+                        + FormatNumber(rated.hc, 2, format) + UnitSuffix(TQuantity::Length) + ")";
         return outcome;
     }
     outcome.Error = ValidateDesignInputs(S, inputs, format);
