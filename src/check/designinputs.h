@@ -4,6 +4,7 @@
 // a new input is a row here plus its rule in check.cpp.
 #pragma once
 
+#include "engine/tables.h"
 #include "engine/units.h"
 
 #include <array>
@@ -127,14 +128,7 @@ inline constexpr std::array<TDesignKeyInfo, kDesignKeyCount> kDesignInputs{{
      std::nullopt, nullptr, nullptr},
 }};
 
-static_assert(
-    [] {
-        for (std::size_t k = 0; k < kDesignKeyCount; ++k)
-            if (static_cast<std::size_t>(kDesignInputs[k].Key) != k)
-                return false;
-        return true;
-    }(),
-    "kDesignInputs is in the order of TDesignKey");
+static_assert(InKeyOrder(kDesignInputs, &TDesignKeyInfo::Key), "kDesignInputs is in the order of TDesignKey");
 
 constexpr const TDesignKeyInfo &DesignKeyInfo(TDesignKey key) { return kDesignInputs[static_cast<std::size_t>(key)]; }
 

@@ -3,6 +3,8 @@
 // the limit states reads it; a new one is a row here plus its rule in check.cpp.
 #pragma once
 
+#include "engine/tables.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -83,14 +85,7 @@ inline constexpr TLimitStateInfo kLimitStates[kLimitStateCount] = {
      {{{}, {}, {"F4-15", "F4-15"}, {"F5-10", "F5-10"}}}},
 };
 
-static_assert(
-    [] {
-        for (std::size_t k = 0; k < kLimitStateCount; ++k)
-            if (static_cast<std::size_t>(kLimitStates[k].State) != k)
-                return false;
-        return true;
-    }(),
-    "kLimitStates is in the order of TLimitState");
+static_assert(InKeyOrder(kLimitStates, &TLimitStateInfo::State), "kLimitStates is in the order of TLimitState");
 
 constexpr const TLimitStateInfo &LimitStateInfo(TLimitState state)
 {

@@ -2,6 +2,8 @@
 // program prints, and every conversion between units, comes from here.
 #pragma once
 
+#include "engine/tables.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -59,14 +61,7 @@ inline constexpr TUnitInfo kUnits[] = {
     {TQuantity::ForcePerLength, "kip/ft", "kip/ft", 1},
 };
 
-static_assert(
-    [] {
-        for (std::size_t k = 0; k < std::size(kUnits); ++k)
-            if (static_cast<std::size_t>(kUnits[k].Quantity) != k)
-                return false;
-        return true;
-    }(),
-    "kUnits is in the order of TQuantity");
+static_assert(InKeyOrder(kUnits, &TUnitInfo::Quantity), "kUnits is in the order of TQuantity");
 
 constexpr const TUnitInfo &UnitOf(TQuantity q) { return kUnits[static_cast<std::size_t>(q)]; }
 /// The unit as plain text writes it: "in.", "kip-ft", ...
