@@ -483,14 +483,14 @@ QList<QRect> TMainGUI::FieldsInSight() const
     return fields;
 }
 
-void TMainGUI::UsePlates(const TPlateValues<double> &sizes)
+void TMainGUI::UsePlates(const TPlates &plates)
 {
-    // The sizes are the plates themselves: web height, both flanges as found.
+    // The plates themselves: web height, both flanges as found.
     ui->cbWeb->setChecked(false);
     ui->cbTensionFlange->setChecked(false);
     const TNumberFormat format = NumberFormatOf(QLocale::system());
     for (const TPlateInfo &plate : kPlates)
-        PlateField(plate.Plate)->setText(FieldText(hit.*plate.Member, 1, format));
+        PlateField(plate.Plate)->setText(FieldText(plates.*plate.Member, 1, format));
     FDocument->MarkModified();
     UpdateButtonClick(nullptr);
 }

@@ -140,7 +140,7 @@ private:
     QWidget *HostWindow() override { return this; }
     TToolState &ToolState() override { return *FToolState; }
     QList<QRect> FieldsInSight() const override;
-    void UsePlates(const TPlateValues<double> &sizes) override;
+    void UsePlates(const TPlates &plates) override;
     void ExportDrawing() override { ExportDrawing1Click(nullptr); }
     void Print(const QString &jobName, const std::function<void(QPrinter &)> &print) override;
 

@@ -44,8 +44,9 @@ TEST(DesignInputs, OptionsColumnsAndFileKeysAreOneEach)
     for (const TDesignKeyInfo &input : kDesignInputs) {
         EXPECT_TRUE(options.insert(input.Option).second) << input.Option;
         EXPECT_TRUE(keys.insert(input.FileKey).second) << input.FileKey;
-        if (input.CsvColumn)
+        if (input.CsvColumn) {
             EXPECT_TRUE(columns.insert(input.CsvColumn).second) << input.CsvColumn;
+        }
         // A number sets one member; a choice none.
         EXPECT_EQ(input.Kind == TDesignValueKind::Number,
                   (input.Number != nullptr) != (input.OptionalNumber != nullptr))

@@ -32,8 +32,9 @@ TEST(OutputFormats, EachRunTakesItsOwnFormatsByName)
         const TOutputFormat *search = FindOutputFormat(c.name, &TOutputFormat::Search);
         EXPECT_EQ(section != nullptr, c.section);
         EXPECT_EQ(search != nullptr, c.search);
-        if (section)
+        if (section) {
             EXPECT_STREQ(section->Name, c.name);
+        }
     }
 }
 
@@ -47,8 +48,9 @@ TEST(OutputFormats, RowsAreDistinctAndEveryReportFileHasADialogEntry)
         EXPECT_TRUE(extensions.insert(format.Extension).second);
         EXPECT_EQ(format.Extension[0], '.');
         EXPECT_EQ(format.ReportFile != nullptr, format.Filter != nullptr);
-        if (format.Filter)
+        if (format.Filter) {
             EXPECT_NE(std::string(format.Filter).find(std::string("(*") + format.Extension + ")"), std::string::npos);
+        }
     }
     EXPECT_EQ(ReportFileFilters(),
               (QStringList{QStringLiteral("Plain Text (*.txt)"), QStringLiteral("Rich Text  (*.rtf)")}));

@@ -42,13 +42,13 @@ public:
     FakeDialogs dialogs;
     TDocument document{fields, dialogs};
     TToolState state{document};
-    std::vector<TPlateValues<double>> used;
+    std::vector<TPlates> used;
     int exports = 0;
 
     QWidget *HostWindow() override { return &window; }
     TToolState &ToolState() override { return state; }
     QList<QRect> FieldsInSight() const override { return {}; }
-    void UsePlates(const TPlateValues<double> &sizes) override { used.push_back(sizes); }
+    void UsePlates(const TPlates &plates) override { used.push_back(plates); }
     void ExportDrawing() override { ++exports; }
     void Print(const QString &, const std::function<void(QPrinter &)> &) override {}
 };

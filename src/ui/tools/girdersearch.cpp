@@ -752,14 +752,7 @@ QWidget *CreateGirderSearchTool(IToolHost &host)
         for (const TDesignKey demand : {TDesignKey::Mu, TDesignKey::Vu})
             texts[demand] = state.DesignTexts()[demand];
         state.SetDesignTexts(texts, dialog);
-        TPlateValues<double> sizes;
-        sizes[TPlate::Bfc] = hit.bfc;
-        sizes[TPlate::Tfc] = hit.tfc;
-        sizes[TPlate::Web] = hit.hw;
-        sizes[TPlate::Tw] = hit.tw;
-        sizes[TPlate::Bft] = hit.bft;
-        sizes[TPlate::Tft] = hit.tft;
-        host.UsePlates(sizes);
+        host.UsePlates(hit);
     });
     return dialog;
 }

@@ -35,7 +35,7 @@ public:
     /// first time should leave in sight.
     virtual QList<QRect> FieldsInSight() const = 0;
     /// Plates into the fields (the web's height, both flanges as given), then Calculate.
-    virtual void UsePlates(const TPlateValues<double> &sizes) = 0;
+    virtual void UsePlates(const TPlates &plates) = 0;
     /// File > Export Drawing...: the drawing of the fields as they stand, to a file.
     virtual void ExportDrawing() = 0;
     /// The print dialog, then `print` on the printer chosen, in a job named `jobName`.
