@@ -140,32 +140,34 @@ int CannotRead(std::FILE *err, const std::string &source, const std::string &rea
     return 1;
 }
 
-} // namespace
-
-int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional<TDesignInputs> &check,
-             const std::string &source)
-{
-    TLineReader reader(in);
-    std::string_view line;
-    std::vector<std::string_view> fields;
-
-    // Header: the six columns in any order, optionally "depth".
+// Where each column of a batch file stands, from its header line.
+struct TBatchColumns {
     TPlateValues<int> index;
     int depthIndex = -1;
     int overrideIndex[kOverrides];
-    std::fill(std::begin(overrideIndex), std::end(overrideIndex), -1);
-    std::size_t columnCount = 0;
+    std::size_t count = 0;
+};
+
+// The header: the six columns in any order, optionally "depth" and, with the check, the
+// design inputs' columns. False once it was reported on err.
+bool ReadBatchHeader(TLineReader &reader, std::FILE *err, const std::string &source, bool check, TBatchColumns &columns)
+{
+    std::string_view line;
+    std::vector<std::string_view> fields;
+    std::fill(std::begin(columns.overrideIndex), std::end(columns.overrideIndex), -1);
     for (;;) {
         const TLineReader::TStatus status = reader.Next(line);
-        if (status == TLineReader::TStatus::Failed)
-            return CannotRead(err, source, reader.Error());
+        if (status == TLineReader::TStatus::Failed) {
+            CannotRead(err, source, reader.Error());
+            return false;
+        }
         if (status == TLineReader::TStatus::End) {
             ReportLine(err, reader.LineNumber() + 1, "no header line (expected " + PlateColumns() + ")");
-            return 1;
+            return false;
         }
         if (status == TLineReader::TStatus::TooLong) {
             ReportLine(err, reader.LineNumber(), TooLong("the header line"));
-            return 1;
+            return false;
         }
         if (reader.LineNumber() == 1 && line.starts_with(kUtf8ByteOrderMark))
             line.remove_prefix(kUtf8ByteOrderMark.size());
@@ -173,23 +175,23 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
             break;
     }
     SplitFields(line, fields);
-    columnCount = fields.size();
-    index.Items.fill(-1);
+    columns.count = fields.size();
+    columns.index.Items.fill(-1);
     for (std::size_t k = 0; k < fields.size(); ++k) {
         bool known = false;
         for (const TPlateInfo &plate : kPlates) {
-            if (fields[k] == plate.Symbol && index[plate.Plate] < 0) {
-                index[plate.Plate] = static_cast<int>(k);
+            if (fields[k] == plate.Symbol && columns.index[plate.Plate] < 0) {
+                columns.index[plate.Plate] = static_cast<int>(k);
                 known = true;
             }
         }
-        if (fields[k] == "depth" && depthIndex < 0) {
-            depthIndex = static_cast<int>(k);
+        if (fields[k] == "depth" && columns.depthIndex < 0) {
+            columns.depthIndex = static_cast<int>(k);
             known = true;
         }
         for (std::size_t c = 0; c < kOverrides; ++c) {
-            if (fields[k] == OverrideColumn(c) && overrideIndex[c] < 0) {
-                overrideIndex[c] = static_cast<int>(k);
+            if (fields[k] == OverrideColumn(c) && columns.overrideIndex[c] < 0) {
+                columns.overrideIndex[c] = static_cast<int>(k);
                 known = true;
             }
         }
@@ -200,22 +202,40 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
             ReportLine(err, reader.LineNumber(),
                        "unknown or repeated column " + QuotedText(fields[k]) + " (expected " + PlateColumns()
                            + " and optionally " + optional + ")");
-            return 1;
+            return false;
         }
     }
     // The check's columns without the check: read past, and said once.
     std::string ignored;
     for (std::size_t c = 0; !check && c < kOverrides; ++c)
-        if (overrideIndex[c] >= 0)
+        if (columns.overrideIndex[c] >= 0)
             ignored += (ignored.empty() ? "" : ", ") + std::string(OverrideColumn(c));
     if (!ignored.empty())
         PrintMessage(err, "sectionprops-cli: without --check these columns are ignored: " + ignored);
     for (const TPlateInfo &plate : kPlates) {
-        if (index[plate.Plate] < 0) {
+        if (columns.index[plate.Plate] < 0) {
             ReportLine(err, reader.LineNumber(), std::string("the header lacks the column ") + plate.Symbol);
-            return 1;
+            return false;
         }
     }
+    return true;
+}
+
+} // namespace
+
+int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional<TDesignInputs> &check,
+             const std::string &source)
+{
+    TLineReader reader(in);
+    std::string_view line;
+    std::vector<std::string_view> fields;
+
+    TBatchColumns columns;
+    if (!ReadBatchHeader(reader, err, source, check.has_value(), columns))
+        return 1;
+    const TPlateValues<int> &index = columns.index;
+    const int depthIndex = columns.depthIndex;
+    const std::size_t columnCount = columns.count;
 
     Output output(out);
     output.Write(BatchCsvHead(check.has_value()));
@@ -265,7 +285,8 @@ int RunBatch(std::istream &in, TOutput &out, std::FILE *err, const std::optional
         TDemandCheck rowDemands;
         if (check) {
             TDesignInputs inputs = *check;
-            TDesignCheckOutcome outcome = RowDesignCheck(fields, overrideIndex, pointFormat, *result.Section, inputs);
+            TDesignCheckOutcome outcome =
+                RowDesignCheck(fields, columns.overrideIndex, pointFormat, *result.Section, inputs);
             if (!outcome.Check) {
                 reject(outcome.Error);
                 continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace sp {
@@ -324,6 +325,51 @@ bool SameLine(const TLayoutLine &a, const TLayoutLine &b)
 }
 
 // The whole drawing at one scale, the section point (0, 0) at device (0, 0).
+// A chain's shared face gets one extension line: those the earlier dimensions draw go.
+void DropDrawnExtensions(TLayoutDimension &dim, std::span<const TLayoutDimension> earlier)
+{
+    int kept = 0;
+    for (int e = 0; e < dim.ExtensionCount; ++e) {
+        bool drawn = false;
+        for (const TLayoutDimension &other : earlier)
+            for (int f = 0; f < other.ExtensionCount; ++f)
+                drawn = drawn || SameLine(dim.Extensions[e], other.Extensions[f]);
+        if (!drawn)
+            dim.Extensions[kept++] = dim.Extensions[e];
+    }
+    dim.ExtensionCount = kept;
+}
+
+// Bounds of everything drawn.
+TDrawingRect DrawnBounds(const TDrawingLayout &layout, const TDrawingRect &girder, const TMetrics &m)
+{
+    TDrawingRect bounds = girder;
+    auto add = [&bounds](const TDrawingRect &r) { bounds = Union(bounds, r); };
+    auto addText = [&](const TLayoutText &text) {
+        add(text.Box);
+        if (text.HasLeader)
+            add(LineRect(text.Leader));
+    };
+    for (const TLayoutDimension &dim : layout.Dimensions) {
+        add(LineRect(dim.Line));
+        for (const TArrowHead &arrow : dim.Arrows)
+            for (const TDrawingPoint &p : arrow)
+                add({p.X, p.Y, 0, 0});
+        if (dim.ArrowsOutside)
+            for (const TLayoutLine &t : dim.Tails)
+                add(LineRect(t));
+        for (int e = 0; e < dim.ExtensionCount; ++e)
+            add(LineRect(dim.Extensions[e]));
+        addText(dim.Label);
+    }
+    for (const TLayoutAxis &axis : layout.Axes) {
+        add(LineRect(axis.Line));
+        add(CentredBox(axis.Mark, {2 * m.MarkRadius, 2 * m.MarkRadius}));
+        addText(axis.Label);
+    }
+    return bounds;
+}
+
 TDrawingLayout LayoutAtScale(const TSectionDrawing &drawing, double scale, const TMetrics &m, const TTextSizes &sizes)
 {
     TDrawingLayout layout;
@@ -412,17 +458,7 @@ TDrawingLayout LayoutAtScale(const TSectionDrawing &drawing, double scale, const
         const double length = std::hypot(dim.Line.B.X - dim.Line.A.X, dim.Line.B.Y - dim.Line.A.Y);
         SetArrows(dim, source.Side == TDimensionSide::Across || length < 2.5 * m.ArrowLength, m);
 
-        // A chain's shared face gets one extension line.
-        int kept = 0;
-        for (int e = 0; e < dim.ExtensionCount; ++e) {
-            bool drawn = false;
-            for (std::size_t j = 0; j < i && !drawn; ++j)
-                for (int f = 0; f < layout.Dimensions[j].ExtensionCount; ++f)
-                    drawn = drawn || SameLine(dim.Extensions[e], layout.Dimensions[j].Extensions[f]);
-            if (!drawn)
-                dim.Extensions[kept++] = dim.Extensions[e];
-        }
-        dim.ExtensionCount = kept;
+        DropDrawnExtensions(dim, std::span(layout.Dimensions.data(), i));
 
         obstacles.push_back({LineRect(dim.Line), request.Owner});
         for (int e = 0; e < dim.ExtensionCount; ++e)
@@ -457,32 +493,7 @@ TDrawingLayout LayoutAtScale(const TSectionDrawing &drawing, double scale, const
     for (std::size_t i = 0; i < layout.Axes.size(); ++i)
         layout.Axes[i].Label = PlaceText(obstacles, firstText, axisRequests[i], m);
 
-    // Bounds of everything drawn.
-    TDrawingRect bounds = girder;
-    auto add = [&bounds](const TDrawingRect &r) { bounds = Union(bounds, r); };
-    auto addText = [&](const TLayoutText &text) {
-        add(text.Box);
-        if (text.HasLeader)
-            add(LineRect(text.Leader));
-    };
-    for (const TLayoutDimension &dim : layout.Dimensions) {
-        add(LineRect(dim.Line));
-        for (const TArrowHead &arrow : dim.Arrows)
-            for (const TDrawingPoint &p : arrow)
-                add({p.X, p.Y, 0, 0});
-        if (dim.ArrowsOutside)
-            for (const TLayoutLine &t : dim.Tails)
-                add(LineRect(t));
-        for (int e = 0; e < dim.ExtensionCount; ++e)
-            add(LineRect(dim.Extensions[e]));
-        addText(dim.Label);
-    }
-    for (const TLayoutAxis &axis : layout.Axes) {
-        add(LineRect(axis.Line));
-        add(CentredBox(axis.Mark, {2 * m.MarkRadius, 2 * m.MarkRadius}));
-        addText(axis.Label);
-    }
-    layout.Bounds = bounds;
+    layout.Bounds = DrawnBounds(layout, girder, m);
     return layout;
 }
 
