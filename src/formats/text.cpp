@@ -31,17 +31,12 @@ std::string SearchTable(const TSearchResult &result, const TSearchRequirements &
                 + plate(hit.hw) + " x " + plate(hit.tw) + ", flange " + plate(hit.bft) + " x " + plate(hit.tft)
                 + ", d = " + plate(hit.d) + UnitSuffix(TQuantity::Length) + "\n";
         std::string named;
+        // What the requirements named, after the plates, d and the weight of the line above.
         for (const TSearchColumn &c : SearchColumns(hit, requirements)) {
-            const std::string name = c.Name;
-            if (name == "Zx" || name == "Sx")
-                named += "    " + name + " = " + FormatNumber(c.Value, 0, format) + UnitSuffix(TQuantity::Modulus);
-            else if (name == "Ix")
-                named += "    Ix = " + FormatNumber(c.Value, 0, format) + UnitSuffix(TQuantity::Inertia);
-            else if (name == "phiMn" || name == "Mn_over_omega")
-                named += "    " + name + " = " + FormatNumber(InShownUnit(TQuantity::Moment, c.Value), 1, format)
-                         + UnitSuffix(TQuantity::Moment);
-            else if (name == "phiVn" || name == "Vn_over_omega")
-                named += "    " + name + " = " + FormatNumber(c.Value, 1, format) + UnitSuffix(TQuantity::Force);
+            if (c.Info->AskedBy)
+                named += "    " + std::string(c.Name) + " = "
+                         + FormatNumber(InShownUnit(c.Info->Quantity, c.Value), c.Info->TextDecimals, format)
+                         + UnitSuffix(c.Info->Quantity);
         }
         if (!named.empty())
             text += named + "\n";

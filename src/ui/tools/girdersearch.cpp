@@ -5,6 +5,7 @@
 
 #include "document/calculationrun.h"
 #include "run/number.h"
+#include "search/columns.h"
 #include "run/shortest.h"
 #include "ui/kit/formfont.h"
 #include "ui/kit/groupboxstyle.h"
@@ -63,41 +64,13 @@ std::array<std::size_t, kSearchRequirements.size()> RequirementFieldOrder()
     return order;
 }
 
-// The result table's numeric columns after the rank; a column with AskedBy shows only when
-// the search asked for that requirement. The governing limit state comes last.
-struct TColumn {
-    const char *Header;
-    const char *AsdHeader; // under ASD, when it differs
-    TQuantity Quantity;
-    double TSearchHit::*Value;
-    int Decimals;
-    std::optional<double> TSearchRequirements::*AskedBy;
-};
-constexpr int kPlateDecimals = 4;
-constexpr int kWeightDecimals = 1;
-constexpr int kStrengthDecimals = 1;
-constexpr std::array<TColumn, 13> kColumns{{
-    {"Weight", nullptr, TQuantity::Weight, &TSearchHit::weight, kWeightDecimals, nullptr},
-    {"bfc", nullptr, TQuantity::Length, &TSearchHit::bfc, kPlateDecimals, nullptr},
-    {"tfc", nullptr, TQuantity::Length, &TSearchHit::tfc, kPlateDecimals, nullptr},
-    {"hw", nullptr, TQuantity::Length, &TSearchHit::hw, kPlateDecimals, nullptr},
-    {"tw", nullptr, TQuantity::Length, &TSearchHit::tw, kPlateDecimals, nullptr},
-    {"bft", nullptr, TQuantity::Length, &TSearchHit::bft, kPlateDecimals, nullptr},
-    {"tft", nullptr, TQuantity::Length, &TSearchHit::tft, kPlateDecimals, nullptr},
-    {"d", nullptr, TQuantity::Length, &TSearchHit::d, kPlateDecimals, nullptr},
-    {"Zx", nullptr, TQuantity::Modulus, &TSearchHit::Zx, kStrengthDecimals, nullptr},
-    {"Sx", nullptr, TQuantity::Modulus, &TSearchHit::Sx, kStrengthDecimals, nullptr},
-    {"Ix", nullptr, TQuantity::Inertia, &TSearchHit::Ix, kStrengthDecimals, &TSearchRequirements::MinIx},
-    {"φMn", "Mn/Ω", TQuantity::Moment, &TSearchHit::Moment, kStrengthDecimals, &TSearchRequirements::MinMoment},
-    {"φVn", "Vn/Ω", TQuantity::Force, &TSearchHit::Shear, kStrengthDecimals, &TSearchRequirements::MinShear},
-}};
-
-// The columns a search's requirements show, in order.
-std::vector<const TColumn *> ShownColumns(const TSearchRequirements &r)
+// The columns a search's requirements show after the rank, in order: the weight first, Zx and
+// Sx always, the rest as the command line lists them. The governing limit state comes last.
+std::vector<const TSearchColumnInfo *> ShownColumns(const TSearchRequirements &r)
 {
-    std::vector<const TColumn *> columns;
-    for (const TColumn &c : kColumns) {
-        if (!c.AskedBy || r.*c.AskedBy)
+    std::vector<const TSearchColumnInfo *> columns{&kWeightColumn};
+    for (const TSearchColumnInfo &c : kSearchColumns) {
+        if (&c != &kWeightColumn && (c.WindowAlways || ListedFor(c, r)))
             columns.push_back(&c);
     }
     return columns;
@@ -109,7 +82,7 @@ QStringList Headers(const TSearchRequirements &r, const QString &pattern)
 {
     const bool asd = r.Design.Method == TDesignMethod::Asd;
     QStringList headers{QStringLiteral("Rank")};
-    for (const TColumn *c : ShownColumns(r))
+    for (const TSearchColumnInfo *c : ShownColumns(r))
         headers << pattern.arg(QString::fromUtf8(asd && c->AsdHeader ? c->AsdHeader : c->Header),
                                QString::fromUtf8(UnitOf(c->Quantity).Display));
     headers << QStringLiteral("Governs");
@@ -597,7 +570,7 @@ void TGirderSearchDialog::ShowResult(const TSearchResult &result, double seconds
 void TGirderSearchDialog::ShowHits()
 {
     const TNumberFormat format = NumberFormatOf(QLocale::system());
-    const std::vector<const TColumn *> columns = ShownColumns(m_searched);
+    const std::vector<const TSearchColumnInfo *> columns = ShownColumns(m_searched);
     const QStringList headers = Headers(m_searched, QStringLiteral("%1\n%2"));
     m_table->clear();
     m_table->setColumnCount(int(headers.size()));
@@ -617,7 +590,7 @@ void TGirderSearchDialog::ShowHits()
         cell(row, 0, QString::number(row + 1));
         for (std::size_t k = 0; k < columns.size(); ++k)
             cell(row, int(k) + 1,
-                 Number(InShownUnit(columns[k]->Quantity, hit.*columns[k]->Value), columns[k]->Decimals, format));
+                 Number(InShownUnit(columns[k]->Quantity, hit.*columns[k]->Value), columns[k]->WindowDecimals, format));
         const TLimitStateInfo &governs = LimitStateInfo(hit.Governs);
         cell(row, int(columns.size()) + 1, QString::fromLatin1(governs.ShortWords), Qt::AlignLeft)
             ->setToolTip(QString::fromLatin1(governs.WindowWords));
@@ -645,14 +618,14 @@ QString TGirderSearchDialog::SelectedRowsCsv() const
     if (rows.isEmpty())
         return {};
     std::sort(rows.begin(), rows.end());
-    const std::vector<const TColumn *> columns = ShownColumns(m_searched);
+    const std::vector<const TSearchColumnInfo *> columns = ShownColumns(m_searched);
     QString csv = Headers(m_searched, QStringLiteral("%1 (%2)")).join(u',') + u'\n';
     for (int row : rows) {
         if (row < 0 || row >= int(m_hits.size()))
             continue;
         const TSearchHit &hit = m_hits[std::size_t(row)];
         QStringList line{QString::number(row + 1)};
-        for (const TColumn *c : columns)
+        for (const TSearchColumnInfo *c : columns)
             line << QString::fromStdString(ShortestText(InShownUnit(c->Quantity, hit.*c->Value)));
         line << QString::fromLatin1(LimitStateInfo(hit.Governs).WindowWords);
         csv += line.join(u',') + u'\n';
