@@ -224,8 +224,30 @@ TDesignCheck CheckDesign(const TSection &S, const TDesignInputs &inputs)
 
 namespace {
 
-// The check of the section as rated: its compression flange is bfc, tfc.
-TDesignCheck RateSection(const TSection &S, const TDesignInputs &inputs)
+// What the unbraced length changes: the lateral-torsional buckling moment, the state that
+// governs, the strengths and the equations. A chart moves Lb along the same check by this.
+void RateAtLength(TDesignCheck &c, const TMomentTerms &t, double Lb, double Cb)
+{
+    c.Mn_states[TLimitState::LateralTorsionalBuckling] = LtbMoment(t, c.Lp, c.Lr, Lb, Cb);
+
+    // The least governs; on a tie the earlier state keeps it.
+    // A state that could not be computed (NaN) is the answer, never skipped: RunDesignCheck
+    // then refuses the result rather than let a weaker state's absence pass for strength.
+    c.Mn = std::numeric_limits<double>::infinity();
+    for (std::size_t k = 0; k < kLimitStateCount && !std::isnan(c.Mn); ++k) {
+        if (c.Mn_states[k] && !(*c.Mn_states[k] >= c.Mn)) {
+            c.Mn = *c.Mn_states[k];
+            c.governs = static_cast<TLimitState>(k);
+        }
+    }
+    c.phiMn = kPhiB * c.Mn;
+    c.Mn_over_omega = c.Mn / kOmegaB;
+    SetEquations(c, Lb);
+}
+
+// The check of the section as rated (its compression flange is bfc, tfc) but for what the
+// unbraced length changes, which RateAtLength adds with the terms this gives back in `t`.
+TDesignCheck RateAllButLength(const TSection &S, const TDesignInputs &inputs, TMomentTerms &t)
 {
     TDesignCheck c;
     c.inputs = inputs;
@@ -273,7 +295,7 @@ TDesignCheck RateSection(const TSection &S, const TDesignInputs &inputs)
     c.Myt = Fy * S.Sxt;
     c.aw = WebToFlangeRatio(S);
 
-    TMomentTerms t{};
+    t = {};
     switch (c.section) {
     case TFlexureRules::F2:
     case TFlexureRules::F3: {
@@ -321,24 +343,17 @@ TDesignCheck RateSection(const TSection &S, const TDesignInputs &inputs)
         break;
     }
     }
-    c.Mn_states[TLimitState::LateralTorsionalBuckling] = LtbMoment(t, c.Lp, c.Lr, inputs.Lb, inputs.Cb);
     c.Mn_states[TLimitState::FlangeLocalBuckling] = FlbMoment(t, c);
-
-    // The least governs; on a tie the earlier state keeps it.
-    // A state that could not be computed (NaN) is the answer, never skipped: RunDesignCheck
-    // then refuses the result rather than let a weaker state's absence pass for strength.
-    c.Mn = std::numeric_limits<double>::infinity();
-    for (std::size_t k = 0; k < kLimitStateCount && !std::isnan(c.Mn); ++k) {
-        if (c.Mn_states[k] && !(*c.Mn_states[k] >= c.Mn)) {
-            c.Mn = *c.Mn_states[k];
-            c.governs = static_cast<TLimitState>(k);
-        }
-    }
-    c.phiMn = kPhiB * c.Mn;
-    c.Mn_over_omega = c.Mn / kOmegaB;
-    SetEquations(c, inputs.Lb);
-
     CheckShear(S, inputs, c);
+    return c;
+}
+
+// The check of the section as rated: its compression flange is bfc, tfc.
+TDesignCheck RateSection(const TSection &S, const TDesignInputs &inputs)
+{
+    TMomentTerms t;
+    TDesignCheck c = RateAllButLength(S, inputs, t);
+    RateAtLength(c, t, inputs.Lb, inputs.Cb);
     return c;
 }
 
@@ -347,14 +362,14 @@ TDesignCheck RateSection(const TSection &S, const TDesignInputs &inputs)
 std::vector<std::pair<double, double>> DesignStrengthCurve(const TSection &S, const TDesignInputs &inputs, double LbMax,
                                                            int points)
 {
-    TDesignInputs at = inputs;
-    const TSection rated = RatedSection(S, inputs.CompressionFlange);
+    // One check of the section; only what the unbraced length changes is rated per point.
+    TMomentTerms t;
+    TDesignCheck c = RateAllButLength(RatedSection(S, inputs.CompressionFlange), inputs, t);
     const auto strength = [&](double Lb) {
-        at.Lb = Lb;
-        const TDesignCheck c = RateSection(rated, at);
-        return std::pair{c, DesignMoment(c, inputs.Method)};
+        RateAtLength(c, t, Lb, inputs.Cb);
+        return DesignMoment(c, inputs.Method);
     };
-    const auto [first, atZero] = strength(0);
+    const double atZero = strength(0);
     if (!(LbMax > 0) || std::isinf(LbMax))
         return {{0.0, atZero}};
 
@@ -363,7 +378,7 @@ std::vector<std::pair<double, double>> DesignStrengthCurve(const TSection &S, co
     lengths.reserve(n + 2);
     for (int i = 0; i < n; ++i)
         lengths.push_back(i == n - 1 ? LbMax : LbMax * i / (n - 1));
-    for (double L : {first.Lp, first.Lr}) {
+    for (double L : {c.Lp, c.Lr}) {
         if (L >= 0 && L <= LbMax)
             lengths.push_back(L);
     }
@@ -374,7 +389,7 @@ std::vector<std::pair<double, double>> DesignStrengthCurve(const TSection &S, co
     curve.reserve(lengths.size());
     curve.emplace_back(0.0, atZero);
     for (std::size_t i = 1; i < lengths.size(); ++i)
-        curve.emplace_back(lengths[i], strength(lengths[i]).second);
+        curve.emplace_back(lengths[i], strength(lengths[i]));
     return curve;
 }
 

@@ -31,7 +31,7 @@ std::string CheckOptionsUsage()
 {
     std::string text;
     for (const TDesignKeyInfo &input : kDesignInputs)
-        text += UsageLine(std::string("  ") + input.Option + (*input.Value ? " " : "") + input.Value, input.Help, 2);
+        AppendUsage(text, {input.Option, input.Value, input.Help});
     return text;
 }
 

@@ -50,39 +50,42 @@ struct Options {
 // The options of a single run and of --batch besides the plates and the design inputs: the
 // parser and the usage text read this table.
 struct TRunOption {
-    const char *Option;
-    const char *Value; ///< in the usage text; empty for a switch
-    const char *Help;
+    TUsageEntry Usage;
     bool Options::*Flag;                       ///< a switch sets this
     std::optional<std::string> Options::*Text; ///< an option with a value sets this
 };
 
 constexpr TRunOption kRunOptions[] = {
-    {"--depth", "", "the --hw text is the overall beam depth d; hw = d - tft - tfc", &Options::depth, nullptr},
-    {"--format", "report|json|rtf|svg", "the output (default report); svg: the section drawn to scale", nullptr,
+    {{"--depth", "", "the --hw text is the overall beam depth d; hw = d - tft - tfc"}, &Options::depth, nullptr},
+    {{"--format", "report|json|rtf|svg", "the output (default report); svg: the section drawn to scale"},
+     nullptr,
      &Options::format},
-    {"--design-by", "TEXT", "designer's initials or name for the report head", nullptr, &Options::designBy},
-    {"--no-design-by", "", "the report head has the run-date line instead of the Design By block", &Options::noDesignBy,
+    {{"--design-by", "TEXT", "designer's initials or name for the report head"}, nullptr, &Options::designBy},
+    {{"--no-design-by", "", "the report head has the run-date line instead of the Design By block"},
+     &Options::noDesignBy,
      nullptr},
-    {"--comments", "TEXT", "comment lines for the report head (a newline separates lines)", nullptr,
+    {{"--comments", "TEXT", "comment lines for the report head (a newline separates lines)"},
+     nullptr,
      &Options::comments},
-    {"--date", "YYYY-MM-DD", "the run date (default: today)", nullptr, &Options::date},
-    {"--locale", "NAME", "number and date format, e.g. en_US, de_DE, C (default: the system's)", nullptr,
+    {{"--date", "YYYY-MM-DD", "the run date (default: today)"}, nullptr, &Options::date},
+    {{"--locale", "NAME", "number and date format, e.g. en_US, de_DE, C (default: the system's)"},
+     nullptr,
      &Options::locale},
-    {"--force", "", "read a FILE.input that fails the identity check anyway", &Options::force, nullptr},
+    {{"--force", "", "read a FILE.input that fails the identity check anyway"}, &Options::force, nullptr},
     // Its value is optional; the parser takes it before the table.
-    {"--save", "[NAME.txt|NAME.rtf]",
-     "save the report (rich text for .rtf) and NAME.input as the window's\n"
-     "                       Save As does, instead of printing; after FILE.input without a name: save\n"
-     "                       both back beside FILE.input as the window's Save does after Open",
-     &Options::save, nullptr},
-    {"--check", "", "add the design check (flexure, shear, proportions)", &Options::check, nullptr},
+    {{"--save", "[NAME.txt|NAME.rtf]",
+      "save the report (rich text for .rtf) and NAME.input as the window's\n"
+      "                       Save As does, instead of printing; after FILE.input without a name: save\n"
+      "                       both back beside FILE.input as the window's Save does after Open"},
+     &Options::save,
+     nullptr},
+    {{"--check", "", "add the design check (flexure, shear, proportions)"}, &Options::check, nullptr},
 };
 
 const TRunOption *FindRunOption(const std::string &arg)
 {
     for (const TRunOption &option : kRunOptions)
-        if (arg == option.Option)
+        if (arg == option.Usage.Option)
             return &option;
     return nullptr;
 }
@@ -91,8 +94,7 @@ std::string RunOptionsUsage()
 {
     std::string text;
     for (const TRunOption &option : kRunOptions)
-        text +=
-            UsageLine(std::string("  ") + option.Option + (*option.Value ? " " : "") + option.Value, option.Help, 2);
+        AppendUsage(text, option.Usage);
     return text;
 }
 
@@ -144,6 +146,20 @@ std::string UsageLine(const std::string &head, const char *help, std::size_t lea
     constexpr std::size_t kHelpColumn = 23;
     const std::size_t gap = head.size() + leastGap > kHelpColumn ? leastGap : kHelpColumn - head.size();
     return head + std::string(gap, ' ') + help + "\n";
+}
+
+void AppendUsage(std::string &text, const TUsageEntry &entry)
+{
+    const std::string head = std::string(entry.Option) + (*entry.Value ? " " : "") + entry.Value;
+    if (!entry.SameLine || text.empty()) {
+        text += *entry.Help ? UsageLine("  " + head, entry.Help, entry.LeastGap) : "  " + head + "\n";
+        return;
+    }
+    text.pop_back();
+    text += std::string(entry.SameLine, ' ') + head;
+    if (*entry.Help)
+        text += std::string(entry.LeastGap, ' ') + entry.Help;
+    text += '\n';
 }
 
 int PrintVersion(TOutput &out)

@@ -28,6 +28,19 @@ int UnknownOption(std::FILE *err, const std::string &option);
 /// from column 23, at least `leastGap` spaces after the head.
 std::string UsageLine(const std::string &head, const char *help, std::size_t leastGap);
 
+/// An option as a usage text shows it. Most have a line of their own; a few short ones share
+/// the line of the option before them.
+struct TUsageEntry {
+    const char *Option;
+    const char *Value = "";   ///< e.g. "N" in "--count N"; empty for a switch
+    const char *Help = "";    ///< empty: the option stands alone
+    std::size_t SameLine = 0; ///< 0: starts a line; else on the previous option's line, this many spaces after it
+    std::size_t LeastGap = 2; ///< the least spaces between the option and its help
+};
+
+/// Appends `entry` to the usage text `text`: a line of its own, or the end of the last line.
+void AppendUsage(std::string &text, const TUsageEntry &entry);
+
 /// Whether `usage` names `option` as a whole word, e.g. "--fy" but not "--f".
 bool UsageNamesOption(const char *usage, const std::string &option);
 

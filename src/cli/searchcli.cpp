@@ -17,34 +17,62 @@ namespace sp {
 
 namespace {
 
-// The requirements' lines: those without words of their own share the next one's line.
-std::string RequirementsUsage()
+// The search's options besides its requirements and the design inputs: the parser and the
+// usage text read this table.
+enum class TSearchOptionId {
+    Symmetric,
+    CompactFlange,
+    NoPracticalRules,
+    Count,
+    WebHeights,
+    WebThicknesses,
+    FlangeWidths,
+    FlangeThicknesses,
+    Format,
+};
+
+struct TSearchOption {
+    TUsageEntry Usage;
+    TSearchOptionId Id;
+};
+
+constexpr TSearchOption kSearchOptions[] = {
+    {{"--symmetric", "", "equal flanges", 0, 1}, TSearchOptionId::Symmetric},
+    {{"--compact-flange", "", "a compact compression flange", 6, 3}, TSearchOptionId::CompactFlange},
+    {{"--no-practical-rules", "", "drop tf >= tw and bf >= d/6", 0, 1}, TSearchOptionId::NoPracticalRules},
+    {{"--count", "N", "how many sections (default 10)"}, TSearchOptionId::Count},
+    {{"--web-heights", "FROM:TO:STEP"}, TSearchOptionId::WebHeights},
+    {{"--web-thicknesses", "FROM:TO:STEP", "", 2}, TSearchOptionId::WebThicknesses},
+    {{"--flange-widths", "FROM:TO:STEP", "", 2}, TSearchOptionId::FlangeWidths},
+    {{"--flange-thicknesses", "LIST", "(comma-separated)   grid overrides [in.]", 0, 3},
+     TSearchOptionId::FlangeThicknesses},
+    {{"--format", "report|json|csv"}, TSearchOptionId::Format},
+};
+
+const TSearchOption *FindSearchOption(const std::string &arg)
 {
-    std::string text, head;
-    for (const TSearchRequirementInfo &r : kSearchRequirements) {
-        head += (head.empty() ? "  " : " ") + std::string(r.Option) + " " + r.Value;
-        if (r.Usage) {
-            text += UsageLine(head, r.Usage, 3);
-            head.clear();
-        }
-    }
-    return text;
+    for (const TSearchOption &option : kSearchOptions)
+        if (arg == option.Usage.Option)
+            return &option;
+    return nullptr;
 }
 
-// The requirements' lines come from their table.
+// The usage's option lines come from the tables; a requirement without words of its own
+// shares the next one's line.
 const std::string &SearchUsageText()
 {
-    static const std::string text =
-        "usage: sectionprops-cli --search [REQUIREMENTS] [OPTIONS]\n"
-        "\n"
-        + RequirementsUsage()
-        + "  --symmetric          equal flanges      --compact-flange   a compact compression flange\n"
-          "  --no-practical-rules drop tf >= tw and bf >= d/6\n"
-          "  --count N            how many sections (default 10)\n"
-          "  --web-heights FROM:TO:STEP  --web-thicknesses FROM:TO:STEP  --flange-widths FROM:TO:STEP\n"
-          "  --flange-thicknesses LIST   (comma-separated)   grid overrides [in.]\n"
-          "  --format report|json|csv\n"
-          "Numbers take a point as decimal separator.\n";
+    static const std::string text = [] {
+        std::string lines;
+        bool shared = false;
+        for (const TSearchRequirementInfo &r : kSearchRequirements) {
+            AppendUsage(lines, {r.Option, r.Value, r.Usage ? r.Usage : "", shared ? 1u : 0u, 3});
+            shared = !r.Usage;
+        }
+        for (const TSearchOption &option : kSearchOptions)
+            AppendUsage(lines, option.Usage);
+        return "usage: sectionprops-cli --search [REQUIREMENTS] [OPTIONS]\n\n" + lines
+               + "Numbers take a point as decimal separator.\n";
+    }();
     return text;
 }
 
@@ -118,6 +146,69 @@ std::optional<std::vector<double>> ParseList(const std::string &text)
     return values;
 }
 
+// Takes args[i], one of the table's options, with its value (advancing i); returns the exit
+// status when the option or its value is wrong.
+std::optional<int> TakeSearchOption(const TSearchOption &option, const std::vector<std::string> &args, std::size_t &i,
+                                    TSearchGrid &grid, TSearchRequirements &requirements, const TOutputFormat *&format,
+                                    std::FILE *err)
+{
+    const std::string a = option.Usage.Option;
+    switch (option.Id) {
+    case TSearchOptionId::Symmetric: requirements.Symmetric = true; return std::nullopt;
+    case TSearchOptionId::CompactFlange: requirements.CompactFlange = true; return std::nullopt;
+    case TSearchOptionId::NoPracticalRules:
+        requirements.FlangeThickerThanWeb = false;
+        requirements.FlangeWidthAtLeastSixthDepth = false;
+        return std::nullopt;
+    default: break;
+    }
+    const std::optional<std::string> text = TakeOptionValue(args, i);
+    switch (option.Id) {
+    case TSearchOptionId::Count: {
+        // Any whole number is a count, judged by its range: digits too many for an int are
+        // out of range as much as 1001 is.
+        const std::string digits = text && text->starts_with('+') ? text->substr(1) : text.value_or("");
+        int count = 0;
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+        const bool whole = !digits.empty() && !text->starts_with("+-") && end == digits.data() + digits.size()
+                           && (ec == std::errc() || ec == std::errc::result_out_of_range);
+        if (!whole)
+            return PrintUsage(err, a + " needs a whole number");
+        if (ec == std::errc::result_out_of_range) {
+            PrintMessage(err, SearchCountError(*text));
+            return 1;
+        }
+        requirements.Count = count;
+        return std::nullopt;
+    }
+    case TSearchOptionId::WebHeights:
+    case TSearchOptionId::WebThicknesses:
+    case TSearchOptionId::FlangeWidths: {
+        if (!text)
+            return PrintUsage(err, "option " + a + " needs a value");
+        TRange axis = ParseRange(a, *text);
+        if (!axis.Error.empty())
+            return PrintUsage(err, axis.Error);
+        (option.Id == TSearchOptionId::WebHeights       ? grid.WebHeights
+         : option.Id == TSearchOptionId::WebThicknesses ? grid.WebThicknesses
+                                                        : grid.FlangeWidths) = std::move(axis.Values);
+        return std::nullopt;
+    }
+    case TSearchOptionId::FlangeThicknesses: {
+        const auto list = text ? ParseList(*text) : std::nullopt;
+        if (!list)
+            return PrintUsage(err, a + " needs a comma-separated list of numbers");
+        grid.FlangeThicknesses = *list;
+        return std::nullopt;
+    }
+    default:
+        format = text ? FindOutputFormat(*text, &TOutputFormat::Search) : nullptr;
+        if (!format)
+            return PrintUsage(err, a + " must be " + OutputFormatNames(&TOutputFormat::Search) + " for --search");
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 int RunSearchCli(const std::vector<std::string> &args, TOutput &out, std::FILE *err)
@@ -152,51 +243,9 @@ int RunSearchCli(const std::vector<std::string> &args, TOutput &out, std::FILE *
                 return 1;
             }
             requirements.*(number->Member) = InHeldUnit(number->Quantity, v);
-        } else if (a == "--symmetric") {
-            requirements.Symmetric = true;
-        } else if (a == "--compact-flange") {
-            requirements.CompactFlange = true;
-        } else if (a == "--no-practical-rules") {
-            requirements.FlangeThickerThanWeb = false;
-            requirements.FlangeWidthAtLeastSixthDepth = false;
-        } else if (a == "--count") {
-            // Any whole number is a count, judged by its range: digits too many for an int are
-            // out of range as much as 1001 is.
-            const auto text = value();
-            const std::string digits = text && text->starts_with('+') ? text->substr(1) : text.value_or("");
-            int count = 0;
-            const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
-            const bool whole = !digits.empty() && !text->starts_with("+-") && end == digits.data() + digits.size()
-                               && (ec == std::errc() || ec == std::errc::result_out_of_range);
-            if (!whole)
-                return PrintUsage(err, "--count needs a whole number");
-            if (ec == std::errc::result_out_of_range) {
-                PrintMessage(err, SearchCountError(*text));
-                return 1;
-            }
-            requirements.Count = count;
-        } else if (a == "--web-heights" || a == "--web-thicknesses" || a == "--flange-widths") {
-            const auto text = value();
-            if (!text)
-                return PrintUsage(err, "option " + a + " needs a value");
-            TRange axis = ParseRange(a, *text);
-            if (!axis.Error.empty())
-                return PrintUsage(err, axis.Error);
-            (a == "--web-heights"       ? grid.WebHeights
-             : a == "--web-thicknesses" ? grid.WebThicknesses
-                                        : grid.FlangeWidths) = std::move(axis.Values);
-        } else if (a == "--flange-thicknesses") {
-            const auto text = value();
-            const auto list = text ? ParseList(*text) : std::nullopt;
-            if (!list)
-                return PrintUsage(err, "--flange-thicknesses needs a comma-separated list of numbers");
-            grid.FlangeThicknesses = *list;
-        } else if (a == "--format") {
-            const auto text = value();
-            format = text ? FindOutputFormat(*text, &TOutputFormat::Search) : nullptr;
-            if (!format)
-                return PrintUsage(err,
-                                  "--format must be " + OutputFormatNames(&TOutputFormat::Search) + " for --search");
+        } else if (const TSearchOption *option = FindSearchOption(a)) {
+            if (const std::optional<int> status = TakeSearchOption(*option, args, i, grid, requirements, format, err))
+                return *status;
         } else if (!LooksLikeOption(a)) {
             return PrintUsage(err, "--search takes no input file");
         } else if (UsageNamesOption(kCliUsage, a)) {

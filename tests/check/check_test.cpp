@@ -942,6 +942,31 @@ TEST(DesignStrengthCurve, FallsWithLbThroughLpAndLr)
     }
 }
 
+TEST(DesignStrengthCurve, EveryPointIsTheFullCheckAtItsLb)
+{
+    const TCurveCase cases[] = {
+        {"F2, LRFD", Plates(12, 1, 20, 0.5, 12, 1), 1, TDesignMethod::Lrfd},
+        {"F3, ASD", Plates(24, 0.5, 20, 0.5, 24, 0.5), 1, TDesignMethod::Asd},
+        {"F4 with tension flange yielding, Cb 1.3", Plates(16, 1.5, 40, 0.5, 10, 1), 1.3, TDesignMethod::Lrfd},
+        {"F5, ASD", Plates(20, 1.5, 100, 0.5, 20, 1.5), 1, TDesignMethod::Asd},
+    };
+    for (const TCurveCase &k : cases) {
+        for (const TCompressionFlange flange : {TCompressionFlange::Top, TCompressionFlange::Bottom}) {
+            SCOPED_TRACE(std::string(k.name) + (flange == TCompressionFlange::Top ? ", top" : ", bottom"));
+            TDesignInputs in = Inputs(50, 480, k.Cb, 60.0, true);
+            in.Method = k.method;
+            in.CompressionFlange = flange;
+            const auto curve = DesignStrengthCurve(k.S, in, 1000, 23);
+            ASSERT_GT(curve.size(), 20u);
+            for (const auto &[Lb, strength] : curve) {
+                TDesignInputs at = in;
+                at.Lb = Lb;
+                EXPECT_EQ(strength, DesignMoment(CheckDesign(k.S, at), k.method)) << "at Lb " << Lb;
+            }
+        }
+    }
+}
+
 TEST(DesignStrengthCurve, EdgeCases)
 {
     const TSection S = Plates(12, 1, 20, 0.5, 12, 1); // Lp 123.4, Lr 379.7 in.

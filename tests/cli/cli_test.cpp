@@ -16,6 +16,7 @@
 #include <regex>
 #include <cstring>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -185,6 +186,34 @@ TEST(Cli, AnOptionOfTheOtherModeSaysWhereItGoes)
     EXPECT_EQ(calculation.status, 2);
     EXPECT_TRUE(calculation.err.starts_with("sectionprops-cli: --design-by does not go with --search\nusage: "))
         << calculation.err;
+}
+
+TEST(Cli, AppendUsageLaysOutOwnAndSharedLines)
+{
+    struct TCase {
+        std::vector<sp::TUsageEntry> Entries;
+        std::string Text;
+    };
+    const TCase cases[] = {
+        // The help from column 23, or the least gap after a long head.
+        {{{"--count", "N", "how many"}}, "  --count N            how many\n"},
+        {{{"--no-practical-rules", "", "drop", 0, 1}}, "  --no-practical-rules drop\n"},
+        {{{"--no-practical-rules", "", "drop"}}, "  --no-practical-rules  drop\n"},
+        {{{"--flange-thicknesses", "LIST", "list", 0, 3}}, "  --flange-thicknesses LIST   list\n"},
+        // No help: the option alone.
+        {{{"--format", "a|b"}}, "  --format a|b\n"},
+        // Shared lines: the given spaces after the option before, then its own help.
+        {{{"--a", "", "first", 0, 1}, {"--b", "", "second", 6, 3}}, "  --a                  first      --b   second\n"},
+        {{{"--a", "X"}, {"--b", "Y", "", 2}, {"--c", "Z", "", 2}, {"--d"}}, "  --a X  --b Y  --c Z\n  --d\n"},
+        // The first entry of a text always starts a line.
+        {{{"--a", "", "", 2}}, "  --a\n"},
+    };
+    for (const TCase &c : cases) {
+        std::string text;
+        for (const sp::TUsageEntry &entry : c.Entries)
+            sp::AppendUsage(text, entry);
+        EXPECT_EQ(text, c.Text);
+    }
 }
 
 TEST(Cli, UsageNamesOptionMatchesWholeNamesOnly)

@@ -1,6 +1,7 @@
 // Small helpers shared by the program's windows.
 #pragma once
 
+#include "engine/units.h"
 #include "run/number.h"
 #include "ui/kit/formfont.h"
 
@@ -63,6 +64,11 @@ void PlaceToolWindow(QWidget *window, const QWidget *main, const QList<QRect> &f
 /// The shortest text whose number, times `scale`, is `value` again, so that values set into
 /// a field come back from it unchanged (a length kept in inches and shown in ft, scale 12).
 QString FieldText(double value, double scale, const TNumberFormat &format);
+
+/// The unit of `q` as the windows show it: "kip-ft", "in.³".
+inline QString ShownUnit(TQuantity q) { return QString::fromUtf8(UnitOf(q).Display); }
+/// A shown number followed by its unit: "12.5 kip-ft".
+inline QString WithUnit(const QString &number, TQuantity q) { return number + QLatin1Char(' ') + ShownUnit(q); }
 
 /// A field's number; nothing when it is empty or not a number. An empty field that is not
 /// `optional`, or a text that is not a number, puts its message into `error` (when that is

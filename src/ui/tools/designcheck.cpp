@@ -340,11 +340,13 @@ QWidget *TDesignCheckWindow::BuildInputs()
         label->setBuddy(buddy);
         return label;
     };
-    m_design.Fy = edit("fyEdit", QStringLiteral("Yield stress of the steel [ksi]"));
-    m_design.Lb = edit("lbEdit", QStringLiteral("Unbraced length of the compression flange [ft]"));
+    m_design.Fy = edit("fyEdit", QStringLiteral("Yield stress of the steel [%1]").arg(ShownUnit(TQuantity::Stress)));
+    m_design.Lb = edit(
+        "lbEdit", QStringLiteral("Unbraced length of the compression flange [%1]").arg(ShownUnit(TQuantity::Span)));
     m_design.Cb = edit("cbEdit", QStringLiteral("Lateral-torsional buckling modification factor, 1 or more"));
-    m_design.StiffenerSpacing =
-        edit("stiffenerEdit", QStringLiteral("Clear spacing of transverse stiffeners [in.]; empty: none"));
+    m_design.StiffenerSpacing = edit(
+        "stiffenerEdit",
+        QStringLiteral("Clear spacing of transverse stiffeners [%1]; empty: none").arg(ShownUnit(TQuantity::Length)));
     m_design.StiffenerSpacing->setPlaceholderText(QStringLiteral("none"));
 
     m_design.TensionField = new QCheckBox(QStringLiteral("&Tension field action (interior panel)"), box);
@@ -374,15 +376,15 @@ QWidget *TDesignCheckWindow::BuildInputs()
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     grid->addWidget(caption(QStringLiteral("&F<sub>y</sub>"), m_design.Fy), 0, at[0], right);
     grid->addWidget(m_design.Fy, 0, at[0] + 1);
-    grid->addWidget(NewLabel(box, {}, QStringLiteral("ksi")), 0, at[0] + 2);
+    grid->addWidget(NewLabel(box, {}, ShownUnit(TQuantity::Stress)), 0, at[0] + 2);
     grid->addWidget(caption(QStringLiteral("L<sub>&b</sub>"), m_design.Lb), 0, at[1], right);
     grid->addWidget(m_design.Lb, 0, at[1] + 1);
-    grid->addWidget(NewLabel(box, {}, QStringLiteral("ft")), 0, at[1] + 2);
+    grid->addWidget(NewLabel(box, {}, ShownUnit(TQuantity::Span)), 0, at[1] + 2);
     grid->addWidget(caption(QStringLiteral("&C<sub>b</sub>"), m_design.Cb), 0, at[2], right);
     grid->addWidget(m_design.Cb, 0, at[2] + 1);
     grid->addWidget(caption(QStringLiteral("&Stiffener spacing a"), m_design.StiffenerSpacing), 1, at[0], right);
     grid->addWidget(m_design.StiffenerSpacing, 1, at[0] + 1);
-    grid->addWidget(NewLabel(box, {}, QStringLiteral("in.")), 1, at[0] + 2);
+    grid->addWidget(NewLabel(box, {}, ShownUnit(TQuantity::Length)), 1, at[0] + 2);
     // Tension field beside the stiffeners it needs, to the row's end; the flange in
     // compression below them, the method beside it.
     grid->addWidget(m_design.TensionField, 1, at[1], 1, at[2] + 3 - at[1]);
@@ -446,7 +448,8 @@ QWidget *TDesignCheckWindow::BuildLimitStates()
     for (const TLimitStateInfo &state : kLimitStates)
         notes << QString::fromUtf8(state.NotApplied);
     grid->addWidget(Heading(box, QStringLiteral("limit state")), 0, 1);
-    grid->addWidget(Heading(box, QStringLiteral("M<sub>n</sub> (kip-ft)")), 0, 2, Qt::AlignRight);
+    grid->addWidget(Heading(box, QStringLiteral("M<sub>n</sub> (%1)").arg(ShownUnit(TQuantity::Moment))), 0, 2,
+                    Qt::AlignRight);
     for (std::size_t k = 0; k < m_states.size(); ++k) {
         const TLimitStateInfo &state = kLimitStates[k];
         const QString prefix = QString::fromLatin1(state.Word);
@@ -480,7 +483,7 @@ QWidget *TDesignCheckWindow::BuildStrengths()
     m_strengthBox = box;
     const std::array<const char *, 2> names{"flexure", "shear"};
     const std::array<const char *, 2> demands{"muEdit", "vuEdit"};
-    const std::array<QString, 2> units{QStringLiteral("kip-ft"), QStringLiteral("kips")};
+    const std::array<QString, 2> units{ShownUnit(TQuantity::Moment), ShownUnit(TQuantity::Force)};
     for (std::size_t k = 0; k < m_strengths.size(); ++k) {
         const QString prefix = QString::fromLatin1(names[k]);
         TStrengthRow &row = m_strengths[k];
@@ -498,7 +501,7 @@ QWidget *TDesignCheckWindow::BuildStrengths()
         row.DemandCaption->setBuddy(row.Demand);
         row.Ratio = NewLabel(box, prefix + QStringLiteral("Ratio"));
         row.Ratio->setFont(bold);
-        ReserveWidth(row.Strength, {kWidestMoment + QStringLiteral(" kip-ft")}, true);
+        ReserveWidth(row.Strength, {WithUnit(kWidestMoment, TQuantity::Moment)}, true);
         ReserveWidth(row.Ratio, {QStringLiteral("ratio %1 NOT OK").arg(kWidestRatio)}, true);
         grid->addWidget(row.Caption, r, 0);
         grid->addWidget(row.Strength, r, 1, 1, 3, Qt::AlignLeft);
@@ -542,7 +545,7 @@ QWidget *TDesignCheckWindow::BuildLimits()
 
 QWidget *TDesignCheckWindow::BuildChart(const QString &modulePath)
 {
-    m_chartData.X.Title = QStringLiteral("unbraced length L<sub>b</sub> (ft)");
+    m_chartData.X.Title = QStringLiteral("unbraced length L<sub>b</sub> (%1)").arg(ShownUnit(TQuantity::Span));
     auto *layout = new QVBoxLayout;
     const TStrengthChartLoad load = LoadStrengthChart(modulePath, this, FormFont());
     m_chart = load.Chart;
@@ -838,9 +841,10 @@ void TDesignCheckWindow::ShowSectionLine()
         return QStringLiteral("%1 %2 × %3 %4")
             .arg(QString::fromLatin1(width), plate(b), QString::fromLatin1(thickness), plate(t));
     };
-    m_sectionLine->setText(QStringLiteral("Section: %1, %2, %3 in.; %4 lb/ft")
+    m_sectionLine->setText(QStringLiteral("Section: %1, %2, %3 %4; %5")
                                .arg(pair("bfc", S.bfc, "tfc", S.tfc), pair("hw", S.hw, "tw", S.tw),
-                                    pair("bft", S.bft, "tft", S.tft), Number(S.weight, kWeightDecimals, format)));
+                                    pair("bft", S.bft, "tft", S.tft), ShownUnit(TQuantity::Length),
+                                    WithUnit(Number(S.weight, kWeightDecimals, format), TQuantity::Weight)));
 }
 
 void TDesignCheckWindow::FitResultsHeight()
@@ -871,7 +875,7 @@ void TDesignCheckWindow::ShowMethodCaptions(TDesignMethod method)
         m_strengths[k].DemandCaption->setText(demand.left(1) + QStringLiteral("<sub>") + demand.mid(1)
                                               + QStringLiteral("</sub>"));
     }
-    m_chartData.Y.Title = MomentSymbol(method) + QStringLiteral(" (kip-ft)");
+    m_chartData.Y.Title = MomentSymbol(method) + QStringLiteral(" (%1)").arg(ShownUnit(TQuantity::Moment));
     m_chartData.Curve.Name = QStringLiteral("design strength ") + MomentSymbol(method);
 }
 
@@ -915,13 +919,13 @@ void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &i
     }
     const bool lrfd = inputs.Method == TDesignMethod::Lrfd;
     QStringList details{
-        QStringLiteral("M<sub>n</sub> = %1 kip-ft").arg(kipFt(c.Mn)),
-        QStringLiteral("M<sub>p</sub> = %1 kip-ft").arg(kipFt(c.Mp)),
-        QStringLiteral("M<sub>yc</sub> = %1 kip-ft").arg(kipFt(c.Myc)),
-        QStringLiteral("M<sub>yt</sub> = %1 kip-ft").arg(kipFt(c.Myt)),
-        QStringLiteral("L<sub>p</sub> = %1 ft").arg(feet(c.Lp)),
-        QStringLiteral("L<sub>r</sub> = %1 ft").arg(feet(c.Lr)),
-        QStringLiteral("F<sub>L</sub> = %1 ksi").arg(Number(c.FL, kStressDecimals, format)),
+        QStringLiteral("M<sub>n</sub> = %1").arg(WithUnit(kipFt(c.Mn), TQuantity::Moment)),
+        QStringLiteral("M<sub>p</sub> = %1").arg(WithUnit(kipFt(c.Mp), TQuantity::Moment)),
+        QStringLiteral("M<sub>yc</sub> = %1").arg(WithUnit(kipFt(c.Myc), TQuantity::Moment)),
+        QStringLiteral("M<sub>yt</sub> = %1").arg(WithUnit(kipFt(c.Myt), TQuantity::Moment)),
+        QStringLiteral("L<sub>p</sub> = %1").arg(WithUnit(feet(c.Lp), TQuantity::Span)),
+        QStringLiteral("L<sub>r</sub> = %1").arg(WithUnit(feet(c.Lr), TQuantity::Span)),
+        QStringLiteral("F<sub>L</sub> = %1").arg(WithUnit(Number(c.FL, kStressDecimals, format), TQuantity::Stress)),
         QStringLiteral("a<sub>w</sub> = %1").arg(ratio(c.aw)),
     };
     const std::array<std::pair<const char *, const std::optional<double> *>, 4> factors{
@@ -929,13 +933,13 @@ void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &i
     for (const auto &[name, value] : factors) {
         if (*value)
             details << QStringLiteral("%1 = %2").arg(QString::fromLatin1(name), factor(**value))
-                           + (value == &c.rt ? QStringLiteral(" in.") : QString());
+                           + (value == &c.rt ? QLatin1Char(' ') + ShownUnit(TQuantity::Length) : QString());
     }
     details << (lrfd ? QStringLiteral("φ<sub>b</sub> = %1").arg(Number(kPhiB, 2, format))
                      : QStringLiteral("Ω<sub>b</sub> = %1").arg(Number(kOmegaB, 2, format)));
     m_flexureDetails->setText(details.join(QStringLiteral(", ")));
 
-    m_strengths[0].Strength->setText(kipFt(DesignMoment(c, inputs.Method)) + QStringLiteral(" kip-ft"));
+    m_strengths[0].Strength->setText(WithUnit(kipFt(DesignMoment(c, inputs.Method)), TQuantity::Moment));
     ShowChart(c, inputs);
     m_limits[0].Rule->setText(LocalizedRule(QStringLiteral("0.1 ≤ I<sub>yc</sub>/I<sub>y</sub> ≤ 0.9"), format));
     m_limits[0].Value->setText(ratio(c.Iyc_over_Iy));
@@ -958,22 +962,22 @@ void TDesignCheckWindow::ShowCheck(const TDesignCheck &c, const TDesignInputs &i
         return;
     }
 
-    m_strengths[1].Strength->setText(Number(DesignShear(c, inputs.Method), kForceDecimals, format)
-                                     + QStringLiteral(" kips"));
+    m_strengths[1].Strength->setText(
+        WithUnit(Number(DesignShear(c, inputs.Method), kForceDecimals, format), TQuantity::Force));
     QStringList shearDetails{QStringLiteral("h/t<sub>w</sub> = %1").arg(ratio(c.h_over_tw))};
     if (c.a_over_h)
         shearDetails << QStringLiteral("a/h = %1").arg(ratio(*c.a_over_h));
     shearDetails << QStringLiteral("k<sub>v</sub> = %1").arg(Number(c.kv, kRatioDecimals, format))
                  << QStringLiteral("C<sub>v1</sub> = %1").arg(factor(c.Cv1));
     if (c.Cv2) {
-        shearDetails << QStringLiteral("V<sub>n</sub> = %1 kips without tension field (G2-1)")
-                            .arg(Number(c.Vn_G21, kForceDecimals, format))
+        shearDetails << QStringLiteral("V<sub>n</sub> = %1 without tension field (G2-1)")
+                            .arg(WithUnit(Number(c.Vn_G21, kForceDecimals, format), TQuantity::Force))
                      << QStringLiteral("C<sub>v2</sub> = %1").arg(factor(*c.Cv2));
     }
-    const QString Vn = Number(c.Vn, kForceDecimals, format);
-    shearDetails << (c.tfa_equation ? QStringLiteral("V<sub>n</sub> = %1 kips with tension field, interior panel (%2)")
+    const QString Vn = WithUnit(Number(c.Vn, kForceDecimals, format), TQuantity::Force);
+    shearDetails << (c.tfa_equation ? QStringLiteral("V<sub>n</sub> = %1 with tension field, interior panel (%2)")
                                           .arg(Vn, QString::fromLatin1(*c.tfa_equation))
-                                    : QStringLiteral("V<sub>n</sub> = %1 kips (G2-1)").arg(Vn));
+                                    : QStringLiteral("V<sub>n</sub> = %1 (G2-1)").arg(Vn));
     shearDetails << (lrfd ? QStringLiteral("φ<sub>v</sub> = %1").arg(Number(kPhiV, 2, format))
                           : QStringLiteral("Ω<sub>v</sub> = %1").arg(Number(kOmegaV, 2, format)));
     m_shearDetails->setText(shearDetails.join(QStringLiteral(", ")));
@@ -1057,11 +1061,11 @@ void TDesignCheckWindow::ShowChart(const TDesignCheck &c, const TDesignInputs &i
     const double yTop = m_chartData.Y.Max;
     auto feet = [&](double inches) { return Number(inches / kInchesPerFoot, kFeetDecimals, format); };
     SetVerticalLine(m_chartData.Lp, c.Lp / kInchesPerFoot, yTop,
-                    QStringLiteral("L<sub>p</sub> = %1 ft").arg(feet(c.Lp)));
+                    QStringLiteral("L<sub>p</sub> = %1").arg(WithUnit(feet(c.Lp), TQuantity::Span)));
     SetVerticalLine(m_chartData.Lr, c.Lr / kInchesPerFoot, yTop,
-                    QStringLiteral("L<sub>r</sub> = %1 ft").arg(feet(c.Lr)));
+                    QStringLiteral("L<sub>r</sub> = %1").arg(WithUnit(feet(c.Lr), TQuantity::Span)));
     SetVerticalLine(m_chartData.Lb, inputs.Lb / kInchesPerFoot, yTop,
-                    QStringLiteral("L<sub>b</sub> = %1 ft").arg(feet(inputs.Lb)));
+                    QStringLiteral("L<sub>b</sub> = %1").arg(WithUnit(feet(inputs.Lb), TQuantity::Span)));
     m_chartData.LbPoint = QList<QPointF>{{inputs.Lb / kInchesPerFoot, DesignMoment(c, inputs.Method) / kInchesPerFoot}};
 }
 

@@ -84,7 +84,7 @@ QStringList Headers(const TSearchRequirements &r, const QString &pattern)
     QStringList headers{QStringLiteral("Rank")};
     for (const TSearchColumnInfo *c : ShownColumns(r))
         headers << pattern.arg(QString::fromUtf8(asd && c->AsdHeader ? c->AsdHeader : c->Header),
-                               QString::fromUtf8(UnitOf(c->Quantity).Display));
+                               ShownUnit(c->Quantity));
     headers << QStringLiteral("Governs");
     return headers;
 }
@@ -282,8 +282,7 @@ int TGirderSearchDialog::AddRequirementRows(QWidget *box, QGridLayout *grid, boo
             continue;
         m_requirementEdits[k] = NewField(box, f.Field, QString::fromUtf8(f.Tip));
         m_requirementEdits[k]->setPlaceholderText(QStringLiteral("any"));
-        AddFieldRow(grid, row++, QString::fromUtf8(f.Caption), m_requirementEdits[k],
-                    QString::fromUtf8(UnitOf(f.Quantity).Display));
+        AddFieldRow(grid, row++, QString::fromUtf8(f.Caption), m_requirementEdits[k], ShownUnit(f.Quantity));
     }
     return row;
 }
@@ -338,8 +337,7 @@ QWidget *TGirderSearchDialog::BuildDesignBox()
          {"&Stiffener spacing a", m_design.StiffenerSpacing, TDesignKey::StiffenerSpacing}}};
     int r = 0;
     for (const auto &[caption, edit, key] : rows)
-        AddFieldRow(grid, r++, QString::fromUtf8(caption), edit,
-                    QString::fromUtf8(UnitOf(DesignKeyInfo(key).Quantity).Display));
+        AddFieldRow(grid, r++, QString::fromUtf8(caption), edit, ShownUnit(DesignKeyInfo(key).Quantity));
     m_design.TensionField = NewCheck(box, "tensionFieldCheck", QStringLiteral("&Tension field action (interior panel)"),
                                      QStringLiteral("Shear strength of an interior web panel with tension field "
                                                     "action where the web takes it (stiffeners needed)"));
