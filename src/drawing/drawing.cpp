@@ -325,6 +325,25 @@ bool SameLine(const TLayoutLine &a, const TLayoutLine &b)
 }
 
 // The whole drawing at one scale, the section point (0, 0) at device (0, 0).
+// An axis line from left of the girder through its mark (to the mark for the shear centre),
+// and where its label would go.
+TTextRequest LayOutAxis(const TDrawingAxis &source, TDrawingPoint mark, double axisEndX, const TDrawingRect &girder,
+                        const TMetrics &m, TTextSize size, int owner, TLayoutAxis &axis)
+{
+    axis.Mark = mark;
+    const double y = axis.Mark.Y;
+    const double far = source.Kind == TAxisKind::ShearCentre ? -m.MarkRadius : girder.Right() + m.AxisOver;
+    axis.Line = {{axisEndX, y}, {far, y}};
+    TTextRequest request{};
+    request.Size = size;
+    request.Anchor = {axisEndX, y};
+    request.Ideal = {axisEndX - m.Gap - request.Size.Width / 2, y};
+    request.SlidesVertically = true;
+    request.Prefer = 0;
+    request.Owner = owner;
+    return request;
+}
+
 // A chain's shared face gets one extension line: those the earlier dimensions draw go.
 void DropDrawnExtensions(TLayoutDimension &dim, std::span<const TLayoutDimension> earlier)
 {
@@ -470,20 +489,10 @@ TDrawingLayout LayoutAtScale(const TSectionDrawing &drawing, double scale, const
 
     std::array<TTextRequest, 3> axisRequests;
     for (std::size_t i = 0; i < layout.Axes.size(); ++i) {
-        const TDrawingAxis &source = drawing.Axes[i];
         TLayoutAxis &axis = layout.Axes[i];
-        axis.Mark = device({0, source.Height});
-        const double y = axis.Mark.Y;
-        const double far = source.Kind == TAxisKind::ShearCentre ? -m.MarkRadius : girder.Right() + m.AxisOver;
-        axis.Line = {{axisEndX, y}, {far, y}};
-        TTextRequest &request = axisRequests[i];
-        request.Size = sizes.Axes[i];
-        request.Anchor = {axisEndX, y};
-        request.Ideal = {axisEndX - m.Gap - request.Size.Width / 2, y};
-        request.SlidesVertically = true;
-        request.Prefer = 0;
-        request.Owner = kAxisOwner + static_cast<int>(i);
-        obstacles.push_back({LineRect(axis.Line), request.Owner});
+        axisRequests[i] = LayOutAxis(drawing.Axes[i], device({0, drawing.Axes[i].Height}), axisEndX, girder, m,
+                                     sizes.Axes[i], kAxisOwner + static_cast<int>(i), axis);
+        obstacles.push_back({LineRect(axis.Line), axisRequests[i].Owner});
     }
 
     // Outer texts first, then the chain from its middle, the depth, the web and the axis labels.
