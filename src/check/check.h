@@ -195,13 +195,24 @@ template <class F> void ForEachCheckField(const TDesignCheck &c, F &&f)
     f("iyc_ratio_ok", c.iyc_ratio_ok);
     f("web_slenderness_ok", c.web_slenderness_ok);
     f("web_to_flange_ok", c.web_to_flange_ok);
-    f("fy", c.inputs.Fy);
-    f("lb", ScaledShortest(c.inputs.Lb, kInchesPerFoot));
-    f("cb", c.inputs.Cb);
-    f("stiffener_spacing", c.inputs.StiffenerSpacing);
-    f("tension_field_requested", c.inputs.TensionField);
-    f("method", DesignMethodWord(c.inputs.Method));
-    f("compression_flange", CompressionFlangeWord(c.inputs.CompressionFlange));
+    // The inputs as typed: Lb in ft.
+    for (const TDesignKeyInfo &input : kDesignInputs) {
+        if (!input.JsonName)
+            continue;
+        switch (input.Kind) {
+        case TDesignValueKind::Number:
+            if (input.OptionalNumber)
+                f(input.JsonName, c.inputs.*input.OptionalNumber);
+            else if (input.Scale() == 1)
+                f(input.JsonName, c.inputs.*input.Number);
+            else
+                f(input.JsonName, ScaledShortest(c.inputs.*input.Number, input.Scale()));
+            break;
+        case TDesignValueKind::Flag: f(input.JsonName, c.inputs.TensionField); break; // the one switch
+        case TDesignValueKind::Method: f(input.JsonName, DesignMethodWord(c.inputs.Method)); break;
+        case TDesignValueKind::Flange: f(input.JsonName, CompressionFlangeWord(c.inputs.CompressionFlange)); break;
+        }
+    }
     f("Myc", c.Myc);
     f("Myt", c.Myt);
     f("aw", c.aw);

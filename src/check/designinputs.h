@@ -89,6 +89,7 @@ struct TDesignKeyInfo {
     std::optional<TInputRange> Range;                     ///< judged by ValidateDesignInputs; none: elsewhere
     double TDesignInputs::*Number;                        ///< a number that is always there
     std::optional<double> TDesignInputs::*OptionalNumber; ///< a number that may be not given
+    const char *JsonName; ///< its member of the check's JSON object; null: the demands write it
 
     /// The text's unit in the check's: 12 for ft (Lb) and kip-ft (Mu).
     constexpr double Scale() const { return UnitOf(Quantity).Scale; }
@@ -97,35 +98,36 @@ struct TDesignKeyInfo {
 inline constexpr std::array<TDesignKeyInfo, kDesignKeyCount> kDesignInputs{{
     {TDesignKey::Fy, "--fy", "KSI", "yield stress for the check, over 0 to 150 (default 50)", "fy", "Fy", "Fy",
      TDesignValueKind::Number, TQuantity::Stress, "50", false, TDesignKeyPresence::Always, TInputRange{0, kMaxFy, true},
-     &TDesignInputs::Fy, nullptr},
+     &TDesignInputs::Fy, nullptr, "fy"},
     {TDesignKey::Lb, "--lb", "FEET", "unbraced length, 0 to 1000 (default 0)", "lb", "Lb", "Lb",
      TDesignValueKind::Number, TQuantity::Span, "0", false, TDesignKeyPresence::Always, TInputRange{0, kMaxLbFeet},
-     &TDesignInputs::Lb, nullptr},
+     &TDesignInputs::Lb, nullptr, "lb"},
     {TDesignKey::Cb, "--cb", "X", "moment gradient factor, 1 to 5 (default 1.0)", "cb", "Cb", "Cb",
      TDesignValueKind::Number, TQuantity::Ratio, "1", false, TDesignKeyPresence::Always, TInputRange{kMinCb, kMaxCb},
-     &TDesignInputs::Cb, nullptr},
+     &TDesignInputs::Cb, nullptr, "cb"},
     {TDesignKey::StiffenerSpacing, "--stiffener-spacing", "IN",
      "clear spacing of transverse stiffeners, 1 to 1000 (default none)", "stiffener_spacing", "StiffenerSpacing",
      "The stiffener spacing a", TDesignValueKind::Number, TQuantity::Length, "", true, TDesignKeyPresence::Always,
-     TInputRange{kMinStiffenerSpacing, kMaxStiffenerSpacing}, nullptr, &TDesignInputs::StiffenerSpacing},
+     TInputRange{kMinStiffenerSpacing, kMaxStiffenerSpacing}, nullptr, &TDesignInputs::StiffenerSpacing,
+     "stiffener_spacing"},
     {TDesignKey::TensionField, "--tension-field", "",
      "tension field action, for an interior panel (needs stiffeners, a/h <= 3)", nullptr, "TensionField",
      "Tension field action", TDesignValueKind::Flag, TQuantity::Flag, "0", false, TDesignKeyPresence::Always,
-     std::nullopt, nullptr, nullptr},
+     std::nullopt, nullptr, nullptr, "tension_field_requested"},
     {TDesignKey::Method, "--method", "lrfd|asd", "which design strength the report prints (default lrfd)", nullptr,
      "Method", "Method", TDesignValueKind::Method, TQuantity::Flag, "LRFD", false, TDesignKeyPresence::Always,
-     std::nullopt, nullptr, nullptr},
+     std::nullopt, nullptr, nullptr, "method"},
     {TDesignKey::Mu, "--mu", "KIPFT", "required flexural strength (Ma with --method asd), shown as a ratio", "mu", "Mu",
      "Mu", TDesignValueKind::Number, TQuantity::Moment, "", true, TDesignKeyPresence::OnceGiven, std::nullopt, nullptr,
-     &TDesignInputs::Mu},
+     &TDesignInputs::Mu, nullptr},
     {TDesignKey::Vu, "--vu", "KIPS", "required shear strength (Va with --method asd), shown as a ratio", "vu", "Vu",
      "Vu", TDesignValueKind::Number, TQuantity::Force, "", true, TDesignKeyPresence::OnceGiven, std::nullopt, nullptr,
-     &TDesignInputs::Vu},
+     &TDesignInputs::Vu, nullptr},
     // The top flange, the default, has no text: only a girder rated over a support has the key.
     {TDesignKey::CompressionFlange, "--compression-flange", "top|bottom",
      "the flange in compression (default top; bottom: negative moment)", "compression_flange", "CompressionFlange",
      "The compression flange", TDesignValueKind::Flange, TQuantity::Flag, "", true, TDesignKeyPresence::WhileGiven,
-     std::nullopt, nullptr, nullptr},
+     std::nullopt, nullptr, nullptr, "compression_flange"},
 }};
 
 static_assert(InKeyOrder(kDesignInputs, &TDesignKeyInfo::Key), "kDesignInputs is in the order of TDesignKey");
