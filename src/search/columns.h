@@ -6,6 +6,7 @@
 #include "engine/units.h"
 #include "search/search.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -42,7 +43,8 @@ inline constexpr std::array<TSearchColumnInfo, 13> kSearchColumns{{
      &TSearchRequirements::MinShear, false},
 }};
 
-inline constexpr const TSearchColumnInfo &kWeightColumn = kSearchColumns[7];
+inline constexpr const TSearchColumnInfo &kWeightColumn =
+    *std::ranges::find(kSearchColumns, &TSearchHit::weight, &TSearchColumnInfo::Value);
 
 /// Whether the command line lists the column for these requirements.
 inline bool ListedFor(const TSearchColumnInfo &c, const TSearchRequirements &r) { return !c.AskedBy || r.*c.AskedBy; }
