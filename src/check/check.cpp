@@ -94,16 +94,6 @@ double InelasticLimit(double r, double F, double jt)
     return 1.95 * r / f * std::sqrt(jt + std::sqrt(jt * jt + 6.76 * f * f));
 }
 
-// The terms one rule set gives its moment limit states. F5's stresses are carried as
-// moments (Rpg and Sxc folded in), so that F2, F3, F4 and F5 share one form.
-struct TMomentTerms {
-    double Mtop;     // moment without buckling: Mp, Rpc Myc or Rpg Fy Sxc
-    double Mr;       // where inelastic buckling ends, at Lr and at lambda_rf alike
-    double r;        // radius of gyration of the elastic buckling stress
-    double jt;       // torsion term J c / (Sx ho); 0 where J is not counted
-    double Selastic; // modulus that turns an elastic buckling stress into a moment
-};
-
 // F2-2 to F2-4, F4-2 to F4-5, F5-2 to F5-4. Empty when Lb <= Lp.
 std::optional<double> LtbMoment(const TMomentTerms &t, double Lp, double Lr, double Lb, double Cb)
 {
@@ -359,16 +349,25 @@ TDesignCheck RateSection(const TSection &S, const TDesignInputs &inputs)
 
 } // namespace
 
+TLengthRating::TLengthRating(const TSection &S, const TDesignInputs &inputs)
+    : check_(RateAllButLength(RatedSection(S, inputs.CompressionFlange), inputs, terms_))
+{
+    RateAtLength(check_, terms_, inputs.Lb, inputs.Cb);
+}
+
+const TDesignCheck &TLengthRating::At(double Lb, double Cb)
+{
+    RateAtLength(check_, terms_, Lb, Cb);
+    return check_;
+}
+
 std::vector<std::pair<double, double>> DesignStrengthCurve(const TSection &S, const TDesignInputs &inputs, double LbMax,
                                                            int points)
 {
     // One check of the section; only what the unbraced length changes is rated per point.
-    TMomentTerms t;
-    TDesignCheck c = RateAllButLength(RatedSection(S, inputs.CompressionFlange), inputs, t);
-    const auto strength = [&](double Lb) {
-        RateAtLength(c, t, Lb, inputs.Cb);
-        return DesignMoment(c, inputs.Method);
-    };
+    TLengthRating rating(S, inputs);
+    const TDesignCheck &c = rating.Check();
+    const auto strength = [&](double Lb) { return DesignMoment(rating.At(Lb, inputs.Cb), inputs.Method); };
     const double atZero = strength(0);
     if (!(LbMax > 0) || std::isinf(LbMax))
         return {{0.0, atZero}};

@@ -99,6 +99,16 @@ struct TDesignCheck {
     std::optional<const char *> tfa_equation;
 };
 
+/// The terms one rule set gives its moment limit states. F5's stresses are carried as
+/// moments (Rpg and Sxc folded in), so that F2, F3, F4 and F5 share one form.
+struct TMomentTerms {
+    double Mtop = 0;     ///< moment without buckling: Mp, Rpc Myc or Rpg Fy Sxc
+    double Mr = 0;       ///< where inelastic buckling ends, at Lr and at lambda_rf alike
+    double r = 0;        ///< radius of gyration of the elastic buckling stress
+    double jt = 0;       ///< torsion term J c / (Sx ho); 0 where J is not counted
+    double Selastic = 0; ///< modulus that turns an elastic buckling stress into a moment
+};
+
 /// The equation of the limit state that governs.
 inline const char *GoverningEquation(const TDesignCheck &check) { return check.equations[check.governs]; }
 
@@ -154,6 +164,23 @@ TDesignCheckOutcome RunDesignCheck(const TSection &S, const TDesignInputs &input
 /// increasing Lb, for the flange inputs name. inputs.Lb is not used. LbMax <= 0 or not finite gives the one point at 0.
 std::vector<std::pair<double, double>> DesignStrengthCurve(const TSection &S, const TDesignInputs &inputs, double LbMax,
                                                            int points);
+
+/// One section checked once and rated again at any unbraced length and Cb: only the
+/// lateral-torsional buckling moment and what follows from it change. A chart's points and
+/// a girder's braced segments ask this of one section many times.
+class TLengthRating {
+public:
+    /// The check of S (rated as inputs.CompressionFlange says) at inputs.Lb, inputs.Cb. Inputs
+    /// must have passed ValidateDesignInputs, and the section as rated DesignCheckApplies.
+    TLengthRating(const TSection &S, const TDesignInputs &inputs);
+    /// The check at Lb [in.] and Cb; the same object, valid until the next call.
+    const TDesignCheck &At(double Lb, double Cb);
+    const TDesignCheck &Check() const { return check_; }
+
+private:
+    TMomentTerms terms_; // before check_: the check's constructor fills it
+    TDesignCheck check_;
+};
 
 /// Calls f(name, value) for every result in the order of the JSON object; value is a
 /// double, std::optional<double>, bool, std::optional<bool>, const char * (a word) or
