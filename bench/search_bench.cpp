@@ -41,6 +41,8 @@ double SecondsPerSection(const sp::TSearchRequirements &r)
         S.CalcProperties(S);
         S.CalcSlenderness(S);
         sink += sp::CheckDesign(S, r.Design).phiMn;
+        if (r.Girder)
+            sink += sp::RateGirder(S, *r.Girder, r.Design).Ratio;
     }
     benchmark::DoNotOptimize(sink);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / n;
@@ -72,6 +74,32 @@ void BM_LightestGirderLongUnbraced(benchmark::State &state)
     RunSearch(state, r);
 }
 BENCHMARK(BM_LightestGirderLongUnbraced)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+// Lb 200 ft: the symmetric pass has only the exact rating to stop F2 and F3 sections.
+void BM_LightestGirderVeryLongUnbraced(benchmark::State &state)
+{
+    sp::TSearchRequirements r = Example();
+    r.Design.Lb = 200 * 12.0;
+    RunSearch(state, r);
+}
+BENCHMARK(BM_LightestGirderVeryLongUnbraced)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+// The lightest girder for a span: 60 ft braced at thirds, wD 1 and wL 2 kip/ft, point loads
+// of 20 kips dead and 30 live at 20 and 40 ft, Fy 50, no stiffeners, d <= 60 in.
+void BM_LightestGirderForSpan(benchmark::State &state)
+{
+    sp::TSearchRequirements r;
+    r.MaxDepth = 60;
+    sp::TGirderInputs g;
+    g.Span = 60;
+    g.Dead = 1;
+    g.Live = 2;
+    g.Points = {{20, 20, 30}, {40, 20, 30}};
+    g.Braces = {20, 40};
+    r.Girder = g;
+    RunSearch(state, r);
+}
+BENCHMARK(BM_LightestGirderForSpan)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 } // namespace
 

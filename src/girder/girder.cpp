@@ -493,4 +493,63 @@ std::vector<TDiagramPoint> GirderDiagram(const TSection &S, const TGirderInputs 
     return points;
 }
 
+const char *GirderGoverns(const TGirderResult &r)
+{
+    double flexure = 0, shear = 0;
+    for (const TGirderSegment &s : r.Segments)
+        flexure = std::max(flexure, s.Ratio);
+    for (const TShearRegion &s : r.Shear)
+        shear = std::max(shear, s.Ratio);
+    const double deflection =
+        std::max(r.DeflectionLive / r.DeflectionLiveLimit, r.DeflectionTotal / r.DeflectionTotalLimit);
+    if (flexure >= shear && flexure >= deflection)
+        return "flexure";
+    return shear >= deflection ? "shear" : "deflection";
+}
+
+std::vector<TSegmentBound> SegmentBounds(const TGirderInputs &g, TCombination combination)
+{
+    const TSpanLoads loads(g, 0, CombinationFactors(combination));
+    const double L = g.Span;
+    // A unit uniform load's moment, x (L - x) / 2, peaks at mid-span.
+    const auto unit = [L](double x) { return x * (L - x) / 2; };
+    const std::vector<double> ends = SegmentEnds(g);
+    std::vector<TSegmentBound> bounds;
+    bounds.reserve(ends.size() - 1);
+    for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
+        const double a = ends[i], b = ends[i + 1], q = (b - a) / 4;
+        TSegmentBound s;
+        s.MrLow = loads.LargestMoment(a, b).first;
+        if (g.ContinuousBracing) {
+            bounds.push_back(s);
+            continue;
+        }
+        s.Lb = b - a;
+        // With the weight w added, Mmax <= Mmax0 + w mmax and each quarter-point moment is
+        // M0 + w m exactly (every moment is >= 0), so the F1-1 denominator's ratio
+        // (N0 + w n) / (Mmax0 + w mmax) is at least the lesser of N0 / Mmax0 and n / mmax.
+        const double mmax = unit(std::clamp(L / 2, a, b));
+        const double n = 3 * unit(a + q) + 4 * unit(a + 2 * q) + 3 * unit(a + 3 * q);
+        const double N0 = 3 * loads.Moment(a + q) + 4 * loads.Moment(a + 2 * q) + 3 * loads.Moment(a + 3 * q);
+        double least = n / mmax;
+        if (s.MrLow > 0)
+            least = std::min(least, N0 / s.MrLow);
+        s.CbHigh = 12.5 / (2.5 + least);
+        bounds.push_back(s);
+    }
+    return bounds;
+}
+
+double LargestReaction(const TGirderInputs &g, double selfWeight, TCombination combination)
+{
+    const TSpanLoads loads(g, selfWeight, CombinationFactors(combination));
+    return std::max(std::abs(loads.Shear(0, true)), std::abs(loads.Shear(g.Span, false)));
+}
+
+TDeflections GirderDeflections(const TGirderInputs &g, double selfWeight, double EI)
+{
+    return {LargestDeflection(g, selfWeight, {0, 1}, EI), LargestDeflection(g, selfWeight, {1, 1}, EI),
+            LargestDeflection(g, selfWeight, {1, 0}, EI)};
+}
+
 } // namespace sp

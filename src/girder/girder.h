@@ -141,4 +141,30 @@ struct TDiagramPoint {
 std::vector<TDiagramPoint> GirderDiagram(const TSection &S, const TGirderInputs &girder, TCombination combination,
                                          int samples = 60);
 
+/// Which kind of check gives a girder's ratio: "flexure", "shear" or "deflection" (on a tie
+/// the first of these).
+const char *GirderGoverns(const TGirderResult &result);
+
+/// What any section's girder must carry in one braced segment under one combination, for a
+/// search over sections: every section adds its own weight, which only raises the moments.
+struct TSegmentBound {
+    double Lb = 0;     ///< unbraced length [ft]; 0 with continuous bracing
+    double MrLow = 0;  ///< the largest |M| without the section's weight: no section's Mr is less [kip-ft]
+    double CbHigh = 1; ///< the largest Cb any weight of the section can give (F1-1) [-]
+};
+
+/// The bounds of each braced segment (left to right) under a combination.
+std::vector<TSegmentBound> SegmentBounds(const TGirderInputs &girder, TCombination combination);
+
+/// The larger support reaction under a combination with the section's weight `selfWeight`
+/// [kip/ft]: no end region's Vr is less [kips].
+double LargestReaction(const TGirderInputs &girder, double selfWeight, TCombination combination);
+
+/// The largest service deflections [in.] with the section's weight `selfWeight` [kip/ft] and
+/// bending stiffness EI [kip-in.^2].
+struct TDeflections {
+    double Live = 0, Total = 0, Dead = 0;
+};
+TDeflections GirderDeflections(const TGirderInputs &girder, double selfWeight, double EI);
+
 } // namespace sp

@@ -180,6 +180,8 @@ public:
         IxDemand = R.MinIx.value_or(0);
         if (R.MinShear)
             VnDemand = *R.MinShear / (lrfd ? kPhiV : 1 / kOmegaV);
+        if (R.Girder)
+            AddGirderDemands(*R.Girder);
 
         for (int it = 0; it < int(G.FlangeThicknesses.size()); ++it)
             for (int ib = 0; ib < int(G.FlangeWidths.size()); ++ib)
@@ -245,11 +247,56 @@ private:
     const TSearchRequirements &R;
     const std::function<bool(double)> &Progress;
     double MnDemand = 0, ZxDemand = 0, IxDemand = 0, VnDemand = 0;
+    // G: what a girder asks of each braced segment: Mn at (Lb, Cb) of at least Mn [kip-in].
+    struct TMomentDemand {
+        TDesignInputs inputs; // R.Design at the segment's Lb and the largest Cb it may have
+        double Mn = 0;
+    };
+    std::vector<TMomentDemand> Demands;
     std::vector<TPlate> Plates;
     std::vector<TDesignInputs> Inputs; // by web height
     std::vector<std::pair<TKey, TSearchHit>> Best;
     TSearchResult Result;
     TSection Scratch; // the engine's own steps for depth and weight
+
+    // G: the girder's loads without the section's weight bound every section's demands from
+    // below (the weight only adds downward load): each segment's Mr, the reactions (in the
+    // end regions), and the deflections, whose limits then ask a least Ix. A segment's Cb
+    // is at most SegmentBounds' CbHigh, and Mn never falls as Cb rises. Mn at Lb = 0 bounds
+    // Mn at any Lb, so the rest of the search runs at Lb = 0 (FindLightestGirders).
+    void AddGirderDemands(const TGirderInputs &g)
+    {
+        const TDesignInputs &in = R.Design;
+        const bool lrfd = in.Method == TDesignMethod::Lrfd;
+        for (TCombination k : MethodCombinations(in.Method)) {
+            for (const TSegmentBound &b : SegmentBounds(g, k)) {
+                TMomentDemand d{in, InHeldUnit(TQuantity::Moment, b.MrLow) / (lrfd ? kPhiB : 1 / kOmegaB)};
+                d.inputs.Lb = InHeldUnit(TQuantity::Span, b.Lb);
+                d.inputs.Cb = b.CbHigh;
+                Demands.push_back(d);
+                MnDemand = std::max(MnDemand, d.Mn);
+            }
+            VnDemand = std::max(VnDemand, LargestReaction(g, 0, k) / (lrfd ? kPhiV : 1 / kOmegaV));
+        }
+        // A demand at no longer Lb, no smaller Cb and no greater Mn than another adds nothing
+        // (of equal ones the first stays).
+        const auto harder = [](const TMomentDemand &e, const TMomentDemand &d) {
+            return e.inputs.Lb >= d.inputs.Lb && e.inputs.Cb <= d.inputs.Cb && e.Mn >= d.Mn;
+        };
+        std::vector<TMomentDemand> kept;
+        for (std::size_t i = 0; i < Demands.size(); ++i) {
+            bool covered = false;
+            for (std::size_t j = 0; j < Demands.size() && !covered; ++j)
+                covered = j != i && harder(Demands[j], Demands[i]) && (!harder(Demands[i], Demands[j]) || j < i);
+            if (!covered)
+                kept.push_back(Demands[i]);
+        }
+        Demands = std::move(kept);
+        ZxDemand = std::max(ZxDemand, MnDemand / in.Fy);
+        const TDeflections unit = GirderDeflections(g, 0, kSteelE); // per in.^4 of Ix
+        const double span = InHeldUnit(TQuantity::Span, g.Span);
+        IxDemand = std::max({IxDemand, unit.Live / (span / g.LiveLimit), unit.Total / (span / g.TotalLimit)});
+    }
 
     double Cap() const { return int(Best.size()) < R.Count ? kInfinity : Best.back().first.weight; }
     const std::vector<double> &B() const { return G.FlangeWidths; }
@@ -404,7 +451,11 @@ private:
     // the moment asked for.
     bool MomentOutOfReach(const TPlates &plates, const TTensionFlanges &tension) const
     {
-        return MnDemand > 0 && Short(MomentUpperBound(plates, tension, R.Design, MnDemand), MnDemand);
+        if (MnDemand > 0 && Short(MomentUpperBound(plates, tension, R.Design, MnDemand), MnDemand))
+            return true;
+        return std::any_of(Demands.begin(), Demands.end(), [&](const TMomentDemand &d) {
+            return Short(MomentUpperBound(plates, tension, d.inputs, d.Mn), d.Mn);
+        });
     }
 
     double LambdaRw() const { return 5.70 * std::sqrt(kSteelE / R.Design.Fy); }
@@ -518,15 +569,32 @@ private:
         const TKey key{S.weight, S.d, {p.ih, p.itw, ibc, itc, ibt, itt}};
         if (int(Best.size()) == R.Count && !(key < Best.back().first))
             return;
-        const TSearchHit hit{PlatesOf(S),
-                             S.d,
-                             S.weight,
-                             S.Zx,
-                             std::min(S.Sxc, S.Sxt),
-                             S.Ix,
-                             DesignMoment(check, inputs.Method),
-                             DesignShear(check, inputs.Method),
-                             check.governs};
+        std::optional<TGirderResult> girder;
+        if (R.Girder) {
+            // Each segment's least demand first: the rating at one (Lb, Cb) is cheap.
+            TLengthRating rating(S, inputs);
+            for (const TMomentDemand &d : Demands)
+                if (Short(rating.At(d.inputs.Lb, d.inputs.Cb).Mn, d.Mn))
+                    return;
+            girder = RateGirder(S, *R.Girder, inputs);
+            if (!(girder->Ratio <= 1))
+                return;
+        }
+        TSearchHit hit{PlatesOf(S),
+                       S.d,
+                       S.weight,
+                       S.Zx,
+                       std::min(S.Sxc, S.Sxt),
+                       S.Ix,
+                       DesignMoment(check, inputs.Method),
+                       DesignShear(check, inputs.Method),
+                       check.governs,
+                       {},
+                       nullptr};
+        if (girder) {
+            hit.GirderRatio = girder->Ratio;
+            hit.GirderGoverns = GirderGoverns(*girder);
+        }
         const auto at = std::upper_bound(Best.begin(), Best.end(), key,
                                          [](const TKey &k, const auto &entry) { return k < entry.first; });
         Best.insert(at, {key, hit});
@@ -613,9 +681,46 @@ std::string ValidateSearchRequirements(const TSearchGrid &grid, const TSearchReq
     if (r.Design.CompressionFlange != TCompressionFlange::Top)
         return "The search rates girders with the top flange in compression (for negative moment, turn the "
                "girder found upside down)";
+    if (r.Girder)
+        if (std::string error = ValidateGirderInputs(*r.Girder, format); !error.empty())
+            return error;
     // The check's own inputs, on the grid's largest section (tension field then fails only
     // when no web of the grid can take it).
     return ValidateDesignInputs(LargestSection(grid, grid.WebHeights.back()), r.Design, format);
+}
+
+std::string NoGirderReason(const TSearchGrid &grid, const TSearchRequirements &r, const TNumberFormat &format)
+{
+    if (!r.Girder)
+        return {};
+    // The deepest web whose section fits the depth with the thinnest flanges, then the
+    // thickest flanges that still fit, all at their widest.
+    const std::vector<double> &H = grid.WebHeights, &T = grid.FlangeThicknesses;
+    const double tMin = T.front();
+    int ih = int(H.size()) - 1;
+    while (ih > 0 && r.MaxDepth && H[ih] + 2 * tMin > *r.MaxDepth)
+        --ih;
+    int it = int(T.size()) - 1;
+    while (it > 0 && r.MaxDepth && H[ih] + 2 * T[it] > *r.MaxDepth)
+        --it;
+    const double b = grid.FlangeWidths.back();
+    const TSection S = ComputeSection({b, T[it], H[ih], grid.WebThicknesses.back(), b, T[it]});
+    const std::string plates = FormatNumberTrimmed(b, 4, format) + " x " + FormatNumberTrimmed(T[it], 4, format)
+                               + " flanges on a " + FormatNumberTrimmed(H[ih], 4, format) + " x "
+                               + FormatNumberTrimmed(grid.WebThicknesses.back(), 4, format) + " web";
+    TDesignInputs inputs = r.Design;
+    inputs.Lb = 0;
+    inputs.Cb = 1;
+    if (inputs.TensionField && !ValidateDesignInputs(S, inputs).empty())
+        inputs.TensionField = false;
+    const TGirderOutcome outcome = RunGirder(S, *r.Girder, inputs, format);
+    if (!outcome.Result)
+        return "Even the heaviest section allowed (" + plates + ") cannot be rated: " + outcome.Error;
+    if (outcome.Result->Ratio > 1)
+        return "Even the heaviest section allowed (" + plates + ") fails " + GirderGoverns(*outcome.Result) + " (ratio "
+               + FormatNumber(outcome.Result->Ratio, 2, format) + ")";
+    return "No section of the grid carries the girder and meets the other requirements (the proportion limits, the "
+           "depth, the practical rules)";
 }
 
 TSearchResult FindLightestGirders(const TSearchGrid &grid, const TSearchRequirements &requirements,
@@ -623,7 +728,13 @@ TSearchResult FindLightestGirders(const TSearchGrid &grid, const TSearchRequirem
 {
     if (!ValidateSearchRequirements(grid, requirements).empty())
         return {};
-    return TSearch(grid, requirements, progress).Run();
+    if (!requirements.Girder)
+        return TSearch(grid, requirements, progress).Run();
+    // A girder's segments bring their own Lb and Cb; the rest of the bounds take Lb = 0.
+    TSearchRequirements r = requirements;
+    r.Design.Lb = 0;
+    r.Design.Cb = 1;
+    return TSearch(grid, r, progress).Run();
 }
 
 } // namespace sp

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "check/check.h"
+#include "girder/girder.h"
 
 #include <functional>
 #include <optional>
@@ -65,6 +66,9 @@ struct TSearchRequirements {
     /// too short for it (the check refuses the inputs) is checked without it.
     TDesignInputs Design;
     int Count = 10; ///< how many sections to return, 1 to kMaxSearchCount
+    /// A girder every section must carry along its span (ratio <= 1, its own weight a dead
+    /// load): RateGirder with Design (its Lb and Cb unused). None: the section alone.
+    std::optional<TGirderInputs> Girder;
 
     friend bool operator==(const TSearchRequirements &, const TSearchRequirements &) = default;
 };
@@ -84,6 +88,8 @@ struct TSearchHit : TPlates {
     double Moment = 0;                           ///< design flexural strength, phiMn or Mn_over_omega [kip-in]
     double Shear = 0;                            ///< design shear strength, phiVn or Vn_over_omega [kips]
     TLimitState Governs = TLimitState::Yielding; ///< the flexural limit state that gives Mn
+    std::optional<double> GirderRatio;           ///< with a girder: its ratio [-]
+    const char *GirderGoverns = nullptr;         ///< with a girder: GirderGoverns of its rating
 
     friend bool operator==(const TSearchHit &, const TSearchHit &) = default;
 };
@@ -105,6 +111,13 @@ struct TSearchResult {
 /// command line).
 std::string ValidateSearchRequirements(const TSearchGrid &grid, const TSearchRequirements &requirements,
                                        const TNumberFormat &format = TNumberFormat());
+
+/// Why a girder search found nothing: the check that stops the heaviest section the
+/// requirements allow (its deepest web, thickest web, widest and thickest flanges within the
+/// greatest depth), e.g. "Even the heaviest section allowed (...) fails deflection (ratio
+/// 1.37)"; or that no section meets the other requirements. Empty without a girder.
+std::string NoGirderReason(const TSearchGrid &grid, const TSearchRequirements &requirements,
+                           const TNumberFormat &format = TNumberFormat());
 
 /// The lightest sections meeting every requirement (at most requirements.Count of them);
 /// nothing when ValidateSearchRequirements refuses the inputs. progress, when given, is

@@ -51,6 +51,10 @@ std::vector<TSearchHit> BruteForce(const TSearchGrid &g, const TSearchRequiremen
                                 Computed(g.WebHeights[ih], g.WebThicknesses[iw], g.FlangeWidths[ibc],
                                          g.FlangeThicknesses[itc], g.FlangeWidths[ibt], g.FlangeThicknesses[itt]);
                             TDesignInputs inputs = r.Design;
+                            if (r.Girder) { // a girder's segments have their own Lb and Cb
+                                inputs.Lb = 0;
+                                inputs.Cb = 1;
+                            }
                             if (!ValidateDesignInputs(S, inputs).empty())
                                 inputs.TensionField = false;
                             // Only sections the check can rate (hc > 0, finite strengths).
@@ -69,12 +73,27 @@ std::vector<TSearchHit> BruteForce(const TSearchGrid &g, const TSearchRequiremen
                                 && (!r.MinMoment || M >= *r.MinMoment) && (!r.MinShear || V >= *r.MinShear)
                                 && (!r.CompactFlange || c.flange_class == TElementClass::Compact)
                                 && c.iyc_ratio_ok != false && c.web_slenderness_ok && c.web_to_flange_ok != false;
-                            if (ok)
-                                passed.push_back({S.weight,
-                                                  S.d,
-                                                  {ih, iw, ibc, itc, ibt, itt},
-                                                  {S.bfc, S.tfc, S.hw, S.tw, S.bft, S.tft, S.d, S.weight, S.Zx, Sx,
-                                                   S.Ix, M, V, c.governs}});
+                            if (!ok)
+                                continue;
+                            TSearchHit hit{{S.bfc, S.tfc, S.hw, S.tw, S.bft, S.tft},
+                                           S.d,
+                                           S.weight,
+                                           S.Zx,
+                                           Sx,
+                                           S.Ix,
+                                           M,
+                                           V,
+                                           c.governs,
+                                           {},
+                                           nullptr};
+                            if (r.Girder) {
+                                const TGirderResult g = RateGirder(S, *r.Girder, inputs);
+                                if (!(g.Ratio <= 1))
+                                    continue;
+                                hit.GirderRatio = g.Ratio;
+                                hit.GirderGoverns = GirderGoverns(g);
+                            }
+                            passed.push_back({S.weight, S.d, {ih, iw, ibc, itc, ibt, itt}, hit});
                         }
     std::sort(passed.begin(), passed.end(), [](const TEntry &a, const TEntry &b) {
         return std::tie(a.weight, a.d, a.index) < std::tie(b.weight, b.d, b.index);
@@ -345,6 +364,103 @@ TEST(ValidateSearchRequirements, TakesOnlyTheTopFlangeInCompression)
 
 // Plates of equal area (8 x 3/4 = 12 x 1/2 = 6) and flanges swapped give equal weights and
 // equal depths: only the grid order can rank them.
+TGirderInputs Girder(double span, auto &&set)
+{
+    TGirderInputs g;
+    g.Span = span;
+    set(g);
+    return g;
+}
+
+// Girders on the small grid: the segments, both shear regions and both deflection limits
+// each decide somewhere, and every answer is what rating each section would give.
+TEST(FindLightestGirders, GirderEqualsBruteForce)
+{
+    const TCase cases[] = {
+        {"uniform load, braced at thirds", Asking([](auto &r) {
+             r.Girder = Girder(30, [](TGirderInputs &g) {
+                 g.Dead = 0.5;
+                 g.Live = 1.5;
+                 g.Braces = {10, 20};
+             });
+         })},
+        {"point loads, unbraced, ASD", Asking([](auto &r) {
+             r.Design.Method = TDesignMethod::Asd;
+             r.Girder = Girder(24, [](TGirderInputs &g) {
+                 g.Live = 0.4;
+                 g.Points = {{8, 10, 15}, {22, 5, 5}};
+             });
+         })},
+        {"stiffened, tension field, a heavy load near a support", Asking([](auto &r) {
+             r.Design.StiffenerSpacing = 40;
+             r.Design.TensionField = true;
+             r.Girder = Girder(20, [](TGirderInputs &g) {
+                 g.Points = {{2, 40, 60}, {12, 10, 10}};
+                 g.Braces = {2, 12};
+             });
+         })},
+        {"continuous bracing, stiff limits", Asking([](auto &r) {
+             r.Girder = Girder(36, [](TGirderInputs &g) {
+                 g.Live = 1;
+                 g.ContinuousBracing = true;
+                 g.LiveLimit = 800;
+                 g.TotalLimit = 500;
+             });
+         })},
+        {"symmetric, Fy 36, depth", Asking([](auto &r) {
+             r.Symmetric = true;
+             r.Design.Fy = 36;
+             r.MaxDepth = 40;
+             r.Count = 5;
+             r.Girder = Girder(28, [](TGirderInputs &g) {
+                 g.Dead = 1;
+                 g.Live = 1;
+                 g.Braces = {7, 14, 21};
+             });
+         })},
+        {"no solution", Asking([](auto &r) { r.Girder = Girder(60, [](TGirderInputs &g) { g.Live = 20; }); })},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectSameAsBruteForce(SmallGrid(), c.r);
+        EXPECT_EQ(FindLightestGirders(SmallGrid(), c.r).Hits.empty(), std::string(c.name) == "no solution");
+    }
+}
+
+TEST(FindLightestGirders, GirderHitsCarryTheirRating)
+{
+    TSearchRequirements r;
+    r.Girder = Girder(30, [](TGirderInputs &g) {
+        g.Live = 1.5;
+        g.Braces = {15};
+    });
+    const TSearchResult found = FindLightestGirders(SmallGrid(), r);
+    ASSERT_FALSE(found.Hits.empty());
+    const TSearchHit &h = found.Hits.front();
+    const TGirderResult g = RateGirder(ComputeSection(h), *r.Girder, {});
+    EXPECT_EQ(h.GirderRatio, g.Ratio);
+    EXPECT_LE(g.Ratio, 1);
+    EXPECT_STREQ(h.GirderGoverns, GirderGoverns(g));
+}
+
+TEST(NoGirderReason, NamesTheCheckThatStopsTheHeaviestSection)
+{
+    TSearchRequirements r;
+    EXPECT_EQ(NoGirderReason(SmallGrid(), r), "");
+    r.MaxDepth = 30;
+    r.Girder = Girder(60, [](TGirderInputs &g) { g.Live = 5; });
+    EXPECT_EQ(FindLightestGirders(SmallGrid(), r).Hits.size(), 0u);
+    EXPECT_EQ(NoGirderReason(SmallGrid(), r),
+              "Even the heaviest section allowed (18 x 1.5 flanges on a 27 x 0.5 web) fails deflection (ratio 2.13)");
+    r.Girder = Girder(12, [](TGirderInputs &g) { g.Live = 80; });
+    EXPECT_EQ(NoGirderReason(SmallGrid(), r, {",", "."}),
+              "Even the heaviest section allowed (18 x 1,5 flanges on a 27 x 0,5 web) fails shear (ratio 1,90)");
+    // The heaviest section carries it; the proportion limits stop every lighter one.
+    r.Girder = Girder(12, [](TGirderInputs &g) { g.Live = 20; });
+    EXPECT_EQ(NoGirderReason(SmallGrid(), r), "No section of the grid carries the girder and meets the other "
+                                              "requirements (the proportion limits, the depth, the practical rules)");
+}
+
 TEST(FindLightestGirders, TiesFollowDepthThenGridOrder)
 {
     TSearchGrid g;
