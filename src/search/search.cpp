@@ -416,8 +416,8 @@ private:
         });
     }
 
-    // The tests of P, Z, I, V, L and the section's own flange ratio on plates whose depth
-    // and weight SetPlates computed; true when the section is worth running.
+    // The tests of P, Z, I, V and the section's own flange ratio on plates whose depth and
+    // weight SetPlates computed; true when the section is worth running (L aside).
     bool Promising(const TPair &p, bool doublySymmetric) const
     {
         const TSection &S = Scratch;
@@ -444,7 +444,14 @@ private:
         const double Iy = Iyc + S.tft * S.bft * S.bft * S.bft / 12 + p.hw * p.tw * p.tw * p.tw / 12;
         if (Short(Iyc / Iy, 0.1) || Over(Iyc / Iy, 0.9))
             return false;
-        return !MomentOutOfReach(plates, {S.bft, S.tft, S.bft, S.tft, kInfinity});
+        return true;
+    }
+
+    // L for one section that is not doubly symmetric: its own tension flange as the set.
+    bool SectionMomentOutOfReach() const
+    {
+        const TSection &S = Scratch;
+        return MomentOutOfReach(PlatesOf(S), {S.bft, S.tft, S.bft, S.tft, kInfinity});
     }
 
     // L: true when no section with these plates and a tension flange of the set can give
@@ -548,8 +555,17 @@ private:
                     SetPlates(p, c.ib, c.it, ib, it);
                     if (Scratch.weight > Cap())
                         break; // W
-                    if (Promising(p, false))
-                        Evaluate(p, c.ib, c.it, ib, it);
+                    if (!Promising(p, false))
+                        continue;
+                    if (SectionMomentOutOfReach()) {
+                        // L over every wider flange of this thickness (the heavier ones are
+                        // past the cap): once it fails, none of them can do.
+                        if (ib + 1 < int(B().size())
+                            && MomentOutOfReach(plates, {B()[ib + 1], tft, B().back(), tft, areaLeft}))
+                            break;
+                        continue;
+                    }
+                    Evaluate(p, c.ib, c.it, ib, it);
                 }
             }
         }
