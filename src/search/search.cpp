@@ -257,7 +257,8 @@ private:
     std::vector<TDesignInputs> Inputs; // by web height
     std::vector<std::pair<TKey, TSearchHit>> Best;
     TSearchResult Result;
-    TSection Scratch; // the engine's own steps for depth and weight
+    TSection Scratch;             // the engine's own steps for depth and weight
+    std::vector<int> FirstWidths; // SearchUnsymmetric's, by tension flange thickness
 
     // G: the girder's loads without the section's weight bound every section's demands from
     // below (the weight only adds downward load): each segment's Mr, the reactions (in the
@@ -533,22 +534,30 @@ private:
             if (least > areaLeft || Over(least, B().back() * tHigh))
                 continue;
             const TPlates plates{bfc, tfc, p.hw, p.tw, 0, 0};
-            if (MomentOutOfReach(plates, {B()[p.ib0], T()[p.it0], B().back(), tHigh, areaLeft}))
-                continue;
+            // Each thickness's narrowest flange that may do (d / 6, Z and I); -1 where none may.
+            std::vector<int> &first = FirstWidths;
+            first.assign(itEnd, -1);
             for (int it = p.it0; it < itEnd; ++it) {
                 const double tft = T()[it];
                 SetPlates(p, c.ib, c.it, p.ib0, it);
                 const double d = Scratch.d;
                 if (VnDemand > 0 && Short(0.6 * R.Design.Fy * d * p.tw * p.shearRate, VnDemand))
                     continue; // deeper may do
-                // The narrowest tension flange that may do: d / 6, Z and I for this thickness.
                 const double area = areaNeeded(tft);
                 if (area > areaLeft)
                     continue;
                 double width = std::max(R.FlangeWidthAtLeastSixthDepth ? d / 6 : 0, area / tft * (1 - kSlack));
-                int ib = std::max(int(std::lower_bound(B().begin(), B().end(), width) - B().begin()), p.ib0);
-                if (ib == int(B().size()) || MomentOutOfReach(plates, {B()[ib], tft, B().back(), tft, areaLeft}))
+                const int ib = std::max(int(std::lower_bound(B().begin(), B().end(), width) - B().begin()), p.ib0);
+                if (ib < int(B().size()))
+                    first[it] = ib;
+            }
+            // L over runs of thicknesses, halved until a run's bound falls short or one is left.
+            DropOutOfReach(plates, p.it0, itEnd, areaLeft);
+            for (int it = p.it0; it < itEnd; ++it) {
+                if (first[it] < 0)
                     continue;
+                const double tft = T()[it];
+                int ib = first[it];
                 for (; ib < int(B().size()); ++ib) {
                     if (ib == c.ib && it == c.it)
                         continue; // the symmetric pass had it
@@ -569,6 +578,33 @@ private:
                 }
             }
         }
+    }
+
+    // L: sets FirstWidths[it] to -1 for the thicknesses in [lo, hi) whose flanges (from their
+    // first width up, areas up to areaLeft) cannot give the moment, bounding a whole run at
+    // once where it can.
+    void DropOutOfReach(const TPlates &plates, int lo, int hi, double areaLeft)
+    {
+        std::vector<int> &first = FirstWidths;
+        while (lo < hi && first[lo] < 0)
+            ++lo;
+        while (hi > lo && first[hi - 1] < 0)
+            --hi;
+        if (lo == hi)
+            return;
+        int narrowest = first[lo];
+        for (int it = lo; it < hi; ++it)
+            if (first[it] >= 0)
+                narrowest = std::min(narrowest, first[it]);
+        if (MomentOutOfReach(plates, {B()[narrowest], T()[lo], B().back(), T()[hi - 1], areaLeft})) {
+            std::fill(first.begin() + lo, first.begin() + hi, -1);
+            return;
+        }
+        if (hi - lo == 1)
+            return;
+        const int mid = lo + (hi - lo) / 2;
+        DropOutOfReach(plates, lo, mid, areaLeft);
+        DropOutOfReach(plates, mid, hi, areaLeft);
     }
 
     void Evaluate(const TPair &p, int ibc, int itc, int ibt, int itt)
