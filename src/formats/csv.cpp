@@ -96,6 +96,8 @@ std::string SearchCsv(const TSearchResult &result, const TSearchRequirements &re
         first = false;
         text += c.Name;
     }
+    if (requirements.Girder)
+        text += ",ratio,governs";
     text += '\n';
     for (const TSearchHit &hit : result.Hits) {
         first = true;
@@ -104,6 +106,12 @@ std::string SearchCsv(const TSearchResult &result, const TSearchRequirements &re
                 text += ',';
             first = false;
             AppendShortest(text, c.Value);
+        }
+        if (requirements.Girder) {
+            text += ',';
+            AppendShortest(text, hit.GirderRatio.value_or(0));
+            text += ',';
+            text += hit.GirderGoverns ? hit.GirderGoverns : "";
         }
         text += '\n';
     }

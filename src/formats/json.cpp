@@ -83,6 +83,13 @@ std::string SearchJson(const TSearchResult &result, const TSearchRequirements &r
             text += "\": ";
             AppendShortest(text, c.Value);
         }
+        if (requirements.Girder) {
+            text += ", \"ratio\": ";
+            AppendShortest(text, hit.GirderRatio.value_or(0));
+            text += ", \"governs\": \"";
+            text += hit.GirderGoverns ? hit.GirderGoverns : "";
+            text += "\"";
+        }
         text += "}";
     }
     text += result.Hits.empty() ? "]\n}\n" : "\n  ]\n}\n";

@@ -38,6 +38,8 @@ std::string SearchTable(const TSearchResult &result, const TSearchRequirements &
                          + FormatNumber(InShownUnit(c.Info->Quantity, c.Value), c.Info->TextDecimals, format)
                          + UnitSuffix(c.Info->Quantity);
         }
+        if (hit.GirderRatio)
+            named += "    girder ratio = " + FormatNumber(*hit.GirderRatio, 2, format) + " (" + hit.GirderGoverns + ")";
         if (!named.empty())
             text += named + "\n";
     }

@@ -82,5 +82,25 @@ TEST_F(SearchFixture, TableGivesTheMomentInKipFeet)
               "    Zx = 1,234 in.3    phiMn = 1,500.0 kip-ft\n");
 }
 
+TEST_F(SearchFixture, AGirderAddsItsRatioAndWhatGovernsIt)
+{
+    requirements = {};
+    requirements.Girder = TGirderInputs{};
+    result.Hits[0].GirderRatio = 0.9876;
+    result.Hits[0].GirderGoverns = "deflection";
+    EXPECT_EQ(SearchCsv(result, requirements), "bfc,tfc,hw,tw,bft,tft,d,weight,ratio,governs\n"
+                                               "12,0.75,40,0.3125,12,0.75,41.5,103.8,0.9876,deflection\n");
+    EXPECT_EQ(
+        SearchJson(result, requirements),
+        "{\n  \"evaluated\": 1500,\n  \"results\": [\n    {\"bfc\": 12, \"tfc\": 0.75, \"hw\": 40, \"tw\": 0.3125, "
+        "\"bft\": 12, \"tft\": 0.75, \"d\": 41.5, \"weight\": 103.8, \"ratio\": 0.9876, \"governs\": "
+        "\"deflection\"}\n  ]\n}\n");
+    EXPECT_EQ(SearchTable(result, requirements),
+              "Lightest girders (1 of 2,500,000 combinations, 1,500 evaluated)\n\n"
+              " 1. 103.8 lb/ft  flange 12.0000 x 0.7500, web 40.0000 x 0.3125, flange 12.0000 x 0.7500, d = 41.5000 "
+              "in.\n"
+              "    girder ratio = 0.99 (deflection)\n");
+}
+
 } // namespace
 } // namespace sp
