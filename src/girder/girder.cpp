@@ -1,6 +1,7 @@
 #include "girder/girder.h"
 
 #include "engine/units.h"
+#include "girder/inputerror.h"
 #include "girder/spanloads.h"
 
 #include <algorithm>
@@ -41,12 +42,8 @@ TLoadFactors CombinationFactors(TCombination combination)
 
 const char *ShearRegionName(TShearRegionKind kind) { return kind == TShearRegionKind::End ? "end" : "interior"; }
 
-namespace {
-
-// Empty when `value` lies in [low, high] (low excluded when lowOpen); else the message naming
-// the input, e.g. "The span must be greater than zero and at most 1000 ft (it is -5 ft)".
-std::string RangeError(const std::string &name, double value, double low, bool lowOpen, double high,
-                       const std::string &unit, const TNumberFormat &format)
+std::string GirderRangeError(const std::string &name, double value, double low, bool lowOpen, double high,
+                             const std::string &unit, const TNumberFormat &format)
 {
     const bool aboveLow = lowOpen ? value > low : value >= low;
     if (aboveLow && value <= high)
@@ -65,6 +62,8 @@ std::string RangeError(const std::string &name, double value, double low, bool l
                                                : MessageNumber(value, format) + unit;
     return name + " must be " + range + " (it is " + it + ")";
 }
+
+namespace {
 
 // A place strictly inside the span.
 std::string InsideSpanError(const std::string &name, double x, double span, const TNumberFormat &format)
@@ -202,19 +201,19 @@ std::string ValidateGirderInputs(const TGirderInputs &g, const TNumberFormat &fo
     const std::string ft = UnitSuffix(TQuantity::Span), klf = UnitSuffix(TQuantity::ForcePerLength),
                       kips = UnitSuffix(TQuantity::Force);
     constexpr double kNoLimit = std::numeric_limits<double>::infinity();
-    std::string error = RangeError("The span", g.Span, 0, true, kMaxLbFeet, ft, format);
+    std::string error = GirderRangeError("The span", g.Span, 0, true, kMaxLbFeet, ft, format);
     if (error.empty())
-        error = RangeError("The uniform dead load", g.Dead, 0, false, kNoLimit, klf, format);
+        error = GirderRangeError("The uniform dead load", g.Dead, 0, false, kNoLimit, klf, format);
     if (error.empty())
-        error = RangeError("The uniform live load", g.Live, 0, false, kNoLimit, klf, format);
+        error = GirderRangeError("The uniform live load", g.Live, 0, false, kNoLimit, klf, format);
     for (std::size_t i = 0; i < g.Points.size() && error.empty(); ++i) {
         const std::string name = "Point load " + std::to_string(i + 1);
         const TPointLoad &p = g.Points[i];
         error = InsideSpanError(name, p.X, g.Span, format);
         if (error.empty())
-            error = RangeError(name + ": PD", p.PD, 0, false, kNoLimit, kips, format);
+            error = GirderRangeError(name + ": PD", p.PD, 0, false, kNoLimit, kips, format);
         if (error.empty())
-            error = RangeError(name + ": PL", p.PL, 0, false, kNoLimit, kips, format);
+            error = GirderRangeError(name + ": PL", p.PL, 0, false, kNoLimit, kips, format);
     }
     if (!g.ContinuousBracing) {
         for (std::size_t i = 0; i < g.Braces.size() && error.empty(); ++i) {
@@ -228,9 +227,9 @@ std::string ValidateGirderInputs(const TGirderInputs &g, const TNumberFormat &fo
         }
     }
     if (error.empty())
-        error = RangeError("The live load deflection limit L /", g.LiveLimit, 0, true, kNoLimit, "", format);
+        error = GirderRangeError("The live load deflection limit L /", g.LiveLimit, 0, true, kNoLimit, "", format);
     if (error.empty())
-        error = RangeError("The total load deflection limit L /", g.TotalLimit, 0, true, kNoLimit, "", format);
+        error = GirderRangeError("The total load deflection limit L /", g.TotalLimit, 0, true, kNoLimit, "", format);
     return error;
 }
 
