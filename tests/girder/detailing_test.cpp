@@ -443,3 +443,219 @@ TEST(DetailingGirderTest, WorkedSideswayGirder)
 
 } // namespace
 } // namespace sp
+
+namespace sp {
+namespace {
+
+TEST(DetailingGirderTest, SingleStiffenersOnOneSide)
+{
+    TWorked w;
+    w.inputs.StiffenerSides = 1;
+    const TDetailing d = w.Detailing();
+    ASSERT_TRUE(d.stiffeners && d.stiffeners->size);
+    // 1/4 plates stop at 3 in. (b/t 13.5): 5/16 x 4 is the lightest with t b^3 / 3 >= 5.02.
+    EXPECT_EQ(*d.stiffeners->size, (TStiffenerSize{0.3125, 4}));
+    EXPECT_EQ(d.stiffeners->sides, 1);
+    EXPECT_NEAR(*d.stiffeners->Ist, 0.3125 * 64 / 3, kExact);
+    EXPECT_TRUE(d.stiffeners->ok);
+}
+
+TEST(DetailingGirderTest, AGivenStiffenerIsChecked)
+{
+    const struct {
+        const char *name;
+        TStiffenerSize size;
+        bool ok;
+        double ratio;
+    } cases[] = {
+        {"the lightest", {0.25, 3}, true, 12 / (0.56 * std::sqrt(580.0))},
+        {"too little Ist", {0.25, 2}, false, StiffenerInertia(62, 0.5, 60, 50).Ist2 / StiffenerIst({0.25, 2}, 0.5, 2)},
+        {"too slender", {0.25, 4}, false, 16 / (0.56 * std::sqrt(580.0))},
+        {"wider than the flange holds", {0.625, 7}, false, 7 / 6.75},
+        {"as wide as it holds, not rounded", {0.625, 6.75}, true, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TWorked w;
+        w.inputs.StiffenerSize = c.size;
+        const TDetailing d = w.Detailing();
+        ASSERT_TRUE(d.stiffeners && d.stiffeners->size);
+        EXPECT_EQ(*d.stiffeners->size, c.size);
+        EXPECT_EQ(d.stiffeners->ok, c.ok);
+        EXPECT_NEAR(d.stiffeners->ratio, c.ratio, 1e-4);
+        EXPECT_EQ(d.ok, c.ok);
+        const TGirderVerdict verdict = GirderVerdict(w.Rating(), d);
+        EXPECT_NEAR(verdict.Ratio, std::max(0.985, c.ratio), 0.0005);
+        EXPECT_EQ(verdict.Ok, c.ok && verdict.Ratio <= 1);
+    }
+}
+
+TEST(DetailingGirderTest, StiffenersOnlyWhereOneStandsInside)
+{
+    const struct {
+        std::optional<double> a;
+        bool present;
+    } cases[] = {{std::nullopt, false}, {360, false}, {400, false}, {359, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.a.value_or(0));
+        TWorked w;
+        w.design.StiffenerSpacing = c.a;
+        EXPECT_EQ(w.Detailing().stiffeners.has_value(), c.present);
+    }
+}
+
+TEST(DetailingGirderTest, TheInnerPanelIsTheSmallerOne)
+{
+    // a = 25 ft in a 60 ft span: the inner panel is 10 ft; a / h > 3, so kv = 5.34 and the
+    // panels' Vc2 lies below Vr.
+    TWorked w;
+    w.design.StiffenerSpacing = 300;
+    const TDetailing d = w.Detailing();
+    ASSERT_TRUE(d.stiffeners);
+    EXPECT_GT(d.stiffeners->rho_w, 0);
+    EXPECT_LT(d.stiffeners->rho_w, 1);
+    EXPECT_NEAR(d.stiffeners->Ist_required, StiffenerInertia(62, 0.5, 120, 50).Required(d.stiffeners->rho_w), kExact);
+}
+
+TEST(DetailingGirderTest, TheStiffenerBesideTheLargerShearGoverns)
+{
+    TWorked w;
+    w.g.Points = {{57, 200, 300}};
+    w.inputs.PointBearingLengths.clear();
+    const TDetailing d = w.Detailing();
+    ASSERT_TRUE(d.stiffeners);
+    EXPECT_EQ(d.stiffeners->x, 55);
+    // Vr passes Vc1 in the right end panel (the shear check fails there too): rho_w has no cap.
+    EXPECT_GT(d.stiffeners->rho_w, 1);
+    EXPECT_GT(d.stiffeners->Ist_required, StiffenerInertia(62, 0.5, 60, 50).Ist1);
+    EXPECT_TRUE(d.stiffeners->required);
+}
+
+TEST(DetailingGirderTest, SideswayTakesTheBracedSegmentHoldingTheLoad)
+{
+    const TSection S = ComputeSection({8, 0.75, 30, 0.5, 8, 0.75});
+    TGirderInputs g;
+    g.Span = 40;
+    g.Dead = 0.5;
+    g.Live = 4;
+    g.Points = {{15, 20, 0}};
+    const struct {
+        const char *name;
+        std::vector<double> braces;
+        bool continuous;
+        std::optional<double> Lb; // [in.]; none: no sidesway check
+    } cases[] = {
+        {"segment 0 to 30 ft", {30}, false, 360},
+        {"segment 10 to 30 ft: too short", {30, 10}, false, std::nullopt},
+        {"at a brace", {15}, false, std::nullopt},
+        {"continuous bracing", {}, true, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        g.Braces = c.braces;
+        g.ContinuousBracing = c.continuous;
+        const TDetailing d = DesignDetailing(S, g, {}, RateGirder(S, g, {}), {});
+        const std::optional<TSideswayCheck> &s = d.point_loads[0].sidesway;
+        ASSERT_EQ(s.has_value(), c.Lb.has_value());
+        if (s) {
+            const TWebBearing web{0.5, 0.75, 0.75 + 0.1875, 31.5, 30, 8, 6, 180, 50};
+            EXPECT_NEAR(s->Rn, *WebSidesway(web, *c.Lb, s->Cr), kExact);
+        }
+    }
+}
+
+TEST(DetailingGirderTest, NoBearingStiffenerFits)
+{
+    TWorked w;
+    w.g.Points = {{20, 400, 1000}, {40, 40, 60}};
+    const TDetailing d = w.Detailing();
+    const TWebAtLoad &heavy = d.point_loads[0];
+    ASSERT_TRUE(heavy.bearing_stiffener);
+    EXPECT_FALSE(heavy.bearing_stiffener->Found());
+    EXPECT_NEAR(heavy.ratio, std::max(heavy.yielding.ratio, heavy.crippling.ratio), kExact);
+    EXPECT_FALSE(d.point_loads[1].bearing_stiffener);
+    EXPECT_FALSE(d.ok);
+    EXPECT_FALSE(GirderVerdict(w.Rating(), d).Ok);
+}
+
+TEST(DetailingGirderTest, AllowableStrengthDesign)
+{
+    TWorked w;
+    w.design.Method = TDesignMethod::Asd;
+    const TDetailing d = w.Detailing();
+    const TGirderResult rating = w.Rating();
+    // D+L governs the reaction: (1.296 + 2) 30 + 100.
+    EXPECT_NEAR(d.supports[0].R, rating.VrMax, kExact);
+    EXPECT_NEAR(d.supports[0].R, (1 + rating.SelfWeight + 2) * 30 + 100, 1e-9);
+    EXPECT_NEAR(d.supports[0].yielding.Rc, d.supports[0].yielding.Rn / 1.5, kExact);
+    EXPECT_NEAR(d.supports[0].crippling.Rc, d.supports[0].crippling.Rn / 2, kExact);
+    EXPECT_NEAR(d.welds[0].strength, 2 * FilletWeldStrength(0.1875, 70) / 2, kExact);
+    EXPECT_NEAR(d.point_loads[0].R, 100, kExact);
+}
+
+TEST(DetailingInputsTest, BearingLengthsOfPointLoads)
+{
+    TDetailingInputs in;
+    in.PointBearingLengths = {8.0, std::nullopt};
+    EXPECT_EQ(in.PointBearingLength(0), 8);
+    EXPECT_EQ(in.PointBearingLength(1), kDefaultBearingLength);
+    EXPECT_EQ(in.PointBearingLength(2), kDefaultBearingLength);
+}
+
+TEST(DetailingInputsTest, RefusedInputsAreNamed)
+{
+    TGirderInputs g;
+    g.Span = 60;
+    g.Points = {{20, 1, 1}, {40, 1, 1}};
+    const struct {
+        const char *name;
+        void (*change)(TDetailingInputs &);
+        const char *message;
+    } cases[] = {
+        {"good", [](TDetailingInputs &) {}, ""},
+        {"FEXX", [](TDetailingInputs &in) { in.FEXX = 0; },
+         "FEXX must be greater than zero and at most 150 ksi (it is 0 ksi)"},
+        {"Fu", [](TDetailingInputs &in) { in.Fu = std::nan(""); },
+         "Fu must be greater than zero and at most 150 ksi (it is not a number)"},
+        {"N", [](TDetailingInputs &in) { in.BearingLength = -1; },
+         "The bearing length N at the supports must be greater than zero and at most 1000 in. (it is -1 in.)"},
+        {"point N",
+         [](TDetailingInputs &in) {
+             in.PointBearingLengths = {std::nullopt, 0.0};
+         },
+         "Point load 2: the bearing length N must be greater than zero and at most 1000 in. (it is 0 in.)"},
+        {"too many N",
+         [](TDetailingInputs &in) {
+             in.PointBearingLengths = {6.0, 6.0, 6.0};
+         },
+         "A bearing length is given for point load 3, but there are 2 point loads"},
+        {"sides", [](TDetailingInputs &in) { in.StiffenerSides = 3; }, "The stiffener sides must be 1 or 2 (it is 3)"},
+        {"T",
+         [](TDetailingInputs &in) {
+             in.StiffenerSize = TStiffenerSize{0, 4};
+         },
+         "The stiffener thickness T must be greater than zero and at most 100 in. (it is 0 in.)"},
+        {"B",
+         [](TDetailingInputs &in) {
+             in.StiffenerSize = TStiffenerSize{0.5, HUGE_VAL};
+         },
+         "The stiffener width B must be greater than zero and at most 100 in. (it is too large)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TDetailingInputs in;
+        c.change(in);
+        EXPECT_EQ(ValidateDetailingInputs(in, g), c.message);
+    }
+    // The decimal separator of the user's numbers.
+    TDetailingInputs in;
+    in.FEXX = 150.5;
+    TNumberFormat comma;
+    comma.DecimalSeparator = ",";
+    comma.ThousandsSeparator = ".";
+    EXPECT_EQ(ValidateDetailingInputs(in, g, comma),
+              "FEXX must be greater than zero and at most 150 ksi (it is 150,5 ksi)");
+}
+
+} // namespace
+} // namespace sp
