@@ -398,14 +398,24 @@ TEST(DetailingGirderTest, WorkedGirder)
     EXPECT_TRUE(verdict.Ok);
 }
 
-TEST(DetailingGirderTest, WorkedSideswayGirder)
+// The sidesway girder: 8 x 3/4 flanges, a 30 x 1/2 web, 40 ft unbraced, dead 0.5 and live
+// 4 klf, PD 20 at 15 ft.
+TSection SideswaySection() { return ComputeSection({8, 0.75, 30, 0.5, 8, 0.75}); }
+
+TGirderInputs SideswaySpan()
 {
-    const TSection S = ComputeSection({8, 0.75, 30, 0.5, 8, 0.75});
     TGirderInputs g;
     g.Span = 40;
     g.Dead = 0.5;
     g.Live = 4;
     g.Points = {{15, 20, 0}};
+    return g;
+}
+
+TEST(DetailingGirderTest, WorkedSideswayGirder)
+{
+    const TSection S = SideswaySection();
+    TGirderInputs g = SideswaySpan();
     const TDesignInputs design;
     const TGirderResult rating = RateGirder(S, g, design);
     const TDetailing d = DesignDetailing(S, g, design, rating, {});
@@ -440,12 +450,6 @@ TEST(DetailingGirderTest, WorkedSideswayGirder)
     EXPECT_EQ(verdict.Ratio, rating.Ratio);
     EXPECT_FALSE(verdict.Ok);
 }
-
-} // namespace
-} // namespace sp
-
-namespace sp {
-namespace {
 
 TEST(DetailingGirderTest, SingleStiffenersOnOneSide)
 {
@@ -533,12 +537,8 @@ TEST(DetailingGirderTest, TheStiffenerBesideTheLargerShearGoverns)
 
 TEST(DetailingGirderTest, SideswayTakesTheBracedSegmentHoldingTheLoad)
 {
-    const TSection S = ComputeSection({8, 0.75, 30, 0.5, 8, 0.75});
-    TGirderInputs g;
-    g.Span = 40;
-    g.Dead = 0.5;
-    g.Live = 4;
-    g.Points = {{15, 20, 0}};
+    const TSection S = SideswaySection();
+    TGirderInputs g = SideswaySpan();
     const struct {
         const char *name;
         std::vector<double> braces;
