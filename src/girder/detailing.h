@@ -10,6 +10,7 @@
 #include "run/number.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -154,6 +155,95 @@ struct TGirderVerdict {
     bool Ok = false;
 };
 TGirderVerdict GirderVerdict(const TGirderResult &rating, const TDetailing &detailing);
+
+/// The size of an intermediate stiffener as its JSON object lists it.
+struct TStiffenerPlates {
+    double t = 0, b = 0; ///< [in.]
+    double sides = 2;    ///< 2 (a pair) or 1
+};
+
+/// Calls f(name, value) for every member of a part's JSON object, in the object's order.
+/// value is a double, std::optional<double>, bool or const char *, or a part of its own (a
+/// TFlangeWeld, TWebCheck, TSideswayCheck, TBearingStiffener, TStiffenerPlates,
+/// TIntermediateStiffener or TWebAtLoad; the optional ones as std::optional of it, null when
+/// empty; the lists as std::array or std::vector of it) that the caller lists again by its own
+/// ForEachDetailingField.
+template <class F> void ForEachDetailingField(const TFlangeWeld &w, F &&f)
+{
+    f("flange", w.flange);
+    f("q", w.q);
+    f("w", w.w);
+    f("w_min", w.w_min);
+    f("strength", w.strength);
+    f("ratio", w.ratio);
+    f("web_yielding", w.web_yielding);
+    f("web_rupture", w.web_rupture);
+}
+
+template <class F> void ForEachDetailingField(const TStiffenerPlates &p, F &&f)
+{
+    f("t", p.t);
+    f("b", p.b);
+    f("sides", p.sides);
+}
+
+template <class F> void ForEachDetailingField(const TIntermediateStiffener &s, F &&f)
+{
+    f("required", s.required);
+    f("Ist_required", s.Ist_required);
+    f("rho_w", s.rho_w);
+    f("size", s.size ? std::optional(TStiffenerPlates{s.size->T, s.size->B, double(s.sides)}) : std::nullopt);
+    f("b_t", s.b_t);
+    f("b_t_limit", s.b_t_limit);
+    f("Ist", s.Ist);
+    f("ok", s.ok);
+}
+
+template <class F> void ForEachDetailingField(const TWebCheck &c, F &&f)
+{
+    f("Rn", c.Rn);
+    f("Rc", c.Rc);
+    f("ratio", c.ratio);
+}
+
+template <class F> void ForEachDetailingField(const TSideswayCheck &c, F &&f)
+{
+    f("Rn", c.Rn);
+    f("Rc", c.Rc);
+    f("ratio", c.ratio);
+}
+
+template <class F> void ForEachDetailingField(const TBearingStiffener &b, F &&f)
+{
+    f("t", b.t);
+    f("b", b.b);
+    f("Lc_r", b.Lc_r);
+    f("Pn", b.Pn);
+    f("Pc", b.Pc);
+    f("bearing_Rn", b.bearing_Rn);
+    f("bearing_Rc", b.bearing_Rc);
+    f("ratio", b.ratio);
+}
+
+template <class F> void ForEachDetailingField(const TWebAtLoad &p, F &&f)
+{
+    f("x", p.x);
+    f("R", p.R);
+    f("N", p.N);
+    f("yielding", p.yielding);
+    f("crippling", p.crippling);
+    f("sidesway", p.sidesway);
+    f("bearing_stiffener", p.bearing_stiffener);
+}
+
+template <class F> void ForEachDetailingField(const TDetailing &d, F &&f)
+{
+    f("welds", d.welds);
+    f("stiffeners", d.stiffeners);
+    f("supports", d.supports);
+    f("point_loads", d.point_loads);
+    f("ok", d.ok);
+}
 
 // The rules the detailing is made of, each on plain numbers.
 

@@ -657,5 +657,68 @@ TEST(DetailingInputsTest, RefusedInputsAreNamed)
               "FEXX must be greater than zero and at most 150 ksi (it is 150,5 ksi)");
 }
 
+// A small JSON writer on ForEachDetailingField: names in order, numbers as the detailing holds
+// them (only their presence matters here), null for what is empty.
+struct TJsonLister {
+    std::string out;
+
+    void Value(double) { out += "0"; }
+    void Value(bool b) { out += b ? "true" : "false"; }
+    void Value(const char *s) { out += std::string("\"") + s + "\""; }
+    template <class T> void Value(const std::optional<T> &v)
+    {
+        if (v)
+            Value(*v);
+        else
+            out += "null";
+    }
+    template <class T> void Value(const std::vector<T> &items) { List(items); }
+    template <class T, std::size_t N> void Value(const std::array<T, N> &items) { List(items); }
+    template <class T> void Value(const T &part)
+    {
+        out += "{";
+        bool first = true;
+        ForEachDetailingField(part, [&](const char *name, const auto &value) {
+            out += std::string(first ? "" : ",") + name + ":";
+            first = false;
+            Value(value);
+        });
+        out += "}";
+    }
+    template <class L> void List(const L &items)
+    {
+        out += "[";
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            out += i ? "," : "";
+            Value(items[i]);
+        }
+        out += "]";
+    }
+};
+
+TEST(DetailingFieldsTest, ListedInTheOrderOfTheJsonObject)
+{
+    TWorked w;
+    w.g.Points = {{20, 40, 60}};
+    w.inputs.PointBearingLengths.clear();
+    TJsonLister json;
+    json.Value(w.Detailing());
+    const std::string weld = "q:0,w:0,w_min:0,strength:0,ratio:0,web_yielding:0,web_rupture:0}";
+    const std::string check = "{Rn:0,Rc:0,ratio:0}";
+    const std::string bearing = "{t:0,b:0,Lc_r:0,Pn:0,Pc:0,bearing_Rn:0,bearing_Rc:0,ratio:0}";
+    const std::string support =
+        "{x:0,R:0,N:0,yielding:" + check + ",crippling:" + check + ",sidesway:null,bearing_stiffener:" + bearing + "}";
+    EXPECT_EQ(json.out, "{welds:[{flange:\"compression flange\"," + weld + ",{flange:\"tension flange\"," + weld
+                            + "],stiffeners:{required:false,Ist_required:0,rho_w:0,size:{t:0,b:0,sides:0},b_t:0,"
+                              "b_t_limit:0,Ist:0,ok:true},supports:["
+                            + support + "," + support + "],point_loads:[{x:0,R:0,N:0,yielding:" + check
+                            + ",crippling:" + check + ",sidesway:null,bearing_stiffener:null}],ok:true}");
+
+    // A bearing pair that none fits lists every member as null.
+    TJsonLister none;
+    none.Value(TBearingStiffener());
+    EXPECT_EQ(none.out, "{t:null,b:null,Lc_r:null,Pn:null,Pc:null,bearing_Rn:null,bearing_Rc:null,ratio:null}");
+}
+
 } // namespace
 } // namespace sp
