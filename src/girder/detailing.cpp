@@ -409,6 +409,7 @@ TDetailing DesignDetailing(const TSection &S, const TGirderInputs &g, const TDes
                 if (!Rn)
                     break;
                 TSideswayCheck s;
+                s.equation = "J10-7";
                 s.Rn = *Rn;
                 s.Rc = Available(*Rn, kPhiSidesway, kOmegaSidesway, method);
                 s.ratio = forces[k] / s.Rc;

@@ -98,8 +98,7 @@ struct TWebCheck {
 };
 
 /// Web sidesway buckling (J10-7) under the combination with the largest ratio.
-struct TSideswayCheck {
-    double Rn = 0, Rc = 0, ratio = 0;
+struct TSideswayCheck : TWebCheck {
     TCombination combination = TCombination::Lrfd14D;
     double R = 0;  ///< that combination's force [kips]
     double Mr = 0; ///< |M| at the load [kip-in]
@@ -164,7 +163,7 @@ struct TStiffenerPlates {
 
 /// Calls f(name, value) for every member of a part's JSON object, in the object's order.
 /// value is a double, std::optional<double>, bool or const char *, or a part of its own (a
-/// TFlangeWeld, TWebCheck, TSideswayCheck, TBearingStiffener, TStiffenerPlates,
+/// TFlangeWeld, TWebCheck (sidesway's too), TBearingStiffener, TStiffenerPlates,
 /// TIntermediateStiffener or TWebAtLoad; the optional ones as std::optional of it, null when
 /// empty; the lists as std::array or std::vector of it) that the caller lists again by its own
 /// ForEachDetailingField.
@@ -200,13 +199,6 @@ template <class F> void ForEachDetailingField(const TIntermediateStiffener &s, F
 }
 
 template <class F> void ForEachDetailingField(const TWebCheck &c, F &&f)
-{
-    f("Rn", c.Rn);
-    f("Rc", c.Rc);
-    f("ratio", c.ratio);
-}
-
-template <class F> void ForEachDetailingField(const TSideswayCheck &c, F &&f)
 {
     f("Rn", c.Rn);
     f("Rc", c.Rc);

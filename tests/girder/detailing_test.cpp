@@ -429,6 +429,7 @@ TEST(DetailingGirderTest, WorkedSideswayGirder)
     // 1.2D+1.6L: R 24, Mr 18,698, Cr 480,000: ratio 1.41 is reported.
     EXPECT_NEAR(50 * std::min(S.Sxc, S.Sxt), 12579, kHalfUnit1);
     EXPECT_EQ(s.combination, TCombination::Lrfd12D16L);
+    EXPECT_STREQ(s.equation, "J10-7");
     EXPECT_NEAR(s.R, 24, kExact);
     EXPECT_NEAR(s.Mr, 18698, kHalfUnit1);
     EXPECT_EQ(s.Cr, 480000);
@@ -713,6 +714,11 @@ TEST(DetailingFieldsTest, ListedInTheOrderOfTheJsonObject)
                               "b_t_limit:0,Ist:0,ok:true},supports:["
                             + support + "," + support + "],point_loads:[{x:0,R:0,N:0,yielding:" + check
                             + ",crippling:" + check + ",sidesway:null,bearing_stiffener:null}],ok:true}");
+
+    // Sidesway lists what every web check lists.
+    TJsonLister sidesway;
+    sidesway.Value(TSideswayCheck());
+    EXPECT_EQ(sidesway.out, check);
 
     // A bearing pair that none fits lists every member as null.
     TJsonLister none;
