@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cstring>
 #include <regex>
 #include <string>
 #include <vector>
@@ -189,10 +190,16 @@ TEST(GirderCli, JsonHasTheGirderObjectWithItsMembersInOrderAndClosedFormValues)
 TEST(GirderCli, TheReportEndsWithTheGirderBlockInTheLocalesNumbers)
 {
     const std::vector<std::string> head = {"--date", "2026-12-17", "--design-by", "AB"};
+    // The plates as the locale writes them; the girder's numbers always with a point.
     auto run = [&](std::vector<std::string> more, const char *locale) {
-        more.insert(more.end(), head.begin(), head.end());
-        more.insert(more.end(), {"--locale", locale});
-        return Cli(Example(more));
+        std::vector<std::string> args = sp::test::ExampleOptions();
+        if (std::string(locale) == "de_DE")
+            for (std::string &arg : args)
+                arg = sp::test::SwapSeparators(arg);
+        args.insert(args.end(), more.begin(), more.end());
+        args.insert(args.end(), head.begin(), head.end());
+        args.insert(args.end(), {"--locale", locale});
+        return Cli(args);
     };
     const CliRun plain = run({}, "en_US");
     const CliRun r = run(kSpan30, "en_US");
@@ -213,9 +220,13 @@ TEST(GirderCli, TheReportEndsWithTheGirderBlockInTheLocalesNumbers)
     ASSERT_EQ(de.status, 0) << de.err;
     EXPECT_NE(de.out.find("\nSpan L (ft) = 30,00\n"), std::string::npos);
     EXPECT_NE(de.out.find("\nCompression flange braced at (ft) = supports; 15,00\n"), std::string::npos);
-    // Every number of the block as in English, with the separators swapped.
-    const std::string block = r.out.substr(r.out.find("\nGirder Design\n"));
-    EXPECT_EQ(de.out.substr(de.out.find("\nGirder Design\n")), sp::test::SwapSeparators(block));
+    // Every number of the block as in English, with the separators swapped; names such as
+    // 1.2D+1.6L and G2.1 are no numbers.
+    std::string block = sp::test::SwapSeparators(r.out.substr(r.out.find("\nGirder Design\n")));
+    for (const auto &[swapped, name] : {std::pair{"1,2D+1,6L", "1.2D+1.6L"}, std::pair{"G2,1", "G2.1"}})
+        for (std::size_t at = block.find(swapped); at != std::string::npos; at = block.find(swapped, at))
+            block.replace(at, std::strlen(swapped), name);
+    EXPECT_EQ(de.out.substr(de.out.find("\nGirder Design\n")), block);
 
     const CliRun rtf = run(Span30({"--format", "rtf"}), "en_US");
     EXPECT_EQ(rtf.status, 0);
