@@ -92,13 +92,7 @@ const TRunOption *FindRunOption(const std::string &arg)
     return nullptr;
 }
 
-std::string RunOptionsUsage()
-{
-    std::string text;
-    for (const TRunOption &option : kRunOptions)
-        AppendUsage(text, option.Usage);
-    return text;
-}
+std::string RunOptionsUsage() { return UsageLines(kRunOptions); }
 
 // "fy, lb, ... and compression_flange": the batch columns of the design inputs.
 std::string CheckColumnList()

@@ -75,13 +75,7 @@ bool TGirderOptions::AnyInput() const
     });
 }
 
-std::string GirderOptionsUsage()
-{
-    std::string text;
-    for (const TGirderOption &option : kGirderOptions)
-        AppendUsage(text, option.Usage);
-    return text;
-}
+std::string GirderOptionsUsage() { return UsageLines(kGirderOptions); }
 
 std::string GirderOptionList()
 {
