@@ -74,15 +74,24 @@ std::string ReadDesignText(TDesignKey key, const QString &text, const std::strin
         SetDesignNumber(key, std::nullopt, inputs);
         return {};
     }
+    double value = 0;
+    std::string error = ReadFileNumber(text, name, value);
+    if (error.empty())
+        SetDesignNumber(key, value, inputs);
+    return error;
+}
+
+std::string ReadFileNumber(const QString &text, const std::string &name, double &value, const char *pointNote)
+{
     const TParseResult parsed = ParseFloat(text.toStdString(), kFileNumbers);
     if (!parsed.Ok || !std::isfinite(parsed.Value)) {
         // A decimal comma reads as a number on the screen of a region that writes one: say
         // why it is none here.
         const TParseResult withComma = ParseFloat(text.toStdString(), TNumberFormat{",", ""});
         const bool comma = text.contains(u',') && withComma.Ok && std::isfinite(withComma.Value);
-        return Unreadable(name, text, "a number") + (comma ? " (the file takes a point as decimal separator)" : "");
+        return Unreadable(name, text, "a number") + (comma ? std::string(" (") + pointNote + ")" : std::string());
     }
-    SetDesignNumber(key, parsed.Value, inputs);
+    value = parsed.Value;
     return {};
 }
 
