@@ -406,8 +406,6 @@ int Run(const std::vector<std::string> &args, std::istream &in, TOutput &out, st
         }
         if (given("--version"))
             return PrintVersion(out);
-        if (given("--girder"))
-            return Usage(err, "--girder does not go with --search: the search finds sections for given requirements");
         return RunSearchCli(args, out, err);
     }
     Options o;

@@ -1,10 +1,12 @@
 #include "cli/searchcli.h"
 
 #include "cli/checkoptions.h"
+#include "cli/girderoptions.h"
 #include "cli/cli.h"
 #include "cli/messages.h"
 #include "search/requirements.h"
 #include "search/search.h"
+#include "document/girdertexts.h"
 #include "formats/outputformat.h"
 
 #include <charconv>
@@ -70,8 +72,12 @@ const std::string &SearchUsageText()
         }
         for (const TSearchOption &option : kSearchOptions)
             AppendUsage(lines, option.Usage);
-        return "usage: sectionprops-cli --search [REQUIREMENTS] [OPTIONS]\n\n" + lines
-               + "Numbers take a point as decimal separator.\n";
+        return "usage: sectionprops-cli --search [REQUIREMENTS] [OPTIONS]\n"
+               "       sectionprops-cli --search --girder --span FT [GIRDER OPTIONS] [OPTIONS]\n\n"
+               + lines + "\n" + GirderOptionsUsage()
+               + "\nWith --girder a section qualifies when its girder (its own weight a dead load) has a\n"
+                 "ratio of 1 or less; --min-moment, --min-shear, --lb and --cb do not go with it.\n"
+                 "Numbers take a point as decimal separator.\n";
     }();
     return text;
 }
@@ -209,6 +215,37 @@ std::optional<int> TakeSearchOption(const TSearchOption &option, const std::vect
     }
 }
 
+// What does not go with a girder search, or the girder's options without --girder; empty
+// when all goes together.
+std::string GirderSearchUsageError(const TGirderOptions &girder, const TCheckOptions &check,
+                                   const TSearchRequirements &requirements)
+{
+    if (!girder.Girder)
+        return girder.AnyInput() ? GirderOptionList() + " go with --girder" : std::string();
+    for (const TDesignKeyInfo &input : kDesignInputs)
+        if (check[input.Key] && GirderComputes(input.Key) && input.Key != TDesignKey::CompressionFlange)
+            return std::string(input.Option)
+                   + " does not go with --girder: the girder computes Lb, Cb and the "
+                     "demands of each segment";
+    for (auto member : {&TSearchRequirements::MinMoment, &TSearchRequirements::MinShear})
+        if (requirements.*member)
+            return OptionOf(member) + " does not go with --girder: the girder's loads are the demands";
+    return {};
+}
+
+// The girder's options read into the requirements; the message naming a bad input.
+std::string ReadGirder(const TGirderOptions &options, TSearchRequirements &requirements)
+{
+    TGirderTexts texts;
+    if (std::string error = ApplyGirderOptions(options, texts); !error.empty())
+        return error;
+    TGirderInputs girder;
+    if (std::string error = ReadGirderTexts(texts, girder, kGirderPointNote); !error.empty())
+        return error;
+    requirements.Girder = std::move(girder);
+    return {};
+}
+
 } // namespace
 
 int RunSearchCli(const std::vector<std::string> &args, TOutput &out, std::FILE *err)
@@ -216,6 +253,7 @@ int RunSearchCli(const std::vector<std::string> &args, TOutput &out, std::FILE *
     TSearchGrid grid = DefaultSearchGrid();
     TSearchRequirements requirements;
     TCheckOptions checkOptions;
+    TGirderOptions girderOptions;
     const TOutputFormat *format = &OutputFormat(TOutputFormatId::Report);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string &a = args[i];
@@ -223,7 +261,8 @@ int RunSearchCli(const std::vector<std::string> &args, TOutput &out, std::FILE *
         bool missingValue = false;
         if (a == "--search")
             continue;
-        if (TakeCheckOption(args, i, checkOptions, missingValue)) {
+        if (TakeCheckOption(args, i, checkOptions, missingValue)
+            || TakeGirderOption(args, i, girderOptions, missingValue)) {
             if (missingValue)
                 return PrintUsage(err, "option " + a + " needs a value");
             continue;
@@ -263,9 +302,13 @@ int RunSearchCli(const std::vector<std::string> &args, TOutput &out, std::FILE *
     if (checkOptions[TDesignKey::CompressionFlange])
         return PrintUsage(err, OptionOf(TDesignKey::CompressionFlange)
                                    + " does not go with --search: the search rates the top flange in compression");
+    if (const std::string problem = GirderSearchUsageError(girderOptions, checkOptions, requirements); !problem.empty())
+        return PrintUsage(err, problem);
     if (const std::string tooLarge = GridSizeError(grid); !tooLarge.empty())
         return PrintUsage(err, tooLarge);
     std::string error = ApplyCheckOptions(checkOptions, kPoint, requirements.Design);
+    if (error.empty() && girderOptions.Girder)
+        error = ReadGirder(girderOptions, requirements);
     if (error.empty())
         error = ValidateSearchRequirements(grid, requirements);
     if (!error.empty()) {
@@ -274,8 +317,9 @@ int RunSearchCli(const std::vector<std::string> &args, TOutput &out, std::FILE *
     }
     const TSearchResult result = FindLightestGirders(grid, requirements);
     if (result.Hits.empty()) {
-        PrintMessage(err, "No section on the grid meets every requirement (" + std::to_string(result.Evaluated)
-                              + " evaluated).");
+        const std::string evaluated = " (" + std::to_string(result.Evaluated) + " evaluated).";
+        PrintMessage(err, requirements.Girder ? NoGirderReason(grid, requirements) + evaluated
+                                              : "No section on the grid meets every requirement" + evaluated);
         return 1;
     }
     out.Write(format->Search({result, requirements}));

@@ -1,6 +1,7 @@
 #include "formats/text.h"
 
 #include "formats/searchcolumns.h"
+#include "girder/girderreport.h"
 #include "engine/units.h"
 #include "run/number.h"
 
@@ -21,6 +22,12 @@ std::string SearchTable(const TSearchResult &result, const TSearchRequirements &
     std::string text = "Lightest girders (" + std::to_string(result.Hits.size()) + " of "
                        + FormatNumber(static_cast<double>(result.Combinations), 0, format) + " combinations, "
                        + FormatNumber(static_cast<double>(result.Evaluated), 0, format) + " evaluated)\n\n";
+    if (requirements.Girder) {
+        text += "For the girder:\n";
+        for (const std::string &line : BuildGirderInputLines(*requirements.Girder, requirements.Design, format))
+            text += "  " + line + "\n";
+        text += "\n";
+    }
     int rank = 0;
     for (const TSearchHit &hit : result.Hits) {
         ++rank;

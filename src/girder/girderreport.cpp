@@ -63,6 +63,12 @@ const char *RegionWords(TShearRegionKind kind, const TDesignInputs &design)
 
 std::string Verdict(double ratio) { return ratio <= 1 ? "OK" : "NOT OK"; }
 
+// "L/360".
+std::string DeflectionLimitText(double n, const TNumberFormat &format)
+{
+    return "L/" + FormatNumberTrimmed(n, 2, format);
+}
+
 } // namespace
 
 std::vector<std::string> BuildGirderErrorLines(const std::string &reason)
@@ -70,19 +76,13 @@ std::vector<std::string> BuildGirderErrorLines(const std::string &reason)
     return {"", "", kHead, kRule, "The girder cannot be rated: " + reason};
 }
 
-std::vector<std::string> BuildGirderReportLines(const TGirderResult &r, const TGirderInputs &girder,
-                                                const TDesignInputs &design, const TNumberFormat &format)
+std::vector<std::string> BuildGirderInputLines(const TGirderInputs &girder, const TDesignInputs &design,
+                                               const TNumberFormat &format)
 {
     std::vector<std::string> lines;
     auto text = [&](std::string line) { lines.push_back(std::move(line)); };
     auto number = [&](double v, int decimals) { return FormatNumber(v, decimals, format); };
-    const bool asd = r.Method == TDesignMethod::Asd;
-
-    text("");
-    text("");
-    text(kHead);
-    text(kRule);
-    text("Span L (ft) = " + number(r.Span, 2));
+    text("Span L (ft) = " + number(girder.Span, 2));
     text("Uniform dead load wD (kip/ft) = " + number(girder.Dead, 3));
     text("Uniform live load wL (kip/ft) = " + number(girder.Live, 3));
     if (girder.Points.empty()) {
@@ -105,14 +105,31 @@ std::vector<std::string> BuildGirderReportLines(const TGirderResult &r, const TG
             list += (list.empty() ? "" : "; ") + number(x, 2);
         text("Compression flange braced at (ft) = supports" + (list.empty() ? std::string() : "; " + list));
     }
-    auto limit = [&](double n) { return "L/" + FormatNumberTrimmed(n, 2, format); };
+    const auto limit = [&](double n) { return DeflectionLimitText(n, format); };
     text("Deflection limits = " + limit(girder.LiveLimit) + " (live load), " + limit(girder.TotalLimit)
          + " (dead plus live load)");
     text("Fy (ksi) = " + number(design.Fy, 2));
     text("Stiffener spacing a (in.) = "
          + (design.StiffenerSpacing ? number(*design.StiffenerSpacing, 2) : std::string("none")));
     text(std::string("Tension field action = ") + (design.TensionField ? "chosen (interior panels)" : "not chosen"));
-    text(std::string("Method = ") + DesignMethodName(r.Method));
+    text(std::string("Method = ") + DesignMethodName(design.Method));
+    return lines;
+}
+
+std::vector<std::string> BuildGirderReportLines(const TGirderResult &r, const TGirderInputs &girder,
+                                                const TDesignInputs &design, const TNumberFormat &format)
+{
+    std::vector<std::string> lines;
+    auto text = [&](std::string line) { lines.push_back(std::move(line)); };
+    auto number = [&](double v, int decimals) { return FormatNumber(v, decimals, format); };
+    const bool asd = r.Method == TDesignMethod::Asd;
+
+    text("");
+    text("");
+    text(kHead);
+    text(kRule);
+    for (std::string &line : BuildGirderInputLines(girder, design, format))
+        text(std::move(line));
     text("Self weight (kip/ft) = " + number(r.SelfWeight, 3) + " (a dead load)");
     text("");
     text("Mr max (kip-ft) = " + number(r.MrMax, 1) + " at x (ft) = " + number(r.MrMaxAt, 2));
@@ -152,6 +169,7 @@ std::vector<std::string> BuildGirderReportLines(const TGirderResult &r, const TG
     text("");
     text("Deflection (in.):");
     text(kSubRule);
+    const auto limit = [&](double n) { return DeflectionLimitText(n, format); };
     auto deflection = [&](const char *name, double value, double allowed, double n) {
         const double ratio = value / allowed;
         text(std::string(name) + " = " + number(value, 2) + " (limit " + limit(n) + " = " + number(allowed, 2)

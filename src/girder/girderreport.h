@@ -11,6 +11,11 @@
 
 namespace sp {
 
+/// The girder's inputs as the block lists them: span, loads, point loads, bracing,
+/// deflection limits and the design inputs, one per line.
+std::vector<std::string> BuildGirderInputLines(const TGirderInputs &girder, const TDesignInputs &design,
+                                               const TNumberFormat &format);
+
 /// The block's lines: spans, positions and Lb in ft, loads in kip/ft and kips, moments in
 /// kip-ft, forces in kips, deflections in in.; Cb and the ratios to two decimals.
 std::vector<std::string> BuildGirderReportLines(const TGirderResult &result, const TGirderInputs &girder,

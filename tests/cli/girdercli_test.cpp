@@ -2,6 +2,7 @@
 // and its inputs saved beside the report.
 #include "cli/cli.h"
 #include "check/check.h"
+#include "search/search.h"
 #include "engine/units.h"
 
 #include "clirun.h"
@@ -87,7 +88,10 @@ TEST(GirderCli, OptionsThatDoNotGoTogetherAreUsageErrors)
                                     "--total-limit go with --girder"},
         {Example({"--brace", "10"}), "go with --girder"},
         {{"--batch", "--girder", "--span", "30"}, "--girder does not go with --batch"},
-        {{"--search", "--min-mx", "100", "--girder"}, "--girder does not go with --search"},
+        {{"--search", "--span", "30"}, "go with --girder"},
+        {{"--search", "--girder", "--span", "30", "--min-moment", "100"},
+         "--min-moment does not go with --girder: the girder's loads are the demands"},
+        {{"--search", "--girder", "--span", "30", "--lb", "10"}, "--lb does not go with --girder"},
         {Span30({"--format", "svg"}), "--girder does not go with --format svg"},
         {Example({"--girder", "--span"}), "option --span needs a value"},
         {Example({"--girder", "--point", "--span", "30"}), "option --point needs a value"},
@@ -105,6 +109,71 @@ TEST(GirderCli, OptionsThatDoNotGoTogetherAreUsageErrors)
     for (const char *option : {"--girder", "--span FT", "--dead KLF", "--live KLF", "--point X,PD,PL", "--brace X",
                                "--continuous-bracing", "--live-limit N", "--total-limit N"})
         EXPECT_NE(help.out.find(std::string("  ") + option + " "), std::string::npos) << option;
+}
+
+// A grid small enough to search in a moment: 7 x 3 x (7 x 6)^2 sections.
+std::vector<std::string> GirderSearch(std::vector<std::string> more)
+{
+    std::vector<std::string> args = {"--search",
+                                     "--web-heights",
+                                     "14:50:6",
+                                     "--web-thicknesses",
+                                     "0.25:0.5:0.125",
+                                     "--flange-widths",
+                                     "6:18:2",
+                                     "--flange-thicknesses",
+                                     "0.25,0.375,0.5,0.75,1,1.5",
+                                     "--girder"};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+TEST(GirderCli, SearchFindsTheLightestGirdersForTheSpan)
+{
+    const CliRun r =
+        Cli(GirderSearch({"--span", "30", "--live", "1.5", "--brace", "15", "--count", "3", "--format", "json"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    // The lightest of the grid, as a search with the same girder gives it.
+    sp::TSearchGrid grid;
+    grid.WebHeights = sp::GridAxis(14, 50, 6);
+    grid.WebThicknesses = sp::GridAxis(0.25, 0.5, 0.125);
+    grid.FlangeWidths = sp::GridAxis(6, 18, 2);
+    grid.FlangeThicknesses = {0.25, 0.375, 0.5, 0.75, 1, 1.5};
+    sp::TSearchRequirements requirements;
+    requirements.Count = 3;
+    sp::TGirderInputs girder;
+    girder.Span = 30;
+    girder.Live = 1.5;
+    girder.Braces = {15};
+    requirements.Girder = girder;
+    const sp::TSearchResult found = sp::FindLightestGirders(grid, requirements);
+    ASSERT_EQ(found.Hits.size(), 3u);
+    const sp::TSearchHit &first = found.Hits.front();
+    EXPECT_EQ(JsonNumber(r.out, "weight"), first.weight);
+    EXPECT_EQ(JsonNumber(r.out, "ratio"), *first.GirderRatio);
+    EXPECT_LE(*first.GirderRatio, 1);
+    EXPECT_NE(r.out.find(std::string("\"governs\": \"") + first.GirderGoverns + "\""), std::string::npos) << r.out;
+
+    const CliRun report = Cli(GirderSearch({"--span", "30", "--live", "1.5", "--brace", "15", "--count", "1"}));
+    ASSERT_EQ(report.status, 0) << report.err;
+    EXPECT_NE(report.out.find("For the girder:\n  Span L (ft) = 30.00\n"), std::string::npos) << report.out;
+    EXPECT_NE(report.out.find("    girder ratio = "), std::string::npos) << report.out;
+    const CliRun csv = Cli(GirderSearch({"--span", "30", "--live", "1.5", "--count", "1", "--format", "csv"}));
+    EXPECT_EQ(csv.out.substr(0, csv.out.find('\n')), "bfc,tfc,hw,tw,bft,tft,d,weight,ratio,governs");
+}
+
+TEST(GirderCli, SearchWithoutASolutionSaysWhatStopsTheHeaviestSection)
+{
+    const CliRun r = Cli(GirderSearch({"--span", "60", "--live", "5", "--max-depth", "30"}));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("Even the heaviest section allowed (18 x 1.5 flanges on a 26 x 0.5 web) fails deflection"),
+              std::string::npos)
+        << r.err;
+    const CliRun bad = Cli(GirderSearch({"--span", "60", "--point", "70,1,1"}));
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.err.find("Point load 1 must lie inside the span"), std::string::npos) << bad.err;
 }
 
 TEST(GirderCli, BadValuesAreRefusedNamingTheInputWithNothingOnStandardOutput)
