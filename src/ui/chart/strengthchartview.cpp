@@ -134,6 +134,8 @@ public:
             axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
             axis->setTitleFont(font);
             axis->setLabelsFont(font);
+            // Moments run to five digits: the labels take the room they need.
+            axis->setTruncateLabels(false);
         }
         c->addAxis(m_axisX, Qt::AlignBottom);
         c->addAxis(m_axisY, Qt::AlignLeft);
@@ -148,6 +150,9 @@ public:
         ShowAxis(m_axisX, data.X);
         ShowAxis(m_axisY, data.Y);
         ShowLine(m_diagram, data.Diagram);
+        // No entry without a name: an empty chart shows none.
+        for (QLegendMarker *marker : chart()->legend()->markers(m_diagram))
+            marker->setVisible(!data.Diagram.Name.isEmpty());
         // As many strength lines as the data has; the legend names the first only, as
         // the others are the same strength's other side.
         while (m_strengths.size() < data.Strengths.size()) {
@@ -160,13 +165,13 @@ public:
             ShowLine(series, k < data.Strengths.size() ? data.Strengths[k] : TChartLine{});
             series->setVisible(k < data.Strengths.size());
             for (QLegendMarker *marker : chart()->legend()->markers(series))
-                marker->setVisible(k == 0 && series->isVisible());
+                marker->setVisible(k == 0 && series->isVisible() && !series->name().isEmpty());
         }
         chart()->setOpacity(data.Opacity);
     }
 
 private:
-    static constexpr int kDiagramMinimumHeight = 200; // px, a readable diagram
+    static constexpr int kDiagramMinimumHeight = 180; // px, a readable diagram
 
     void Attach(QLineSeries *series)
     {

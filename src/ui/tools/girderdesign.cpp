@@ -34,6 +34,8 @@ namespace {
 
 constexpr int kDefaultWidth = 1180;
 constexpr int kDefaultHeight = 740;
+// Narrower, the tables scroll sideways: the window rather covers part of the main window.
+constexpr int kLeastWidth = 980;
 constexpr int kWindowMargin = 8;
 constexpr int kBoxMargin = 6;
 constexpr int kChartIntervals = 6;     // about this many steps along each axis
@@ -224,7 +226,7 @@ std::optional<TElevationLayout> TElevationCanvas::Layout() const
 
 QSize TElevationCanvas::sizeHint() const { return {700, 210}; }
 
-QSize TElevationCanvas::minimumSizeHint() const { return {320, 170}; }
+QSize TElevationCanvas::minimumSizeHint() const { return {320, 150}; }
 
 void TElevationCanvas::paintEvent(QPaintEvent *)
 {
@@ -286,6 +288,7 @@ TGirderDesignWindow::TGirderDesignWindow(QWidget *parent, const QString &chartMo
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus); // the fields take the focus, the first one the span
 
     FMessage = new QLabel(this);
     FMessage->setObjectName(QStringLiteral("messageLabel"));
@@ -330,6 +333,8 @@ TGirderDesignWindow::TGirderDesignWindow(QWidget *parent, const QString &chartMo
     // The inputs column as wide as its widest row, never narrower.
     scroll->setMinimumWidth(inputs->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
     AddCloseKeys(this);
+    setMinimumWidth(kLeastWidth);
+    FSpan->setFocus();
     resize(kDefaultWidth, kDefaultHeight);
     SetDesignTexts(TDesignTexts());
     SetGirderInputs(TGirderInputs());
@@ -844,11 +849,11 @@ void TGirderDesignWindow::ShowResult(const TGirderResult &result, const TDesignI
     };
     const std::optional<TGirderInputs> &girder = FGirder;
     const std::array<TDeflectionRow, 3> deflections{
-        TDeflectionRow{QStringLiteral("Live load"), result.DeflectionLive, result.DeflectionLiveLimit,
+        TDeflectionRow{QStringLiteral("Live"), result.DeflectionLive, result.DeflectionLiveLimit,
                        girder ? girder->LiveLimit : 0},
-        TDeflectionRow{QStringLiteral("Dead + live load"), result.DeflectionTotal, result.DeflectionTotalLimit,
+        TDeflectionRow{QStringLiteral("Dead + live"), result.DeflectionTotal, result.DeflectionTotalLimit,
                        girder ? girder->TotalLimit : 0},
-        TDeflectionRow{QStringLiteral("Dead load: camber to consider"), result.DeflectionDead, std::nullopt, 0}};
+        TDeflectionRow{QStringLiteral("Dead (camber)"), result.DeflectionDead, std::nullopt, 0}};
     FDeflections->setRowCount(static_cast<int>(deflections.size()));
     for (int row = 0; row < FDeflections->rowCount(); ++row) {
         const TDeflectionRow &d = deflections[static_cast<std::size_t>(row)];
