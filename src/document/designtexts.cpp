@@ -74,6 +74,15 @@ std::string ReadDesignText(TDesignKey key, const QString &text, const std::strin
         SetDesignNumber(key, std::nullopt, inputs);
         return {};
     }
+    double value = 0;
+    std::string error = ReadFileNumber(text, name, value);
+    if (error.empty())
+        SetDesignNumber(key, value, inputs);
+    return error;
+}
+
+std::string ReadFileNumber(const QString &text, const std::string &name, double &value)
+{
     const TParseResult parsed = ParseFloat(text.toStdString(), kFileNumbers);
     if (!parsed.Ok || !std::isfinite(parsed.Value)) {
         // A decimal comma reads as a number on the screen of a region that writes one: say
@@ -82,7 +91,7 @@ std::string ReadDesignText(TDesignKey key, const QString &text, const std::strin
         const bool comma = text.contains(u',') && withComma.Ok && std::isfinite(withComma.Value);
         return Unreadable(name, text, "a number") + (comma ? " (the file takes a point as decimal separator)" : "");
     }
-    SetDesignNumber(key, parsed.Value, inputs);
+    value = parsed.Value;
     return {};
 }
 

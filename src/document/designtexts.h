@@ -55,6 +55,12 @@ QString DesignText(TDesignKey key, const TDesignInputs &inputs);
 /// Every input's text.
 TDesignTexts DesignTextsOf(const TDesignInputs &inputs);
 
+/// Reads a text that is not empty as a number with the file's point as decimal separator
+/// into `value`. Returns why it is none, naming the input as `name` ("Fy: '36,5' is not a
+/// number (the file takes a point as decimal separator)"); empty when it reads. Infinities
+/// and NaN are not numbers.
+std::string ReadFileNumber(const QString &text, const std::string &name, double &value);
+
 /// A number as the file writes it: the shortest text that reads back to it, with a point.
 QString DesignNumberText(double value);
 

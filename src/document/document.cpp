@@ -53,6 +53,7 @@ void TDocument::ClearFields()
     // The report is gone, and with it the section the check rated: its inputs go back to
     // the defaults with the other fields.
     ReplaceDesignTexts(TDesignTexts());
+    ReplaceGirderTexts(TGirderTexts(), false);
     FModified = false;
     FFields.SetStatusText(0, QString());
     FFields.SetStatusText(1, QString());
@@ -84,6 +85,21 @@ void TDocument::ReplaceDesignTexts(const TDesignTexts &texts)
     FDesignTexts = texts;
     if (FDesignTextsReplaced)
         FDesignTextsReplaced();
+}
+
+void TDocument::SetGirderTexts(const TGirderTexts &texts)
+{
+    FGirderTexts = texts;
+    FGirderUsed = true;
+    MarkModified();
+}
+
+void TDocument::ReplaceGirderTexts(const TGirderTexts &texts, bool used)
+{
+    FGirderTexts = texts;
+    FGirderUsed = used;
+    if (FGirderTextsReplaced)
+        FGirderTextsReplaced();
 }
 
 void TDocument::Calculated() { FFields.SetStatusText(1, QString()); }
@@ -129,6 +145,7 @@ void TDocument::Open()
     ClearFields();
     FFields.SetInputs(file.Data);
     ReplaceDesignTexts(file.Data.Design);
+    ReplaceGirderTexts(file.Data.Girder, file.Data.GirderUsed);
     MarkClean();
 
     // Name the report of the opened pair, so that a later Save writes beside the opened
@@ -195,6 +212,8 @@ bool TDocument::WritePair(const QString &reportPath, TOutputFormatId reportForma
     }
     TInputFileData data = FFields.Inputs();
     data.Design = FDesignTexts;
+    data.Girder = FGirderTexts;
+    data.GirderUsed = FGirderUsed;
     const TPreparedInputFile inputs = PrepareInputFile(inputPath, data);
     if (!inputs.Ok) {
         FDialogs.ShowError(inputs.Error);

@@ -1,5 +1,6 @@
 // The document of the main window: the current file name, the unsaved-changes flag, the
-// design check's inputs (saved beside the window's fields, edited in the Tools windows) and
+// design check's and the girder's inputs (saved beside the window's fields, edited in the
+// Tools windows) and
 // the commands New, Open, Save, Save As, Clear Fields, Quick Print, Print Setup and the close
 // prompt. Written against two small interfaces that the window implements, so that the
 // algorithms run in tests with scripted fakes.
@@ -98,6 +99,17 @@ public:
     void SetDesignTexts(const TDesignTexts &texts);
     /// Called after Open, New and Clear Fields have replaced the design inputs.
     void SetDesignTextsReplaced(std::function<void()> replaced) { FDesignTextsReplaced = std::move(replaced); }
+    /// The girder's inputs as they are saved: as read by Open, the defaults after New and
+    /// Clear Fields.
+    const TGirderTexts &GirderTexts() const { return FGirderTexts; }
+    /// Whether the girder was used, so that its inputs are saved: the opened file had them,
+    /// or the user (or the command line's girder run) set them.
+    bool GirderUsed() const { return FGirderUsed; }
+    /// The user changed the girder's inputs: they are the document's, it is modified, and
+    /// the girder is used.
+    void SetGirderTexts(const TGirderTexts &texts);
+    /// Called after Open, New and Clear Fields have replaced the girder's inputs.
+    void SetGirderTextsReplaced(std::function<void()> replaced) { FGirderTextsReplaced = std::move(replaced); }
     /// A calculation ran: the "Modified" display empties; the flag stays.
     void Calculated();
 
@@ -121,9 +133,13 @@ private:
     IDocumentFields &FFields;
     IDocumentDialogs &FDialogs;
     void ReplaceDesignTexts(const TDesignTexts &texts);
+    void ReplaceGirderTexts(const TGirderTexts &texts, bool used);
 
     TDesignTexts FDesignTexts;
     std::function<void()> FDesignTextsReplaced;
+    TGirderTexts FGirderTexts;
+    bool FGirderUsed = false;
+    std::function<void()> FGirderTextsReplaced;
     QString FCurrentFile = kUntitled;
     bool FModified = false;
     TOutputFormatId FReportFormat = TOutputFormatId::Report;

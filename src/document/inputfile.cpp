@@ -42,6 +42,18 @@ const QString kDesign = QStringLiteral("Design");
 const QString kIdentity = QStringLiteral("vorl");
 const QString kMissingText = QStringLiteral("0");
 
+// The girder's inputs: written only once the girder was used, so a file of a section alone
+// keeps the bytes it always had.
+const QString kGirder = QStringLiteral("Girder");
+const QString kSpan = QStringLiteral("Span");
+const QString kDead = QStringLiteral("Dead");
+const QString kLive = QStringLiteral("Live");
+const QString kContinuousBracing = QStringLiteral("ContinuousBracing");
+const QString kLiveLimit = QStringLiteral("LiveLimit");
+const QString kTotalLimit = QStringLiteral("TotalLimit");
+const QString kPointPrefix = QStringLiteral("Point");
+const QString kBracePrefix = QStringLiteral("Brace");
+
 QString CommentKey(qint64 index) { return QStringLiteral("Comment") + QString::number(index); }
 
 // A comment entry holding line breaks stands for several lines, split as the report splits
@@ -102,6 +114,75 @@ void WriteDesign(TIniFile &ini, const TDesignTexts &texts)
     }
 }
 
+// Point1, Point2, ... and Brace1, ...: numbered from 1, read up to the first one missing.
+QString NumberedKey(const QString &prefix, std::size_t index) { return prefix + QString::number(index + 1); }
+
+std::vector<QString> ReadNumbered(const TIniFile &ini, const QString &prefix)
+{
+    std::vector<QString> values;
+    while (ini.HasKey(kGirder, NumberedKey(prefix, values.size())))
+        values.push_back(ini.ReadString(kGirder, NumberedKey(prefix, values.size()), QString()));
+    return values;
+}
+
+// Writes the values and removes the keys a longer list left behind.
+void WriteNumbered(TIniFile &ini, const QString &prefix, const std::vector<QString> &values)
+{
+    for (std::size_t i = 0; i < values.size(); ++i)
+        ini.WriteString(kGirder, NumberedKey(prefix, i), values[i]);
+    for (std::size_t i = values.size(); ini.HasKey(kGirder, NumberedKey(prefix, i)); ++i)
+        ini.DeleteKey(kGirder, NumberedKey(prefix, i));
+}
+
+// A point load is "x,PD,PL"; a text with more commas keeps them in PL, so that it is written
+// back as it was read.
+TGirderTexts::TPointLoadTexts PointTexts(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    TGirderTexts::TPointLoadTexts point;
+    point.X = parts.value(0);
+    point.PD = parts.value(1);
+    point.PL = parts.mid(2).join(QLatin1Char(','));
+    return point;
+}
+
+void ReadGirder(const TIniFile &ini, TInputFileData &data)
+{
+    data.GirderUsed = ini.HasSection(kGirder);
+    if (!data.GirderUsed)
+        return;
+    TGirderTexts &texts = data.Girder;
+    texts.Span = ini.ReadString(kGirder, kSpan, texts.Span);
+    texts.Dead = ini.ReadString(kGirder, kDead, texts.Dead);
+    texts.Live = ini.ReadString(kGirder, kLive, texts.Live);
+    for (const QString &point : ReadNumbered(ini, kPointPrefix))
+        texts.Points.push_back(PointTexts(point));
+    texts.Braces = ReadNumbered(ini, kBracePrefix);
+    texts.ContinuousBracing = ini.ReadBool(kGirder, kContinuousBracing, false);
+    texts.LiveLimit = ini.ReadString(kGirder, kLiveLimit, texts.LiveLimit);
+    texts.TotalLimit = ini.ReadString(kGirder, kTotalLimit, texts.TotalLimit);
+}
+
+// A file that had the section keeps it up to date even when the girder is no longer used
+// (Clear Fields, then Save): it never holds inputs other than the document's.
+void WriteGirder(TIniFile &ini, const TInputFileData &data)
+{
+    if (!data.GirderUsed && !ini.HasSection(kGirder))
+        return;
+    const TGirderTexts &texts = data.Girder;
+    ini.WriteString(kGirder, kSpan, texts.Span);
+    ini.WriteString(kGirder, kDead, texts.Dead);
+    ini.WriteString(kGirder, kLive, texts.Live);
+    std::vector<QString> points;
+    for (const TGirderTexts::TPointLoadTexts &point : texts.Points)
+        points.push_back(point.X + QLatin1Char(',') + point.PD + QLatin1Char(',') + point.PL);
+    WriteNumbered(ini, kPointPrefix, points);
+    WriteNumbered(ini, kBracePrefix, texts.Braces);
+    ini.WriteBool(kGirder, kContinuousBracing, texts.ContinuousBracing);
+    ini.WriteString(kGirder, kLiveLimit, texts.LiveLimit);
+    ini.WriteString(kGirder, kTotalLimit, texts.TotalLimit);
+}
+
 TInputFileReadResult ReadFromIni(const TIniFile &ini)
 {
     TInputFileReadResult result;
@@ -116,6 +197,7 @@ TInputFileReadResult ReadFromIni(const TIniFile &ini)
     data.DesignBy = ini.ReadString(kUser, kDesignBy, kMissingText);
 
     data.Design = ReadDesign(ini);
+    ReadGirder(ini, data);
 
     const qint64 count = std::min<qint64>(ini.ReadInteger(kUser, kComments, 0), kMaxCommentLines);
     for (qint64 i = 0; i < count; ++i)
@@ -145,6 +227,7 @@ QByteArray WriteInputFileBytes(const QByteArray &existing, const TInputFileData 
     for (qsizetype i = 0; i < lines.size(); ++i)
         ini.WriteString(kUser, CommentKey(i), lines[i]);
     WriteDesign(ini, data.Design);
+    WriteGirder(ini, data);
     return ini.Save();
 }
 

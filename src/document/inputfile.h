@@ -5,6 +5,7 @@
 
 #include "document/atomicfile.h"
 #include "document/designtexts.h"
+#include "document/girdertexts.h"
 #include "run/plates.h"
 
 #include <QByteArray>
@@ -23,6 +24,8 @@ struct TInputFileData {
     QStringList Comments;              ///< UserCommentsMemo1, one entry per line (an
                                        ///< entry holding line breaks is written as lines)
     TDesignTexts Design;               ///< the design check's inputs (section "Design"), as read
+    TGirderTexts Girder;               ///< the girder's inputs (section "Girder"), as read
+    bool GirderUsed = false;           ///< the file has a section "Girder": it is written
 
     friend bool operator==(const TInputFileData &, const TInputFileData &) = default;
 };

@@ -570,6 +570,55 @@ TEST_F(DocumentTest, TheDesignInputsAreTheDocumentsOwn)
     EXPECT_EQ(replaced, 4);
 }
 
+TEST_F(DocumentTest, TheGirderInputsAreTheDocumentsOwnAndSavedOnceUsed)
+{
+    int replaced = 0;
+    doc.SetGirderTextsReplaced([&] { ++replaced; });
+    EXPECT_FALSE(doc.GirderUsed());
+    TInputFileData file = Beam();
+    file.Girder.Span = QStringLiteral("60");
+    file.Girder.Braces = {QStringLiteral("20"), QStringLiteral("40")};
+    file.GirderUsed = true;
+    ASSERT_TRUE(WriteInputFile(Path(QStringLiteral("beam.input")), file).Ok);
+    dialogs.openChoices = {Path(QStringLiteral("beam.input"))};
+    doc.Open();
+    EXPECT_EQ(doc.GirderTexts(), file.Girder);
+    EXPECT_TRUE(doc.GirderUsed()) << "the file had the section";
+    EXPECT_EQ(replaced, 2); // emptied with the fields, then read
+    EXPECT_FALSE(doc.Modified());
+
+    TGirderTexts edited = file.Girder;
+    edited.Braces.pop_back();
+    doc.SetGirderTexts(edited);
+    EXPECT_TRUE(doc.Modified());
+    EXPECT_EQ(replaced, 2); // the user's own change is no replacement
+    ASSERT_TRUE(doc.Save());
+    const TInputFileReadResult saved = ReadInputFile(Path(QStringLiteral("beam.input")));
+    ASSERT_TRUE(saved.Ok);
+    EXPECT_EQ(saved.Data.Girder, edited);
+    EXPECT_FALSE(ReadAll(Path(QStringLiteral("beam.input"))).contains("Brace2")) << "no stale brace";
+
+    doc.ClearFields();
+    EXPECT_EQ(doc.GirderTexts(), TGirderTexts());
+    EXPECT_FALSE(doc.GirderUsed());
+    EXPECT_EQ(replaced, 3);
+}
+
+TEST_F(DocumentTest, AGirderNeverUsedIsNotSavedAndAChangeUsesIt)
+{
+    fields.inputs = Beam();
+    dialogs.saveChoices = {Path(QStringLiteral("plain.txt"))};
+    ASSERT_TRUE(doc.SaveAs());
+    EXPECT_FALSE(ReadAll(Path(QStringLiteral("plain.input"))).contains("[Girder]"));
+
+    TGirderTexts texts;
+    texts.Span = QStringLiteral("30");
+    doc.SetGirderTexts(texts);
+    EXPECT_TRUE(doc.GirderUsed());
+    ASSERT_TRUE(doc.Save());
+    EXPECT_TRUE(ReadAll(Path(QStringLiteral("plain.input"))).contains("[Girder]\r\nSpan=30\r\n"));
+}
+
 TEST_F(DocumentTest, PrintUsesTheCurrentFileAsJobName)
 {
     doc.Print();

@@ -1,9 +1,11 @@
 #include "document/inputfile.h"
 
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include "bytecompare.h"
+#include "desktoplocale.h"
 #include "filehelpers.h"
 
 #include <gtest/gtest.h>
@@ -772,6 +774,113 @@ TEST(InputFile, BottomFlangeInCompressionIsWrittenOnlyWhileChosen)
 
     // Back to the top flange: the key goes, and the file is the one the top flange wrote.
     EXPECT_EQ(WriteInputFileBytes(bytes, data), top);
+}
+
+} // namespace
+} // namespace sp
+
+namespace sp {
+namespace {
+
+TInputFileData WithGirder()
+{
+    TInputFileData data = GirderG1();
+    data.GirderUsed = true;
+    data.Girder.Span = QStringLiteral("60");
+    data.Girder.Dead = QStringLiteral("0.5");
+    data.Girder.Live = QStringLiteral("1.25");
+    data.Girder.Points = {{QStringLiteral("20"), QStringLiteral("10"), QStringLiteral("15")},
+                          {QStringLiteral("45.5"), QStringLiteral("0"), QStringLiteral("8")}};
+    data.Girder.Braces = {QStringLiteral("20"), QStringLiteral("40")};
+    return data;
+}
+
+TEST(InputFile, TheGirderHasItsOwnSectionOnlyOnceUsed)
+{
+    TInputFileData data = GirderG1();
+    data.Girder.Span = QStringLiteral("60"); // not used: not written
+    ExpectSameBytes(Contents(DataPath("new.input")), WriteInputFileBytes({}, data));
+    const TInputFileReadResult plain = ReadInputFileBytes(Contents(DataPath("new.input")));
+    EXPECT_FALSE(plain.Data.GirderUsed);
+    EXPECT_EQ(plain.Data.Girder, TGirderTexts());
+
+    const QByteArray bytes = WriteInputFileBytes({}, WithGirder());
+    // The designed sections first and unchanged, the girder's after them.
+    EXPECT_TRUE(bytes.startsWith(Contents(DataPath("new.input"))));
+    EXPECT_EQ(bytes.mid(Contents(DataPath("new.input")).size()),
+              QByteArray("[Girder]\r\nSpan=60\r\nDead=0.5\r\nLive=1.25\r\nPoint1=20,10,15\r\nPoint2=45.5,0,8\r\n"
+                         "Brace1=20\r\nBrace2=40\r\nContinuousBracing=0\r\nLiveLimit=360\r\nTotalLimit=240\r\n"));
+    const TInputFileReadResult read = ReadInputFileBytes(bytes);
+    EXPECT_TRUE(read.Data.GirderUsed);
+    EXPECT_EQ(read.Data, WithGirder());
+    EXPECT_EQ(WriteInputFileBytes(bytes, read.Data), bytes) << "a second save changes nothing";
+}
+
+TEST(InputFile, FewerPointLoadsAndBracesLeaveNoStaleKeys)
+{
+    const QByteArray before = WriteInputFileBytes({}, WithGirder());
+    TInputFileData fewer = WithGirder();
+    fewer.Girder.Points.resize(1);
+    fewer.Girder.Braces.clear();
+    fewer.Girder.ContinuousBracing = true;
+    const QByteArray after = WriteInputFileBytes(before, fewer);
+    EXPECT_TRUE(after.contains("Point1=20,10,15\r\n"));
+    EXPECT_FALSE(after.contains("Point2"));
+    EXPECT_FALSE(after.contains("Brace"));
+    EXPECT_TRUE(after.contains("ContinuousBracing=1\r\n"));
+    EXPECT_EQ(ReadInputFileBytes(after).Data, fewer);
+
+    // Cleared (as Clear Fields leaves it) over a file that had the section: kept up to date.
+    TInputFileData cleared = GirderG1();
+    const QByteArray again = WriteInputFileBytes(after, cleared);
+    EXPECT_TRUE(again.contains("[Girder]\r\nSpan=\r\nDead=\r\nLive=\r\nContinuousBracing=0\r\n"));
+    EXPECT_FALSE(again.contains("Point1"));
+}
+
+TEST(InputFile, GirderKeysReadWhateverTheirCaseAndTextsThatDoNotReadAreKept)
+{
+    const QByteArray bytes = "[Program]\r\nName=vorl\r\n[girder]\r\nspan=60\r\npoint1=12,5,10\r\npoint2=1,5,6,5\r\n"
+                             "POINT4=9,9,9\r\nbrace1=2,5\r\ncontinuousbracing=yes\r\n";
+    const TInputFileReadResult read = ReadInputFileBytes(bytes);
+    EXPECT_TRUE(read.Data.GirderUsed);
+    const TGirderTexts &texts = read.Data.Girder;
+    EXPECT_EQ(texts.Span, QStringLiteral("60"));
+    EXPECT_EQ(texts.Dead, QString());
+    ASSERT_EQ(texts.Points.size(), 2u) << "read up to the first missing number";
+    EXPECT_EQ(texts.Points[0],
+              (TGirderTexts::TPointLoadTexts{QStringLiteral("12"), QStringLiteral("5"), QStringLiteral("10")}));
+    EXPECT_EQ(texts.Points[1].PL, QStringLiteral("6,5")) << "a decimal comma stays for the message";
+    EXPECT_EQ(texts.Braces, std::vector<QString>{QStringLiteral("2,5")});
+    EXPECT_FALSE(texts.ContinuousBracing);
+    EXPECT_EQ(texts.LiveLimit, QStringLiteral("360"));
+    TGirderInputs girder;
+    EXPECT_EQ(ReadGirderTexts(texts, girder), "Point load 2: PL: '6,5' is not a number (the file takes a point as "
+                                              "decimal separator)");
+    // Written back as read.
+    EXPECT_TRUE(WriteInputFileBytes(bytes, read.Data).contains("point2=1,5,6,5\r\n"));
+}
+
+// A user whose desktop writes a decimal comma still gets a file that takes points.
+TEST(InputFile, TheGirderSectionHoldsPointsInAGermanLocale)
+{
+    ASSERT_TRUE(test::LocaleInstalled(test::kCommaLocale)) << test::MissingLocaleMessage(test::kCommaLocale);
+    const test::TScopedNumericLocale numeric(test::kCommaLocale);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TInputFileData data = GirderG1();
+    data.GirderUsed = true;
+    TGirderInputs girder;
+    girder.Span = 62.5;
+    girder.Live = 1.25;
+    girder.Points = {{12.5, 0.75, 2.5}};
+    girder.Braces = {31.25};
+    data.Girder = GirderTextsOf(girder);
+    const QByteArray bytes = WriteInputFileBytes({}, data);
+    QLocale::setDefault(before);
+    EXPECT_TRUE(bytes.contains("Span=62.5\r\nDead=0\r\nLive=1.25\r\nPoint1=12.5,0.75,2.5\r\nBrace1=31.25\r\n"));
+    TGirderInputs read;
+    EXPECT_EQ(ReadGirderTexts(ReadInputFileBytes(bytes).Data.Girder, read), "");
+    EXPECT_EQ(read, girder);
 }
 
 } // namespace

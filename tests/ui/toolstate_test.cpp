@@ -88,6 +88,27 @@ TEST(ToolState, TheSectionIsStaleOnlyWhileTheTypedPlatesDifferFromItsOwn)
     EXPECT_EQ(typed.count(), 4);
 }
 
+TEST(ToolState, TheGirderInputsAreTheDocumentsAndSaySoWhoChangedThem)
+{
+    Host host;
+    QSignalSpy changed(&host.state, &TToolState::girderTextsChanged);
+    TGirderTexts texts;
+    texts.Span = QStringLiteral("60");
+    const QObject window;
+    host.state.SetGirderTexts(texts, &window);
+    EXPECT_EQ(host.document.GirderTexts(), texts);
+    EXPECT_EQ(host.state.GirderTexts(), texts);
+    EXPECT_TRUE(host.document.Modified());
+    EXPECT_TRUE(host.document.GirderUsed());
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).value<const QObject *>(), &window);
+
+    host.document.ClearFields(); // as Clear Fields, New and Open do
+    EXPECT_EQ(host.state.GirderTexts(), TGirderTexts());
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed.at(1).at(0).value<const QObject *>(), nullptr);
+}
+
 TEST(ToolState, TheDesignInputsAreTheDocumentsAndSaySoWhoChangedThem)
 {
     Host host;

@@ -29,6 +29,7 @@ TTypedSection ComputeTypedSection(const TPlateTexts &plates)
 TToolState::TToolState(TDocument &document, QObject *parent) : QObject(parent), FDocument(document)
 {
     FDocument.SetDesignTextsReplaced([this] { emit designTextsChanged(nullptr); });
+    FDocument.SetGirderTextsReplaced([this] { emit girderTextsChanged(nullptr); });
 }
 
 bool TToolState::SectionStale() const
@@ -37,6 +38,14 @@ bool TToolState::SectionStale() const
 }
 
 const TDesignTexts &TToolState::DesignTexts() const { return FDocument.DesignTexts(); }
+
+const TGirderTexts &TToolState::GirderTexts() const { return FDocument.GirderTexts(); }
+
+void TToolState::SetGirderTexts(const TGirderTexts &texts, const QObject *by)
+{
+    FDocument.SetGirderTexts(texts);
+    emit girderTextsChanged(by);
+}
 
 void TToolState::SetCalculated(const TSection &section, const TPlateTexts &plates)
 {

@@ -1,11 +1,12 @@
 // What the main window shares with its Tools windows: the section of the last Calculate (with
-// the plates it came from), the plates as typed, and the design check's inputs, which are the
-// document's. The main window publishes the first two; the document replaces the inputs on
+// the plates it came from), the plates as typed, and the design check's and the girder's
+// inputs, which are the document's. The main window publishes the first two; the document replaces the inputs on
 // Open, New and Clear Fields, and a tool window changes them for the user. Each tool window
 // subscribes to what it shows: no window pushes into another.
 #pragma once
 
 #include "document/designtexts.h"
+#include "document/girdertexts.h"
 #include "engine/section.h"
 #include "run/calculation.h"
 
@@ -47,6 +48,8 @@ public:
     TTypedSection TypedSection() const { return ComputeTypedSection(FTyped); }
     /// The document's design inputs.
     const TDesignTexts &DesignTexts() const;
+    /// The document's girder inputs.
+    const TGirderTexts &GirderTexts() const;
 
     /// Calculate made `section` from `plates`.
     void SetCalculated(const TSection &section, const TPlateTexts &plates);
@@ -57,6 +60,9 @@ public:
     /// `by`, a tool window, changed the design inputs for the user: the document takes them
     /// and is modified.
     void SetDesignTexts(const TDesignTexts &texts, const QObject *by);
+    /// `by`, a tool window, changed the girder's inputs for the user: the document takes
+    /// them and is modified.
+    void SetGirderTexts(const TGirderTexts &texts, const QObject *by);
 
 signals:
     /// LastSection changed (Calculate, or the fields emptied).
@@ -66,6 +72,8 @@ signals:
     /// DesignTexts changed; `by` is the window that changed them, null when the document
     /// replaced them.
     void designTextsChanged(const QObject *by);
+    /// GirderTexts changed; `by` as for designTextsChanged.
+    void girderTextsChanged(const QObject *by);
 
 private:
     TDocument &FDocument;
