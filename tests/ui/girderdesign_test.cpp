@@ -7,6 +7,7 @@
 #include "check/check.h"
 #include "document/calculationrun.h"
 #include "mainwindowtest.h"
+#include "toolhost.h"
 #include "run/calculation.h"
 #include "run/number.h"
 #include "ui/tools/designcheck.h"
@@ -308,6 +309,46 @@ TEST_F(GirderDesignTest, AddAndRemoveRowsAsTheUserDoes)
     EXPECT_EQ(Table("bracesTable")->rowCount(), 0);
     ASSERT_TRUE(window.Result());
     EXPECT_EQ(window.Result()->Segments.size(), 1u);
+}
+
+// ---- the document's texts
+
+TEST(GirderDesignDocumentTest, EditsGoToTheDocumentAndItsTextsComeBack)
+{
+    sp::test::TToolHost host;
+    sp::TPlateTexts plates;
+    plates.Texts.Items = {"16", "1.25", "48", "0.5", "16", "1.25"};
+    host.state.SetTyped(plates);
+    std::unique_ptr<QWidget> made(sp::CreateGirderDesignTool(host));
+    auto *window = qobject_cast<TGirderDesignWindow *>(made.get());
+    ASSERT_NE(window, nullptr);
+    // A new document gives no span yet, and the two limits.
+    EXPECT_EQ(window->Message(), QStringLiteral("The span is empty"));
+    EXPECT_EQ(window->findChild<QLineEdit *>("liveLimitEdit")->text(), QStringLiteral("360"));
+
+    QLineEdit *span = window->findChild<QLineEdit *>("spanEdit");
+    span->setFocus();
+    QTest::keyClicks(span, QStringLiteral("62.5"));
+    EXPECT_EQ(host.state.GirderTexts().Span, QStringLiteral("62.5"));
+    EXPECT_TRUE(host.document.Modified());
+    ASSERT_TRUE(window->Result());
+    EXPECT_EQ(window->Result()->Span, 62.5);
+
+    // The document replaces them (an input file opened): a text that does not read stays, with
+    // its message; the rest show as numbers.
+    sp::TGirderTexts texts;
+    texts.Span = QStringLiteral("60");
+    texts.Points = {{QStringLiteral("20"), QStringLiteral("20"), QStringLiteral("30")}};
+    texts.Braces = {QStringLiteral("2,5")};
+    host.state.SetGirderTexts(texts, nullptr);
+    EXPECT_EQ(span->text(), QStringLiteral("60"));
+    auto *braces = window->findChild<QTableWidget *>("bracesTable");
+    ASSERT_EQ(braces->rowCount(), 1);
+    EXPECT_EQ(braces->item(0, 0)->text(), QStringLiteral("2,5"));
+    EXPECT_FALSE(window->Result());
+    EXPECT_EQ(window->Message(), QStringLiteral("Brace 1: '2,5' is not a number"));
+    // Given back as they came.
+    EXPECT_EQ(window->GirderTexts(), texts);
 }
 
 // ---- as a tool of the main window

@@ -176,6 +176,24 @@ QColor RoleColour(TElevationRole role, bool greyed)
 
 QPointF ToQt(TDrawingPoint p) { return {p.X, p.Y}; }
 
+// A number of the document's (a point, no groups) as the user's locale writes it; a text
+// that is no number as it is, so that its message shows.
+QString ShownText(const QString &text, const TNumberFormat &format)
+{
+    const TParseResult parsed = ParseFloat(text.toStdString(), TNumberFormat{".", ""});
+    return parsed.Ok ? FieldText(parsed.Value, 1, format) : text;
+}
+
+// A typed number as the document keeps it: the shortest text with a point; anything else as
+// typed, empty as empty.
+QString KeptText(const QString &text, const TNumberFormat &format)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    const TParseResult parsed = ParseFloat(text.toStdString(), format);
+    return parsed.Ok ? DesignNumberText(parsed.Value) : text;
+}
+
 // Controls set by the window, not typed into, for as long as it lives.
 class TFillingGuard {
 public:
@@ -337,7 +355,7 @@ TGirderDesignWindow::TGirderDesignWindow(QWidget *parent, const QString &chartMo
     FSpan->setFocus();
     resize(kDefaultWidth, kDefaultHeight);
     SetDesignTexts(TDesignTexts());
-    SetGirderInputs(TGirderInputs());
+    SetGirderTexts(TGirderTexts());
 }
 
 TGirderDesignWindow::~TGirderDesignWindow() = default;
@@ -647,44 +665,58 @@ void TGirderDesignWindow::DesignChanged(TDesignKey key)
     const TNumberFormat format = SystemFormat();
     QString unused;
     const TDesignInputs inputs = ReadDesignFields(FDesign, format, unused);
-    QString text = DesignText(key, inputs);
-    if (QLineEdit *field = key == TDesignKey::Fy                 ? FDesign.Fy
-                           : key == TDesignKey::StiffenerSpacing ? FDesign.StiffenerSpacing
-                                                                 : nullptr) {
-        // A number goes to the document with a point; anything else as typed, for its message.
-        QString error;
-        const std::optional<double> value = ReadField(field, QString(), true, format, error);
-        text = value ? DesignNumberText(*value) : field->text().trimmed().isEmpty() ? QString() : field->text();
-    }
-    FDesignTexts[key] = text;
+    const QLineEdit *field = key == TDesignKey::Fy                 ? FDesign.Fy
+                             : key == TDesignKey::StiffenerSpacing ? FDesign.StiffenerSpacing
+                                                                   : nullptr;
+    FDesignTexts[key] = field ? KeptText(field->text(), format) : DesignText(key, inputs);
     Recompute();
     emit designTextsEdited();
 }
 
-void TGirderDesignWindow::SetGirderInputs(const TGirderInputs &girder)
+void TGirderDesignWindow::SetGirderTexts(const TGirderTexts &texts)
 {
     const TNumberFormat format = SystemFormat();
     {
         const TFillingGuard guard(FFilling);
-        FSpan->setText(girder.Span > 0 ? FieldText(girder.Span, 1, format) : QString());
-        FDead->setText(girder.Dead != 0 ? FieldText(girder.Dead, 1, format) : QString());
-        FLive->setText(girder.Live != 0 ? FieldText(girder.Live, 1, format) : QString());
-        FLiveLimit->setText(FieldText(girder.LiveLimit, 1, format));
-        FTotalLimit->setText(FieldText(girder.TotalLimit, 1, format));
-        FPoints->setRowCount(static_cast<int>(girder.Points.size()));
+        const auto shown = [&](const QString &text) { return ShownText(text, format); };
+        FSpan->setText(shown(texts.Span));
+        FDead->setText(shown(texts.Dead));
+        FLive->setText(shown(texts.Live));
+        FLiveLimit->setText(shown(texts.LiveLimit));
+        FTotalLimit->setText(shown(texts.TotalLimit));
+        FPoints->setRowCount(static_cast<int>(texts.Points.size()));
         for (int row = 0; row < FPoints->rowCount(); ++row) {
-            const TPointLoad &load = girder.Points[static_cast<std::size_t>(row)];
-            SetCell(FPoints, row, 0, FieldText(load.X, 1, format));
-            SetCell(FPoints, row, 1, FieldText(load.PD, 1, format));
-            SetCell(FPoints, row, 2, FieldText(load.PL, 1, format));
+            const TGirderTexts::TPointLoadTexts &load = texts.Points[static_cast<std::size_t>(row)];
+            SetCell(FPoints, row, 0, shown(load.X));
+            SetCell(FPoints, row, 1, shown(load.PD));
+            SetCell(FPoints, row, 2, shown(load.PL));
         }
-        FBraces->setRowCount(static_cast<int>(girder.Braces.size()));
+        FBraces->setRowCount(static_cast<int>(texts.Braces.size()));
         for (int row = 0; row < FBraces->rowCount(); ++row)
-            SetCell(FBraces, row, 0, FieldText(girder.Braces[static_cast<std::size_t>(row)], 1, format));
-        FContinuous->setChecked(girder.ContinuousBracing);
+            SetCell(FBraces, row, 0, shown(texts.Braces[static_cast<std::size_t>(row)]));
+        FContinuous->setChecked(texts.ContinuousBracing);
     }
     UpdateBraceControls();
     Recompute();
+}
+
+TGirderTexts TGirderDesignWindow::GirderTexts() const
+{
+    const TNumberFormat format = SystemFormat();
+    const auto kept = [&](const QString &text) { return KeptText(text, format); };
+    TGirderTexts texts;
+    texts.Span = kept(FSpan->text());
+    texts.Dead = kept(FDead->text());
+    texts.Live = kept(FLive->text());
+    texts.LiveLimit = kept(FLiveLimit->text());
+    texts.TotalLimit = kept(FTotalLimit->text());
+    for (int row = 0; row < FPoints->rowCount(); ++row)
+        texts.Points.push_back(
+            {kept(CellText(FPoints, row, 0)), kept(CellText(FPoints, row, 1)), kept(CellText(FPoints, row, 2))});
+    for (int row = 0; row < FBraces->rowCount(); ++row)
+        texts.Braces.push_back(kept(CellText(FBraces, row, 0)));
+    texts.ContinuousBracing = FContinuous->isChecked();
+    return texts;
 }
 
 void TGirderDesignWindow::GirderChanged()
@@ -954,6 +986,13 @@ QWidget *CreateGirderDesignTool(IToolHost &host)
     QObject::connect(&state, &TToolState::designTextsChanged, window, [window, &state](const QObject *by) {
         if (by != window) // the window's own change is on show already
             window->SetDesignTexts(state.DesignTexts());
+    });
+    window->SetGirderTexts(state.GirderTexts());
+    QObject::connect(window, &TGirderDesignWindow::girderEdited, window,
+                     [window, &state] { state.SetGirderTexts(window->GirderTexts(), window); });
+    QObject::connect(&state, &TToolState::girderTextsChanged, window, [window, &state](const QObject *by) {
+        if (by != window)
+            window->SetGirderTexts(state.GirderTexts());
     });
     return window;
 }

@@ -12,6 +12,7 @@
 
 #include "girder/girder.h"
 #include "document/designtexts.h"
+#include "document/girdertexts.h"
 #include "drawing/elevation.h"
 #include "ui/tools/designfields.h"
 #include "ui/tools/strengthchart.h"
@@ -74,8 +75,14 @@ public:
     /// The document's texts with this window's inputs as the user left them.
     const TDesignTexts &DesignTexts() const { return FDesignTexts; }
 
-    /// Sets the girder's controls to `girder` and recomputes, without emitting girderEdited.
-    void SetGirderInputs(const TGirderInputs &girder);
+    /// Sets the girder's controls to the document's `texts` and recomputes, without emitting
+    /// girderEdited. A text that does not read stays in its field with its message.
+    void SetGirderTexts(const TGirderTexts &texts);
+    /// The same for values.
+    void SetGirderInputs(const TGirderInputs &girder) { SetGirderTexts(GirderTextsOf(girder)); }
+    /// The girder's inputs as the document keeps them: numbers with a point, anything else as
+    /// typed.
+    TGirderTexts GirderTexts() const;
     /// The girder's inputs as the controls hold them, when they all read and hold.
     const std::optional<TGirderInputs> &GirderInputs() const { return FGirder; }
 
