@@ -8,6 +8,7 @@
 
 #include "document/inputfile.h"
 #include "ui/tools/designcheck.h"
+#include "ui/tools/girderdesign.h"
 #include "ui/tools/girdersearch.h"
 #include "ui/tools/sectiondrawing.h"
 
@@ -428,11 +429,11 @@ TEST_F(ToolsTest, ReportPaneScrollsSidewaysOnlyForAWideDesignCheckLine)
 TEST_F(ToolsTest, ToolWindowsOpenOnTheScreen)
 {
     const QRect room = form->screen()->availableGeometry();
-    for (const char *tool : {"SectionDrawing1", "DesignCheck1", "FindLightestGirder1"})
+    for (const char *tool : {"SectionDrawing1", "DesignCheck1", "FindLightestGirder1", "GirderDesign1"})
         Action(tool)->trigger();
-    const QList<QWidget *> windows{form->ToolWindow<sp::TSectionDrawingWindow>(),
-                                   form->ToolWindow<sp::TDesignCheckWindow>(),
-                                   form->ToolWindow<sp::TGirderSearchDialog>()};
+    const QList<QWidget *> windows{
+        form->ToolWindow<sp::TSectionDrawingWindow>(), form->ToolWindow<sp::TDesignCheckWindow>(),
+        form->ToolWindow<sp::TGirderSearchDialog>(), form->ToolWindow<sp::TGirderDesignWindow>()};
     for (QWidget *window : windows) {
         SCOPED_TRACE(window->objectName().toStdString());
         ASSERT_TRUE(window->isVisible());

@@ -19,6 +19,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -36,6 +37,7 @@ constexpr int kDefaultWidth = 1180;
 constexpr int kDefaultHeight = 740;
 // Narrower, the tables scroll sideways: the window rather covers part of the main window.
 constexpr int kLeastWidth = 980;
+constexpr int kFrameAllowance = 40; // a window manager's frame round the window
 constexpr int kWindowMargin = 8;
 constexpr int kBoxMargin = 6;
 constexpr int kChartIntervals = 6;     // about this many steps along each axis
@@ -135,6 +137,13 @@ void SetRatioCell(QTableWidget *table, int row, int column, double ratio, const 
     QFont bold = item->font();
     bold.setBold(true);
     item->setFont(bold);
+}
+
+// A combination's name, its factors written as the locale writes numbers ("1,2D+1,6L").
+QString CombinationText(TCombination combination, const TNumberFormat &format)
+{
+    return QString::fromLatin1(CombinationName(combination))
+        .replace(QLatin1Char('.'), QString::fromStdString(format.DecimalSeparator));
 }
 
 // A step line over [x0, x1], [x1, x2] ... at the given heights.
@@ -316,7 +325,7 @@ TGirderDesignWindow::TGirderDesignWindow(QWidget *parent, const QString &chartMo
 
     FElevation = new TElevationCanvas(this);
     QWidget *charts = BuildCharts(chartModulePath);
-    QWidget *results = BuildResults();
+    QWidget *tables = BuildResults();
 
     // The sketch and the diagrams above the tables; the user may trade their heights.
     auto *pictures = new QSplitter(Qt::Vertical, this);
@@ -324,16 +333,23 @@ TGirderDesignWindow::TGirderDesignWindow(QWidget *parent, const QString &chartMo
     pictures->setChildrenCollapsible(false);
     pictures->addWidget(FElevation);
     pictures->addWidget(charts);
-    pictures->addWidget(results);
+    pictures->addWidget(tables);
     pictures->setStretchFactor(0, 2);
     pictures->setStretchFactor(1, 3);
     pictures->setStretchFactor(2, 0);
 
-    auto *right = new QWidget(this);
-    auto *rightLayout = new QVBoxLayout(right);
+    auto *results = new QWidget;
+    auto *rightLayout = new QVBoxLayout(results);
     rightLayout->setContentsMargins(4, 0, 0, 0);
     rightLayout->addWidget(FMessage);
     rightLayout->addWidget(pictures, 1);
+    // On a short screen the results scroll rather than the window running off it.
+    auto *right = new QScrollArea(this);
+    right->setObjectName(QStringLiteral("resultsScroll"));
+    right->setWidget(results);
+    right->setWidgetResizable(true);
+    right->setFrameShape(QFrame::NoFrame);
+    right->setFocusPolicy(Qt::NoFocus);
 
     auto *split = new QSplitter(Qt::Horizontal, this);
     split->setObjectName(QStringLiteral("mainSplitter"));
@@ -351,7 +367,9 @@ TGirderDesignWindow::TGirderDesignWindow(QWidget *parent, const QString &chartMo
     // The inputs column as wide as its widest row, never narrower.
     scroll->setMinimumWidth(inputs->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
     AddCloseKeys(this);
-    setMinimumWidth(kLeastWidth);
+    // Never wider than the screen, though: there the tables scroll.
+    const int room = screen() ? screen()->availableGeometry().width() - kFrameAllowance : kLeastWidth;
+    setMinimumWidth(std::min(kLeastWidth, room));
     FSpan->setFocus();
     resize(kDefaultWidth, kDefaultHeight);
     SetDesignTexts(TDesignTexts());
@@ -848,7 +866,7 @@ void TGirderDesignWindow::ShowResult(const TGirderResult &result, const TDesignI
         SetCell(FSegments, row, 0, number(s.Start, kFeetDecimals));
         SetCell(FSegments, row, 1, number(s.End, kFeetDecimals));
         SetCell(FSegments, row, 2, number(s.Lb, kFeetDecimals));
-        SetCell(FSegments, row, 3, QString::fromLatin1(CombinationName(s.Combination)), Qt::AlignCenter);
+        SetCell(FSegments, row, 3, CombinationText(s.Combination, format), Qt::AlignCenter);
         SetCell(FSegments, row, 4, number(s.Cb, kRatioDecimals));
         SetCell(FSegments, row, 5, number(s.Mr, kMomentDecimals));
         SetCell(FSegments, row, 6, number(s.Mc, kMomentDecimals));
@@ -917,7 +935,7 @@ void TGirderDesignWindow::ShowCharts(const TGirderResult &result, const TDesignI
         return;
     const TNumberFormat format = SystemFormat();
     const std::vector<TDiagramPoint> diagram = GirderDiagram(*FSection, *FGirder, result.Governing, kDiagramSamples);
-    const QString combination = QString::fromLatin1(CombinationName(result.Governing));
+    const QString combination = CombinationText(result.Governing, format);
     const QString xTitle = QStringLiteral("x (%1)").arg(ShownUnit(TQuantity::Span));
 
     TDiagramChartData moment;
