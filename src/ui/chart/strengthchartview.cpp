@@ -171,7 +171,7 @@ public:
     }
 
 private:
-    static constexpr int kDiagramMinimumHeight = 180; // px, a readable diagram
+    static constexpr int kDiagramMinimumHeight = 160; // px, a readable diagram
 
     void Attach(QLineSeries *series)
     {

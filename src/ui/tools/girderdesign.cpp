@@ -35,8 +35,9 @@ namespace {
 
 constexpr int kDefaultWidth = 1180;
 constexpr int kDefaultHeight = 740;
-// Narrower, the tables scroll sideways: the window rather covers part of the main window.
+// Smaller, the tables scroll: the window rather covers part of the main window.
 constexpr int kLeastWidth = 980;
+constexpr int kLeastHeight = 720;   // the sketch, the diagrams and three segments without scrolling
 constexpr int kFrameAllowance = 40; // a window manager's frame round the window
 constexpr int kWindowMargin = 8;
 constexpr int kBoxMargin = 6;
@@ -253,7 +254,7 @@ std::optional<TElevationLayout> TElevationCanvas::Layout() const
 
 QSize TElevationCanvas::sizeHint() const { return {700, 210}; }
 
-QSize TElevationCanvas::minimumSizeHint() const { return {320, 150}; }
+QSize TElevationCanvas::minimumSizeHint() const { return {320, 130}; }
 
 void TElevationCanvas::paintEvent(QPaintEvent *)
 {
@@ -367,9 +368,10 @@ TGirderDesignWindow::TGirderDesignWindow(QWidget *parent, const QString &chartMo
     // The inputs column as wide as its widest row, never narrower.
     scroll->setMinimumWidth(inputs->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
     AddCloseKeys(this);
-    // Never wider than the screen, though: there the tables scroll.
-    const int room = screen() ? screen()->availableGeometry().width() - kFrameAllowance : kLeastWidth;
-    setMinimumWidth(std::min(kLeastWidth, room));
+    // Never larger than the screen, though: there the inputs and results scroll.
+    const QSize room = screen() ? screen()->availableGeometry().size() - QSize(kFrameAllowance, kFrameAllowance)
+                                : QSize(kLeastWidth, kLeastHeight);
+    setMinimumSize(std::min(kLeastWidth, room.width()), std::min(kLeastHeight, room.height()));
     FSpan->setFocus();
     resize(kDefaultWidth, kDefaultHeight);
     SetDesignTexts(TDesignTexts());
