@@ -34,10 +34,10 @@ namespace sp {
 namespace {
 
 constexpr int kDefaultWidth = 1180;
-constexpr int kDefaultHeight = 740;
+constexpr int kDefaultHeight = 760;
 // Smaller, the tables scroll: the window rather covers part of the main window.
-constexpr int kLeastWidth = 980;
-constexpr int kLeastHeight = 720;   // the sketch, the diagrams and three segments without scrolling
+constexpr int kLeastWidth = 1120;
+constexpr int kLeastHeight = 750;   // the sketch, the diagrams and three segments without scrolling
 constexpr int kFrameAllowance = 40; // a window manager's frame round the window
 constexpr int kWindowMargin = 8;
 constexpr int kBoxMargin = 6;
@@ -351,6 +351,7 @@ TGirderDesignWindow::TGirderDesignWindow(QWidget *parent, const QString &chartMo
     right->setWidgetResizable(true);
     right->setFrameShape(QFrame::NoFrame);
     right->setFocusPolicy(Qt::NoFocus);
+    right->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the tables scroll sideways themselves
 
     auto *split = new QSplitter(Qt::Horizontal, this);
     split->setObjectName(QStringLiteral("mainSplitter"));
