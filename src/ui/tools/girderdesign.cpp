@@ -109,6 +109,11 @@ QTableWidget *NewTable(QWidget *parent, const char *name, const QStringList &hea
 // A results table tall enough for `rows` rows without a scroll bar.
 void FitRows(QTableWidget *table, int rows)
 {
+    // Measuring the header is dear: only when the number of rows changes.
+    const char *fitted = "fittedRows";
+    if (table->property(fitted).toInt() == rows)
+        return;
+    table->setProperty(fitted, rows);
     const int height = table->horizontalHeader()->sizeHint().height()
                        + rows * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth() + 2;
     table->setMinimumHeight(height);
@@ -118,9 +123,18 @@ void FitRows(QTableWidget *table, int rows)
 void SetCell(QTableWidget *table, int row, int column, const QString &text,
              Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter)
 {
-    auto *item = new QTableWidgetItem(text);
-    item->setTextAlignment(alignment);
-    table->setItem(row, column, item);
+    // An item kept and changed only where its text changes: each change lays the table out.
+    QTableWidgetItem *item = table->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem(text);
+        item->setTextAlignment(alignment);
+        table->setItem(row, column, item);
+        return;
+    }
+    if (item->text() != text)
+        item->setText(text);
+    if (item->textAlignment() != int(alignment))
+        item->setTextAlignment(alignment);
 }
 
 QString CellText(const QTableWidget *table, int row, int column)
@@ -134,10 +148,14 @@ void SetRatioCell(QTableWidget *table, int row, int column, double ratio, const 
 {
     SetCell(table, row, column, Number(ratio, kRatioDecimals, format));
     QTableWidgetItem *item = table->item(row, column);
-    item->setForeground(ratio <= 1 ? kGood : kBad);
-    QFont bold = item->font();
-    bold.setBold(true);
-    item->setFont(bold);
+    const QColor colour = ratio <= 1 ? kGood : kBad;
+    if (item->foreground().color() != colour)
+        item->setForeground(colour);
+    if (!item->font().bold()) {
+        QFont bold = item->font();
+        bold.setBold(true);
+        item->setFont(bold);
+    }
 }
 
 // A combination's name, its factors written as the locale writes numbers ("1,2D+1,6L").
