@@ -136,6 +136,18 @@ void SetEquations(TDesignCheck &c, double Lb)
     }
 }
 
+} // namespace
+
+double ShearBucklingCv2(double hOverTw, double kv, double Fy)
+{
+    const double root = std::sqrt(kv * E / Fy);
+    if (hOverTw <= 1.10 * root)
+        return 1;
+    return hOverTw <= 1.37 * root ? 1.10 * root / hOverTw : 1.51 * kv * E / (hOverTw * hOverTw * Fy);
+}
+
+namespace {
+
 void CheckShear(const TSection &S, const TDesignInputs &in, TDesignCheck &c)
 {
     const double h = S.hw, htw = h / S.tw, Aw = S.Aw_shear, Fy = in.Fy;
@@ -151,7 +163,7 @@ void CheckShear(const TSection &S, const TDesignInputs &in, TDesignCheck &c)
     c.Vn_G21 = 0.6 * Fy * Aw * c.Cv1;
     c.Vn = c.Vn_G21;
     if (in.TensionField && panel && htw > 1.10 * root) {
-        const double Cv2 = htw <= 1.37 * root ? 1.10 * root / htw : 1.51 * c.kv * E / (htw * htw * Fy);
+        const double Cv2 = ShearBucklingCv2(htw, c.kv, Fy);
         const double diagonal = std::sqrt(1 + ah * ah);
         const bool fullField = 2 * Aw / (S.Afc + S.Aft) <= 2.5 && h / S.bfc <= 6 && h / S.bft <= 6;
         const double share = (1 - Cv2) / (1.15 * (fullField ? diagonal : ah + diagonal)); // G2-7 or G2-8

@@ -124,6 +124,10 @@ inline double DesignShear(const TDesignCheck &check, TDesignMethod method)
     return method == TDesignMethod::Lrfd ? check.phiVn : check.Vn_over_omega;
 }
 
+/// The web shear buckling coefficient Cv2 (G2-9 to G2-11) of a web with h / tw and kv. Up to
+/// h / tw = 1.37 sqrt(kv E / Fy) it is the same number as Cv1 (G2-3, G2-4) [-].
+double ShearBucklingCv2(double hOverTw, double kv, double Fy);
+
 /// The first input the check cannot take, as a message naming it and its range; empty when
 /// all are good. Fy greater than zero and at most kMaxFy, Lb from 0 to kMaxLbFeet, Cb from
 /// kMinCb to kMaxCb, stiffener spacing a from kMinStiffenerSpacing to kMaxStiffenerSpacing

@@ -1,6 +1,8 @@
 #include "girder/girder.h"
 
 #include "engine/units.h"
+#include "girder/inputerror.h"
+#include "girder/spanloads.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,12 +42,8 @@ TLoadFactors CombinationFactors(TCombination combination)
 
 const char *ShearRegionName(TShearRegionKind kind) { return kind == TShearRegionKind::End ? "end" : "interior"; }
 
-namespace {
-
-// Empty when `value` lies in [low, high] (low excluded when lowOpen); else the message naming
-// the input, e.g. "The span must be greater than zero and at most 1000 ft (it is -5 ft)".
-std::string RangeError(const std::string &name, double value, double low, bool lowOpen, double high,
-                       const std::string &unit, const TNumberFormat &format)
+std::string GirderRangeError(const std::string &name, double value, double low, bool lowOpen, double high,
+                             const std::string &unit, const TNumberFormat &format)
 {
     const bool aboveLow = lowOpen ? value > low : value >= low;
     if (aboveLow && value <= high)
@@ -65,6 +63,8 @@ std::string RangeError(const std::string &name, double value, double low, bool l
     return name + " must be " + range + " (it is " + it + ")";
 }
 
+namespace {
+
 // A place strictly inside the span.
 std::string InsideSpanError(const std::string &name, double x, double span, const TNumberFormat &format)
 {
@@ -75,111 +75,6 @@ std::string InsideSpanError(const std::string &name, double x, double span, cons
     return name + " must lie inside the span, between 0 and " + MessageNumber(span, format) + ft + " (it is at " + it
            + ")";
 }
-
-// One combination's loads along the span, point loads sorted by x and merged where they meet.
-// V and M follow the statics of a simple span: R = wL/2 + sum P (L - x)/L at the left.
-class TSpanLoads {
-public:
-    TSpanLoads(const TGirderInputs &g, double selfWeight, TLoadFactors f) : span_(g.Span)
-    {
-        w_ = f.Dead * (g.Dead + selfWeight) + f.Live * g.Live;
-        points_.reserve(g.Points.size());
-        for (const TPointLoad &p : g.Points)
-            points_.push_back({p.X, f.Dead * p.PD + f.Live * p.PL});
-        std::sort(points_.begin(), points_.end(), [](const TLoad &a, const TLoad &b) { return a.X < b.X; });
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < points_.size(); ++i) {
-            if (kept > 0 && points_[kept - 1].X == points_[i].X)
-                points_[kept - 1].P += points_[i].P;
-            else
-                points_[kept++] = points_[i];
-        }
-        points_.resize(kept);
-        left_ = w_ * span_ / 2;
-        for (const TLoad &p : points_)
-            left_ += p.P * (span_ - p.X) / span_;
-    }
-
-    struct TLoad {
-        double X, P;
-    };
-    const std::vector<TLoad> &Points() const { return points_; }
-    double Uniform() const { return w_; }
-
-    /// V just left of x (`right` false) or just right of it.
-    double Shear(double x, bool right) const
-    {
-        double v = left_ - w_ * x;
-        for (const TLoad &p : points_) {
-            if (p.X < x || (right && p.X == x))
-                v -= p.P;
-            else
-                break;
-        }
-        return v;
-    }
-
-    double Moment(double x) const
-    {
-        double m = left_ * x - w_ * x * x / 2;
-        for (const TLoad &p : points_) {
-            if (p.X >= x)
-                break;
-            m -= p.P * (x - p.X);
-        }
-        return m;
-    }
-
-    /// The largest |M| over [a, b] and where (the first place on a tie): at the ends, at the
-    /// point loads and where V changes sign between them.
-    std::pair<double, double> LargestMoment(double a, double b) const
-    {
-        double best = -1, at = a;
-        const auto consider = [&](double x) {
-            const double m = std::abs(Moment(x));
-            if (m > best) {
-                best = m;
-                at = x;
-            }
-        };
-        double from = a;
-        const auto piece = [&](double to) {
-            consider(from);
-            // V is linear between loads: its zero is where M peaks.
-            const double v = Shear(from, true);
-            if (w_ > 0 && v > 0) {
-                const double x = from + v / w_;
-                if (x < to)
-                    consider(x);
-            }
-            from = to;
-        };
-        for (const TLoad &p : points_) {
-            if (p.X > a && p.X < b)
-                piece(p.X);
-        }
-        piece(b);
-        consider(b);
-        return {best, at};
-    }
-
-    /// The largest |V| over [a, b]: at its ends and on both sides of each point load in it.
-    double LargestShear(double a, double b) const
-    {
-        double best = std::max(std::abs(Shear(a, true)), std::abs(Shear(b, false)));
-        for (const TLoad &p : points_) {
-            if (p.X >= a && p.X <= b)
-                best = std::max({best, std::abs(Shear(p.X, false)), std::abs(Shear(p.X, true))});
-        }
-        return best;
-    }
-
-private:
-    double span_;
-    double w_ = 0;
-    double left_ = 0; ///< the left reaction
-    std::vector<TLoad> points_;
-};
 
 // F1-1 with the quarter-point moments of [a, b]; 1 where the segment carries no moment.
 double MomentGradientFactor(const TSpanLoads &loads, double a, double b, double Mmax)
@@ -306,19 +201,19 @@ std::string ValidateGirderInputs(const TGirderInputs &g, const TNumberFormat &fo
     const std::string ft = UnitSuffix(TQuantity::Span), klf = UnitSuffix(TQuantity::ForcePerLength),
                       kips = UnitSuffix(TQuantity::Force);
     constexpr double kNoLimit = std::numeric_limits<double>::infinity();
-    std::string error = RangeError("The span", g.Span, 0, true, kMaxLbFeet, ft, format);
+    std::string error = GirderRangeError("The span", g.Span, 0, true, kMaxLbFeet, ft, format);
     if (error.empty())
-        error = RangeError("The uniform dead load", g.Dead, 0, false, kNoLimit, klf, format);
+        error = GirderRangeError("The uniform dead load", g.Dead, 0, false, kNoLimit, klf, format);
     if (error.empty())
-        error = RangeError("The uniform live load", g.Live, 0, false, kNoLimit, klf, format);
+        error = GirderRangeError("The uniform live load", g.Live, 0, false, kNoLimit, klf, format);
     for (std::size_t i = 0; i < g.Points.size() && error.empty(); ++i) {
         const std::string name = "Point load " + std::to_string(i + 1);
         const TPointLoad &p = g.Points[i];
         error = InsideSpanError(name, p.X, g.Span, format);
         if (error.empty())
-            error = RangeError(name + ": PD", p.PD, 0, false, kNoLimit, kips, format);
+            error = GirderRangeError(name + ": PD", p.PD, 0, false, kNoLimit, kips, format);
         if (error.empty())
-            error = RangeError(name + ": PL", p.PL, 0, false, kNoLimit, kips, format);
+            error = GirderRangeError(name + ": PL", p.PL, 0, false, kNoLimit, kips, format);
     }
     if (!g.ContinuousBracing) {
         for (std::size_t i = 0; i < g.Braces.size() && error.empty(); ++i) {
@@ -332,9 +227,9 @@ std::string ValidateGirderInputs(const TGirderInputs &g, const TNumberFormat &fo
         }
     }
     if (error.empty())
-        error = RangeError("The live load deflection limit L /", g.LiveLimit, 0, true, kNoLimit, "", format);
+        error = GirderRangeError("The live load deflection limit L /", g.LiveLimit, 0, true, kNoLimit, "", format);
     if (error.empty())
-        error = RangeError("The total load deflection limit L /", g.TotalLimit, 0, true, kNoLimit, "", format);
+        error = GirderRangeError("The total load deflection limit L /", g.TotalLimit, 0, true, kNoLimit, "", format);
     return error;
 }
 
