@@ -3,6 +3,7 @@
 #include "cli/batch.h"
 #include "cli/checkoptions.h"
 #include "cli/clidocument.h"
+#include "cli/girderoptions.h"
 #include "cli/messages.h"
 #include "cli/searchcli.h"
 #include "check/demands.h"
@@ -40,6 +41,7 @@ struct Options {
     bool force = false;
     bool check = false;
     TCheckOptions checkOptions;
+    TGirderOptions girder;
     bool batch = false;
     std::optional<std::string> batchFile;
     std::optional<std::string> inputFile;
@@ -90,13 +92,7 @@ const TRunOption *FindRunOption(const std::string &arg)
     return nullptr;
 }
 
-std::string RunOptionsUsage()
-{
-    std::string text;
-    for (const TRunOption &option : kRunOptions)
-        AppendUsage(text, option.Usage);
-    return text;
-}
+std::string RunOptionsUsage() { return UsageLines(kRunOptions); }
 
 // "fy, lb, ... and compression_flange": the batch columns of the design inputs.
 std::string CheckColumnList()
@@ -124,8 +120,13 @@ const std::string &CliUsageText()
         "       sectionprops-cli --search [REQUIREMENTS] [OPTIONS]   (see --search --help)\n"
         "       sectionprops-cli --help | --version\n"
         "\n"
-        + RunOptionsUsage() + CheckOptionsUsage()
+        + RunOptionsUsage() + CheckOptionsUsage() + GirderOptionsUsage()
         + "\n"
+          "Girder: --girder rates the section along a simple span with --fy, --stiffener-spacing,\n"
+          "--tension-field and --method; it computes Lb, Cb and the demands itself. Its numbers take a\n"
+          "point as decimal separator. JSON: an object \"girder\" in ft, kip/ft, kips, kip-ft and in.\n"
+          "(deflections).\n"
+          "\n"
           "Batch: CSV with the header bfc,tfc,hw,tw,bft,tft (optional column depth, 0/1), point as\n"
           "decimal separator; writes a CSV row of every section property per good row and reports\n"
           "bad rows on stderr as 'line N: MESSAGE'. With --check, columns check_* follow, and the optional\n"
@@ -172,6 +173,14 @@ int UnknownOption(std::FILE *err, const std::string &option)
 {
     PrintMessage(err, "sectionprops-cli: unknown option '" + option + "'; see 'sectionprops-cli --help'");
     return 2;
+}
+
+std::string AndList(const std::vector<std::string> &names)
+{
+    std::string list;
+    for (std::size_t k = 0; k < names.size(); ++k)
+        list += (k == 0 ? "" : k + 1 == names.size() ? " and " : ", ") + names[k];
+    return list;
 }
 
 bool UsageNamesOption(const char *usage, const std::string &option)
@@ -237,24 +246,24 @@ std::vector<TDesignKey> OptionKeys(const TCheckOptions &options)
     return keys;
 }
 
-// The run's inputs from an input file, the options over the file's values: a check value
-// an option replaces is not read, any other that does not read is refused. False when refused
-// (said on err).
-bool ReadFileInputs(const Options &o, const TInputFileData &d, TReportInputs &inputs, std::FILE *err)
+// The run's inputs from an input file, the options over the file's values: a design value
+// an option replaces is not read, any other that does not read is refused (with the check or
+// the girder, which take the design inputs into `design`). False when refused (said on err).
+bool ReadFileInputs(const Options &o, const TInputFileData &d, TReportInputs &inputs, TDesignInputs &design,
+                    std::FILE *err)
 {
     for (std::size_t k = 0; k < kPlateCount; ++k)
         inputs.Plates.Texts.Items[k] = d.PlateTexts.Items[k].toStdString();
     inputs.Plates.UseBeamDepth = d.UseBeamDepth;
     inputs.DesignBy = d.DesignBy.toStdString();
     inputs.Comments = d.Comments.join(QLatin1Char('\n')).toStdString();
-    if (!o.check)
+    if (!o.check && !o.girder.Girder)
         return true;
     TDesignTexts texts = d.Design;
     for (const TDesignKey key : OptionKeys(o.checkOptions))
         texts[key] = QString::fromLatin1(DesignKeyInfo(key).DefaultText);
-    const std::string error = ReadDesignTexts(texts, inputs.DesignCheck.emplace(), [&](const TDesignKeyInfo &info) {
-        return *o.inputFile + ": [Design] " + info.FileKey;
-    });
+    const std::string error = ReadDesignTexts(
+        texts, design, [&](const TDesignKeyInfo &info) { return *o.inputFile + ": [Design] " + info.FileKey; });
     if (!error.empty())
         PrintMessage(err, error);
     return error.empty();
@@ -262,7 +271,8 @@ bool ReadFileInputs(const Options &o, const TInputFileData &d, TReportInputs &in
 
 // What a save writes into the input file: the file's inputs (none: the cleared window's) with
 // what the command line gave over them, as the window's fields would hold them.
-TInputFileData SavedInputs(const Options &o, TInputFileData data, const TReportInputs &inputs)
+TInputFileData SavedInputs(const Options &o, TInputFileData data, const TReportInputs &inputs,
+                           const std::optional<TDesignInputs> &design, const TGirderTexts &girder)
 {
     if (!o.inputFile) {
         for (std::size_t k = 0; k < kPlateCount; ++k)
@@ -275,9 +285,13 @@ TInputFileData SavedInputs(const Options &o, TInputFileData data, const TReportI
         const QString comments = QString::fromStdString(*o.comments);
         data.Comments = comments.isEmpty() ? QStringList() : comments.split(QLatin1Char('\n'));
     }
-    if (inputs.DesignCheck)
+    if (design)
         for (const TDesignKey key : OptionKeys(o.checkOptions))
-            data.Design[key] = DesignText(key, *inputs.DesignCheck);
+            data.Design[key] = DesignText(key, *design);
+    if (o.girder.Girder) {
+        data.Girder = girder;
+        data.GirderUsed = true;
+    }
     return data;
 }
 
@@ -288,10 +302,11 @@ int RunSection(const Options &o, const TOutputFormat &format, const QLocale &loc
     TCliDocument document(o.force, err);
     TReportInputs inputs;
     TInputFileData file;
+    TDesignInputs design;
     if (o.inputFile) {
         const std::optional<TInputFileData> opened =
             document.Open(QString::fromLocal8Bit(o.inputFile->c_str()), *o.inputFile);
-        if (!opened || !ReadFileInputs(o, *opened, inputs, err))
+        if (!opened || !ReadFileInputs(o, *opened, inputs, design, err))
             return 1;
         file = *opened;
     } else {
@@ -304,14 +319,26 @@ int RunSection(const Options &o, const TOutputFormat &format, const QLocale &loc
     if (o.comments)
         inputs.Comments = *o.comments;
     inputs.AddDesignBy = !o.noDesignBy;
-    if (o.check) {
-        if (!inputs.DesignCheck)
-            inputs.DesignCheck.emplace();
-        const std::string error = ApplyCheckOptions(o.checkOptions, NumberFormatOf(locale), *inputs.DesignCheck);
+    const bool designUsed = o.check || o.girder.Girder;
+    if (designUsed) {
+        const std::string error = ApplyCheckOptions(o.checkOptions, NumberFormatOf(locale), design);
         if (!error.empty()) {
             PrintMessage(err, error);
             return 1;
         }
+    }
+    if (o.check)
+        inputs.DesignCheck = design;
+    // The girder: the file's inputs (none: the defaults) with the options over them.
+    TGirderTexts girder = file.Girder;
+    if (o.girder.Girder) {
+        if (const std::string error = ApplyGirderOptions(o.girder, girder); !error.empty()) {
+            PrintMessage(err, error);
+            return 1;
+        }
+        TReportInputs::TGirderRun &run = inputs.Girder.emplace();
+        run.Unread = ReadGirderTexts(girder, run.Girder, kGirderPointNote);
+        run.Design = design;
     }
 
     const TReportOutput run = RunReport(inputs, locale, runDate);
@@ -319,21 +346,55 @@ int RunSection(const Options &o, const TOutputFormat &format, const QLocale &loc
         PrintMessage(err, ForTerminal(run.Warning));
         return 1;
     }
-    if (!run.CheckError.empty()) {
-        PrintMessage(err, run.CheckError);
-        return 1;
+    for (const std::string *error : {&run.CheckError, &run.GirderError}) {
+        if (!error->empty()) {
+            PrintMessage(err, *error);
+            return 1;
+        }
     }
     if (o.save) {
         const std::optional<QString> name =
             o.saveName ? std::optional(QString::fromLocal8Bit(o.saveName->c_str())) : std::nullopt;
-        return document.Save(SavedInputs(o, file, inputs), run.ReportText, name) ? 0 : 1;
+        const std::optional<TDesignInputs> saved = designUsed ? std::optional(design) : std::nullopt;
+        return document.Save(SavedInputs(o, file, inputs, saved, girder), run.ReportText, name) ? 0 : 1;
     }
     out.Write(format.Section({*run.Calculation.Section, run.Check, run.Demands, run.ReportText,
-                              inputs.Plates.UseBeamDepth, run.NumberFormat}));
+                              inputs.Plates.UseBeamDepth, run.NumberFormat, run.Girder}));
     return 0;
 }
 
 int RunOptions(const Options &o, std::istream &in, TOutput &out, std::FILE *err);
+
+// "--lb, --cb, --mu, --vu and --compression-flange": the design inputs the girder computes.
+std::string GirderComputedList()
+{
+    std::vector<std::string> names;
+    for (const TDesignKeyInfo &input : kDesignInputs)
+        if (GirderComputes(input.Key))
+            names.emplace_back(input.Option);
+    return AndList(names);
+}
+
+// What does not go with --girder, or its options without it; empty when all goes together.
+std::string GirderUsageError(const Options &o)
+{
+    if (!o.girder.Girder)
+        return o.girder.AnyInput() ? GirderOptionList() + " go with --girder" : std::string();
+    const std::string computes = " does not go with --girder: the girder computes Lb, Cb and the demands of each "
+                                 "segment from its span, loads and braces";
+    if (o.check)
+        return "--check" + computes;
+    for (const TDesignKeyInfo &input : kDesignInputs)
+        if (o.checkOptions[input.Key] && GirderComputes(input.Key))
+            return input.Key == TDesignKey::CompressionFlange
+                       ? std::string(input.Option) + " does not go with --girder: its top flange is in compression"
+                       : input.Option + computes;
+    if (o.batch)
+        return "--girder does not go with --batch";
+    if (o.format && *o.format == OutputFormat(TOutputFormatId::Svg).Name)
+        return "--girder does not go with --format svg (the drawing holds no girder)";
+    return {};
+}
 
 int Run(const std::vector<std::string> &args, std::istream &in, TOutput &out, std::FILE *err)
 {
@@ -345,6 +406,8 @@ int Run(const std::vector<std::string> &args, std::istream &in, TOutput &out, st
         }
         if (given("--version"))
             return PrintVersion(out);
+        if (given("--girder"))
+            return Usage(err, "--girder does not go with --search: the search finds sections for given requirements");
         return RunSearchCli(args, out, err);
     }
     Options o;
@@ -363,6 +426,8 @@ int Run(const std::vector<std::string> &args, std::istream &in, TOutput &out, st
         bool missingValue = false;
         if (plate != std::end(kPlates))
             ok = value(o.plates[plate->Plate]);
+        else if (TakeGirderOption(args, i, o.girder, missingValue))
+            ok = !missingValue;
         else if (TakeCheckOption(args, i, o.checkOptions, missingValue))
             ok = !missingValue;
         else if (a == "--save") {
@@ -403,8 +468,11 @@ int RunOptions(const Options &o, std::istream &in, TOutput &out, std::FILE *err)
         std::any_of(o.plates.Items.begin(), o.plates.Items.end(), [](const auto &text) { return text.has_value(); });
     const bool allDimensions =
         std::all_of(o.plates.Items.begin(), o.plates.Items.end(), [](const auto &text) { return text.has_value(); });
-    if (o.checkOptions.Any() && !o.check)
-        return Usage(err, CheckOptionList() + " go with --check");
+    if (const std::string problem = GirderUsageError(o); !problem.empty())
+        return Usage(err, problem);
+    if (o.checkOptions.Any() && !o.check && !o.girder.Girder)
+        return Usage(err,
+                     CheckOptionList() + " go with --check (and all but " + GirderComputedList() + " with --girder)");
     if (const std::string problem = CheckOptionWordsError(o.checkOptions); !problem.empty())
         return Usage(err, problem);
     const std::optional<QLocale> namedLocale = o.locale ? NamedLocale(*o.locale) : std::nullopt;

@@ -41,6 +41,18 @@ struct TUsageEntry {
 /// Appends `entry` to the usage text `text`: a line of its own, or the end of the last line.
 void AppendUsage(std::string &text, const TUsageEntry &entry);
 
+/// The usage lines of an option table whose rows hold their TUsageEntry as `Usage`.
+template <class Option, std::size_t N> std::string UsageLines(const Option (&options)[N])
+{
+    std::string text;
+    for (const Option &option : options)
+        AppendUsage(text, option.Usage);
+    return text;
+}
+
+/// Names as a message lists them: "a", "a and b", "a, b and c".
+std::string AndList(const std::vector<std::string> &names);
+
 /// Whether `usage` names `option` as a whole word, e.g. "--fy" but not "--f".
 bool UsageNamesOption(const char *usage, const std::string &option);
 

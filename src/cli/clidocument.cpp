@@ -26,6 +26,8 @@ bool TCliDocument::Save(const TInputFileData &inputs, const std::string &reportT
     FInputs = inputs;
     // The design inputs are the document's own: the fields hand over only the rest.
     FDocument.SetDesignTexts(inputs.Design);
+    if (inputs.GirderUsed)
+        FDocument.SetGirderTexts(inputs.Girder);
     FReport = QString::fromStdString(reportText);
     FSaveName = name;
     return name ? FDocument.SaveAs() : FDocument.Save();

@@ -1,6 +1,7 @@
 #include "document/calculationrun.h"
 
 #include "check/checkreport.h"
+#include "girder/girderreport.h"
 #include "formats/outputformat.h"
 #include "run/report.h"
 
@@ -9,6 +10,15 @@ namespace sp {
 void SetDesignCheck(TReportInputs &inputs, const TDesignTexts &texts)
 {
     inputs.DesignCheckUnread = ReadDesignTexts(texts, inputs.DesignCheck.emplace());
+}
+
+void SetGirderRun(TReportInputs &inputs, const TGirderTexts &girder, const TDesignTexts &design)
+{
+    TReportInputs::TGirderRun &run = inputs.Girder.emplace();
+    run.Unread = ReadGirderTexts(girder, run.Girder);
+    const std::string designUnread = ReadDesignTexts(design, run.Design);
+    if (run.Unread.empty())
+        run.Unread = designUnread;
 }
 
 TNumberFormat NumberFormatOf(const QLocale &locale)
@@ -48,6 +58,19 @@ TReportOutput RunReport(const TReportInputs &inputs, const QLocale &locale, QDat
             out.Check.reset(); // a demand refused: no check, as for any other input
             block = BuildDesignCheckErrorLines(out.CheckError);
         }
+        out.ReportLines.insert(out.ReportLines.end(), block.begin(), block.end());
+    }
+    if (inputs.Girder) {
+        out.GirderError = inputs.Girder->Unread;
+        if (out.GirderError.empty()) {
+            TGirderOutcome outcome = RunGirder(S, inputs.Girder->Girder, inputs.Girder->Design, out.NumberFormat);
+            out.Girder = std::move(outcome.Result);
+            out.GirderError = std::move(outcome.Error);
+        }
+        const std::vector<std::string> block =
+            out.Girder
+                ? BuildGirderReportLines(*out.Girder, inputs.Girder->Girder, inputs.Girder->Design, out.NumberFormat)
+                : BuildGirderErrorLines(out.GirderError);
         out.ReportLines.insert(out.ReportLines.end(), block.begin(), block.end());
     }
     for (const std::string &line : out.ReportLines) {

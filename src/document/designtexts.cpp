@@ -81,7 +81,7 @@ std::string ReadDesignText(TDesignKey key, const QString &text, const std::strin
     return error;
 }
 
-std::string ReadFileNumber(const QString &text, const std::string &name, double &value)
+std::string ReadFileNumber(const QString &text, const std::string &name, double &value, const char *pointNote)
 {
     const TParseResult parsed = ParseFloat(text.toStdString(), kFileNumbers);
     if (!parsed.Ok || !std::isfinite(parsed.Value)) {
@@ -89,7 +89,7 @@ std::string ReadFileNumber(const QString &text, const std::string &name, double 
         // why it is none here.
         const TParseResult withComma = ParseFloat(text.toStdString(), TNumberFormat{",", ""});
         const bool comma = text.contains(u',') && withComma.Ok && std::isfinite(withComma.Value);
-        return Unreadable(name, text, "a number") + (comma ? " (the file takes a point as decimal separator)" : "");
+        return Unreadable(name, text, "a number") + (comma ? std::string(" (") + pointNote + ")" : std::string());
     }
     value = parsed.Value;
     return {};

@@ -55,11 +55,15 @@ QString DesignText(TDesignKey key, const TDesignInputs &inputs);
 /// Every input's text.
 TDesignTexts DesignTextsOf(const TDesignInputs &inputs);
 
+/// What a message says of a number with a decimal comma read from the file.
+inline constexpr char kFilePointNote[] = "the file takes a point as decimal separator";
+
 /// Reads a text that is not empty as a number with the file's point as decimal separator
 /// into `value`. Returns why it is none, naming the input as `name` ("Fy: '36,5' is not a
-/// number (the file takes a point as decimal separator)"); empty when it reads. Infinities
-/// and NaN are not numbers.
-std::string ReadFileNumber(const QString &text, const std::string &name, double &value);
+/// number (the file takes a point as decimal separator)", the note in brackets `pointNote`);
+/// empty when it reads. Infinities and NaN are not numbers.
+std::string ReadFileNumber(const QString &text, const std::string &name, double &value,
+                           const char *pointNote = kFilePointNote);
 
 /// A number as the file writes it: the shortest text that reads back to it, with a point.
 QString DesignNumberText(double value);

@@ -4,6 +4,7 @@
 // back what was read or typed; whoever needs the values reads them here.
 #pragma once
 
+#include "document/designtexts.h"
 #include "girder/girder.h"
 
 #include <QString>
@@ -39,8 +40,8 @@ struct TGirderTexts {
 /// ValidateGirderInputs. Returns the first failure as a message naming the input ("Span is
 /// empty", "Point load 2: PD: 'x' is not a number", "Brace 1: '2,5' is not a number (the file
 /// takes a point as decimal separator)"); empty when all read and are good. An empty uniform
-/// load, PD or PL is 0.
-std::string ReadGirderTexts(const TGirderTexts &texts, TGirderInputs &girder);
+/// load, PD or PL is 0. A number with a decimal comma is said to need a point by `pointNote`.
+std::string ReadGirderTexts(const TGirderTexts &texts, TGirderInputs &girder, const char *pointNote = kFilePointNote);
 
 /// Every input's text: the shortest number that reads back to it.
 TGirderTexts GirderTextsOf(const TGirderInputs &girder);

@@ -49,10 +49,88 @@ template <class ForEach> void AppendJsonMembers(std::string &text, const char *i
     });
 }
 
+// The members of one object on a line of its own: {"a": 1, "b": 2}.
+template <class ForEach> void AppendJsonLine(std::string &text, ForEach &&forEach)
+{
+    bool first = true;
+    text += '{';
+    forEach([&](const char *name, const auto &value) {
+        text += first ? "\"" : ", \"";
+        first = false;
+        text += name;
+        text += "\": ";
+        AppendJsonValue(text, value);
+    });
+    text += '}';
+}
+
+// An array of objects, one a line, at `indent`.
+template <class T, class ForEach>
+void AppendJsonArray(std::string &text, const char *indent, const std::vector<T> &items, ForEach &&forEach)
+{
+    text += '[';
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        text += k == 0 ? "\n" : ",\n";
+        text += indent;
+        text += "  ";
+        AppendJsonLine(text, [&](auto &&f) { forEach(items[k], f); });
+    }
+    if (!items.empty()) {
+        text += '\n';
+        text += indent;
+    }
+    text += ']';
+}
+
+void AppendGirderJson(std::string &text, const TGirderResult &g)
+{
+    const char *indent = "    ";
+    text += ",\n  \"girder\": {";
+    AppendJsonMembers(text, indent, [&](auto &&f) {
+        f("span", g.Span);
+        f("self_weight", g.SelfWeight);
+        f("method", DesignMethodWord(g.Method));
+        f("Mr_max", g.MrMax);
+        f("Mr_max_at", g.MrMaxAt);
+        f("Vr_max", g.VrMax);
+    });
+    text += ",\n    \"segments\": ";
+    AppendJsonArray(text, indent, g.Segments, [](const TGirderSegment &s, auto &&f) {
+        f("start", s.Start);
+        f("end", s.End);
+        f("Lb", s.Lb);
+        f("Cb", s.Cb);
+        f("Mr", s.Mr);
+        f("combination", CombinationName(s.Combination));
+        f("Mc", s.Mc);
+        f("ratio", s.Ratio);
+        f("governs", LimitStateName(s.Governs));
+    });
+    text += ",\n    \"shear\": ";
+    AppendJsonArray(text, indent, g.Shear, [](const TShearRegion &s, auto &&f) {
+        f("region", ShearRegionName(s.Kind));
+        f("Vr", s.Vr);
+        f("Vc", s.Vc);
+        f("ratio", s.Ratio);
+        f("tension_field", s.TensionField);
+    });
+    text += ',';
+    AppendJsonMembers(text, indent, [&](auto &&f) {
+        f("deflection_live", g.DeflectionLive);
+        f("deflection_live_limit", g.DeflectionLiveLimit);
+        f("deflection_total", g.DeflectionTotal);
+        f("deflection_total_limit", g.DeflectionTotalLimit);
+        f("deflection_dead", g.DeflectionDead);
+        f("ratio", g.Ratio);
+        f("ok", g.Ok);
+    });
+    text += "\n  }";
+}
+
 } // namespace
 
 std::string SectionJson(const TSection &S, const std::optional<TDesignCheck> &check,
-                        const std::optional<TDemandCheck> &demands)
+                        const std::optional<TDemandCheck> &demands, const std::optional<TGirderResult> &girder)
 {
     std::string text = "{";
     AppendJsonMembers(text, "  ", [&](auto &&f) { ForEachField(S, f); });
@@ -64,6 +142,8 @@ std::string SectionJson(const TSection &S, const std::optional<TDesignCheck> &ch
         });
         text += "\n  }";
     }
+    if (girder)
+        AppendGirderJson(text, *girder);
     text += "\n}\n";
     return text;
 }

@@ -14,7 +14,10 @@ namespace {
 
 // A terminal's report ends with a line feed, as every line of a text should.
 std::string SectionReport(const TSectionOutput &out) { return out.ReportText + '\n'; }
-std::string SectionJsonOutput(const TSectionOutput &out) { return SectionJson(out.Section, out.Check, out.Demands); }
+std::string SectionJsonOutput(const TSectionOutput &out)
+{
+    return SectionJson(out.Section, out.Check, out.Demands, out.Girder);
+}
 std::string SectionRtf(const TSectionOutput &out)
 {
     const QByteArray rtf = ReportRtfFileBytes(QString::fromStdString(out.ReportText));

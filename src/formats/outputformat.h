@@ -8,6 +8,7 @@
 #include "check/demands.h"
 #include "search/search.h"
 #include "engine/section.h"
+#include "girder/girder.h"
 #include "run/number.h"
 
 #include <QByteArray>
@@ -33,6 +34,7 @@ struct TSectionOutput {
     const std::string &ReportText; ///< the report as the pane holds it: lines separated by '\n'
     bool UseBeamDepth;             ///< the web's text was the overall depth (the drawing says so)
     const TNumberFormat &NumberFormat;
+    const std::optional<TGirderResult> &Girder; ///< the girder rated, when asked for
 };
 
 /// What a search hands its writer.

@@ -313,6 +313,8 @@ TReportInputs TMainGUI::ReadReportInputs() const
     inputs.AddDesignBy = ui->AddDesignandCheckbytoOutputHeader1->isChecked();
     if (FDesignCheckInReport->isChecked())
         SetDesignCheck(inputs, FDocument->DesignTexts());
+    if (FGirderInReport->isChecked())
+        SetGirderRun(inputs, FDocument->GirderTexts(), FDocument->DesignTexts());
     return inputs;
 }
 
@@ -335,12 +337,15 @@ void TMainGUI::UpdateButtonClick(QObject *)
     FDocument->Calculated(); // empties "Modified"; the flag stays, so the prompts still come
 }
 
-void TMainGUI::UpdateReportDesignCheck()
+void TMainGUI::UpdateReportBlocks()
 {
-    if (!FReportRun || !FReportRun->DesignCheck)
+    if (!FReportRun || (!FReportRun->DesignCheck && !FReportRun->Girder))
         return;
-    // The same run with the new inputs: the report above the block comes out as it was.
-    SetDesignCheck(*FReportRun, FDocument->DesignTexts());
+    // The same run with the new inputs: the report above the blocks comes out as it was.
+    if (FReportRun->DesignCheck)
+        SetDesignCheck(*FReportRun, FDocument->DesignTexts());
+    if (FReportRun->Girder)
+        SetGirderRun(*FReportRun, FDocument->GirderTexts(), FDocument->DesignTexts());
     const TReportOutput run = RunReport(*FReportRun, QLocale::system(), FReportDate);
     QScrollBar *bars[] = {ui->outputRE->verticalScrollBar(), ui->outputRE->horizontalScrollBar()};
     const int positions[] = {bars[0]->value(), bars[1]->value()};
@@ -457,14 +462,16 @@ void TMainGUI::CreateToolsMenu()
     connect(added.ExportDrawing, &QAction::triggered, this,
             [this, item = added.ExportDrawing] { ExportDrawing1Click(item); });
     FDesignCheckInReport = added.DesignCheckInReport;
+    FGirderInReport = added.GirderInReport;
 
     // The tool windows see the plates as they are typed, and the report follows the check's
-    // inputs.
+    // and the girder's inputs.
     const auto typed = [this] { FToolState->SetTyped(ReadPlateTexts()); };
     for (QLineEdit *edit : FPlateFields)
         connect(edit, &QLineEdit::textChanged, this, typed);
     connect(ui->cbWeb, &QCheckBox::toggled, this, typed);
-    connect(FToolState, &TToolState::designTextsChanged, this, &TMainGUI::UpdateReportDesignCheck);
+    connect(FToolState, &TToolState::designTextsChanged, this, &TMainGUI::UpdateReportBlocks);
+    connect(FToolState, &TToolState::girderTextsChanged, this, &TMainGUI::UpdateReportBlocks);
     // The pane's text changes by Calculate, Open and Clear alike.
     connect(ui->outputRE, &QTextEdit::textChanged, this, [this] { UpdateReportScrollBar(ui->outputRE); });
 }

@@ -146,9 +146,10 @@ private:
 
     void CreateTrayIcon();
     void CreateToolsMenu();
-    /// The check's inputs changed: the report's Design Check block, when it has one, is made
-    /// again for them, so that a saved report always rates the inputs saved beside it.
-    void UpdateReportDesignCheck();
+    /// The check's or the girder's inputs changed: the report's Design Check and Girder Design
+    /// blocks, when it has them, are made again for them, so that a saved report always rates
+    /// the inputs saved beside it.
+    void UpdateReportBlocks();
 
     std::unique_ptr<Ui::TMainGUI> ui;
     TTrayIcon *CoolTrayIcon1 = nullptr;
@@ -158,8 +159,9 @@ private:
     std::unique_ptr<TDocument> FDocument;
     std::array<QLineEdit *, kPlateCount> FPlateFields{};
     QAction *FDesignCheckInReport = nullptr; ///< Options > "Design Check in Report", off at start
-    /// The run whose report the pane shows, and its date: the Design Check block is rebuilt
-    /// from it when the check's inputs change.
+    QAction *FGirderInReport = nullptr;      ///< Options > "Girder Design in Report", off at start
+    /// The run whose report the pane shows, and its date: the Design Check and Girder Design
+    /// blocks are rebuilt from it when their inputs change.
     std::optional<TReportInputs> FReportRun;
     QDate FReportDate;
     TToolState *FToolState = nullptr; ///< what the tool windows see

@@ -103,6 +103,11 @@ TMenuAdditions AddMenuAdditions(QMainWindow *window, const Ui::TMainGUI &ui)
     added.DesignCheckInReport->setCheckable(true);
     added.DesignCheckInReport->setStatusTip(
         QStringLiteral("Add the design check after the report at the next Calculate"));
+    added.GirderInReport = ui.Options1->addAction(QStringLiteral("&Girder Design in Report"));
+    added.GirderInReport->setObjectName(QStringLiteral("GirderDesigninReport1"));
+    added.GirderInReport->setCheckable(true);
+    added.GirderInReport->setStatusTip(
+        QStringLiteral("Add the girder design along the span after the report at the next Calculate"));
     return added;
 }
 

@@ -23,7 +23,8 @@ void ApplyDesignedLook(QMainWindow *window, const Ui::TMainGUI &ui);
 struct TMenuAdditions {
     QMenu *Tools;                 ///< before Help, empty
     QAction *ExportDrawing;       ///< in File, after Save As
-    QAction *DesignCheckInReport; ///< last in Options, off
+    QAction *DesignCheckInReport; ///< in Options, off
+    QAction *GirderInReport;      ///< last in Options, after DesignCheckInReport, off
 };
 TMenuAdditions AddMenuAdditions(QMainWindow *window, const Ui::TMainGUI &ui);
 

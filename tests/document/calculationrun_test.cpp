@@ -128,6 +128,62 @@ TEST(CalculationRun, DesignCheckOfTexts)
     }
 }
 
+TEST(CalculationRun, GirderOfTextsFollowsTheReportAndTheCheck)
+{
+    TGirderTexts girder;
+    girder.Span = QStringLiteral("30");
+    girder.Live = QStringLiteral("1");
+    TDesignTexts design;
+    design[TDesignKey::Method] = QStringLiteral("ASD");
+    TReportInputs inputs = ExampleRun();
+    const TReportOutput plain = RunReport(inputs, QLocale(QStringLiteral("en_US")), QDate(2026, 12, 17));
+    SetDesignCheck(inputs, design);
+    SetGirderRun(inputs, girder, design);
+    ASSERT_TRUE(inputs.Girder);
+    EXPECT_EQ(inputs.Girder->Girder.Span, 30);
+    EXPECT_EQ(inputs.Girder->Design.Method, TDesignMethod::Asd);
+    const TReportOutput run = RunReport(inputs, QLocale(QStringLiteral("en_US")), QDate(2026, 12, 17));
+    ASSERT_TRUE(run.Girder);
+    EXPECT_EQ(run.GirderError, "");
+    EXPECT_EQ(run.Girder->Method, TDesignMethod::Asd);
+    // The designed report, the check's block, then the girder's.
+    const std::string head = plain.ReportText + "\n\n\nDesign Check\n";
+    EXPECT_EQ(run.ReportText.rfind(head, 0), 0u);
+    const std::size_t block = run.ReportText.find("\n\n\nGirder Design\n");
+    ASSERT_NE(block, std::string::npos);
+    EXPECT_GT(block, head.size());
+    EXPECT_NE(run.ReportText.find("\nMethod = ASD\n", block), std::string::npos);
+    EXPECT_EQ(run.ReportLines.back().rfind("Largest ratio = ", 0), 0u);
+
+    const struct {
+        const char *name;
+        void (*change)(TGirderTexts &, TDesignTexts &);
+        std::string error;
+    } refused[] = {
+        {"a girder text", [](TGirderTexts &g, TDesignTexts &) { g.Braces = {QStringLiteral("1,5")}; },
+         "Brace 1: '1,5' is not a number (the file takes a point as decimal separator)"},
+        {"a design text", [](TGirderTexts &, TDesignTexts &d) { d[TDesignKey::Fy] = QStringLiteral("x"); },
+         "Fy: 'x' is not a number"},
+        {"a value",
+         [](TGirderTexts &g, TDesignTexts &) {
+             g.Points = {{QStringLiteral("31"), {}, {}}};
+         },
+         "Point load 1 must lie inside the span, between 0 and 30 ft (it is at 31 ft)"},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.name);
+        TGirderTexts g = girder;
+        TDesignTexts d = design;
+        c.change(g, d);
+        TReportInputs bad = ExampleRun();
+        SetGirderRun(bad, g, d);
+        const TReportOutput out = RunReport(bad, QLocale(QStringLiteral("en_US")), QDate(2026, 12, 17));
+        EXPECT_FALSE(out.Girder);
+        EXPECT_EQ(out.GirderError, c.error);
+        EXPECT_EQ(out.ReportLines.back(), "The girder cannot be rated: " + c.error);
+    }
+}
+
 TEST(CalculationRun, ReportFileBytesOfPlainText)
 {
     EXPECT_EQ(ReportFileBytes(QString(), TOutputFormatId::Report), QByteArray());

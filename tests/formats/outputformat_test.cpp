@@ -87,7 +87,8 @@ TEST(OutputFormats, TheSectionWritersShareOneRun)
     const std::optional<TDemandCheck> noDemands;
     const std::string report = "line 1\nline 2";
     const TNumberFormat point{".", ""};
-    const TSectionOutput run{S, noCheck, noDemands, report, false, point};
+    const std::optional<TGirderResult> noGirder;
+    const TSectionOutput run{S, noCheck, noDemands, report, false, point, noGirder};
     EXPECT_EQ(OutputFormat(TOutputFormatId::Report).Section(run), "line 1\nline 2\n");
     const std::string json = OutputFormat(TOutputFormatId::Json).Section(run);
     EXPECT_EQ(json.rfind("{\n  \"bfc\": 14.7,\n  \"tfc\": 1.03,\n", 0), 0u) << json;
