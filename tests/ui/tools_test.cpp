@@ -47,8 +47,9 @@ TEST_F(ToolsTest, ToolsMenuStandsBetweenOptionsAndHelp)
     QStringList items;
     for (QAction *item : Find<QMenu>(form.get(), "Tools1")->actions())
         items << item->text();
-    EXPECT_EQ(items, (QStringList{"Section &Drawing", QStringLiteral("Design &Check\u2026"),
-                                  QStringLiteral("&Find Lightest Girder\u2026")}));
+    EXPECT_EQ(items,
+              (QStringList{"Section &Drawing", QStringLiteral("Design &Check\u2026"),
+                           QStringLiteral("&Find Lightest Girder\u2026"), QStringLiteral("&Girder Design\u2026")}));
     QAction *inReport = Action("DesignCheckinReport1");
     EXPECT_TRUE(inReport->isCheckable());
     EXPECT_FALSE(inReport->isChecked());                            // off at every start

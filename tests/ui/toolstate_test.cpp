@@ -129,7 +129,7 @@ TEST(ToolWindows, TheMenuOffersEachToolOnceAndShowsTheSameWindowAgain)
     for (const QAction *item : menu.actions())
         names << item->objectName();
     EXPECT_EQ(names, (QStringList{QStringLiteral("SectionDrawing1"), QStringLiteral("DesignCheck1"),
-                                  QStringLiteral("FindLightestGirder1")}));
+                                  QStringLiteral("FindLightestGirder1"), QStringLiteral("GirderDesign1")}));
 
     EXPECT_EQ(tools.Find<TSectionDrawingWindow>(), nullptr) << "made when first shown";
     menu.actions().at(0)->trigger();
