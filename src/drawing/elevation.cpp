@@ -80,6 +80,109 @@ std::vector<double> StiffenerPositions(double span, std::optional<double> spacin
     return all;
 }
 
+namespace {
+
+struct TPlacedLabel {
+    std::size_t Load; ///< its index in the inputs
+    TDrawingRect Box; ///< placed across; its height set once the rows are known
+    int Row;          ///< 0 nearest the girder
+};
+
+// The load labels, each centred above its arrow where the area allows, in the lowest row
+// where it clears the labels already there.
+std::vector<TPlacedLabel> PlaceLoadLabels(const TElevationInputs &inputs, const TElevationLayout &layout,
+                                          const TTextMeasure &measure, const TNumberFormat &format, double low,
+                                          double high, int &rows)
+{
+    std::vector<std::size_t> order(inputs.Loads.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return inputs.Loads[a].X < inputs.Loads[b].X; });
+    std::vector<TPlacedLabel> labels;
+    std::vector<double> rowEnds; // the right edge of each row's last label
+    const double labelGap = measure("0").Height * 0.6;
+    for (std::size_t k : order) {
+        TDrawingRect box =
+            CentredBox(ElevationX(layout, inputs.Loads[k].X), 0, measure(LoadLabel(inputs.Loads[k], format)));
+        ClampBox(box, low, high);
+        std::size_t row = 0;
+        while (row < rowEnds.size() && rowEnds[row] + labelGap > box.X)
+            ++row;
+        if (row == rowEnds.size())
+            rowEnds.push_back(0);
+        rowEnds[row] = box.Right();
+        labels.push_back({k, box, static_cast<int>(row)});
+    }
+    rows = static_cast<int>(rowEnds.size());
+    return labels;
+}
+
+// A pin at the left, a roller at the right, under the girder's bottom at `seat`, on a common
+// ground line. Returns the ground's y.
+double AddSupports(TElevationLayout &layout, double right, double seat, double th)
+{
+    const double supportHalf = kSupportHeight * th * 0.75;
+    const double ground = seat + kSupportHeight * th;
+    const double radius = kRollerRadius * th;
+    const double rollerApex = ground - 2 * radius;
+    layout.Polygons.push_back(
+        {{{layout.Left, seat}, {layout.Left - supportHalf * 0.8, ground}, {layout.Left + supportHalf * 0.8, ground}},
+         false,
+         TElevationRole::Support});
+    layout.Polygons.push_back(
+        {{{right, seat}, {right - supportHalf * 0.8, rollerApex}, {right + supportHalf * 0.8, rollerApex}},
+         false,
+         TElevationRole::Support});
+    for (double dx : {-supportHalf * 0.45, supportHalf * 0.45})
+        layout.Circles.push_back({{right + dx, rollerApex + radius}, radius, TElevationRole::Support});
+    for (double at : {layout.Left, right})
+        layout.Lines.push_back({{at - supportHalf, ground}, {at + supportHalf, ground}, TElevationRole::Support});
+    return ground;
+}
+
+// The span dimensioned below the ground line, its text under the line. Returns the line's y.
+double AddSpanDimension(TElevationLayout &layout, double right, double ground, double span, double low, double high,
+                        const TTextMeasure &measure, const TNumberFormat &format)
+{
+    const double th = measure("0").Height;
+    const double dimensionY = ground + kDimensionGap * th;
+    const double head = kArrowHead * th;
+    layout.Lines.push_back({{layout.Left, dimensionY}, {right, dimensionY}, TElevationRole::Dimension});
+    for (double at : {layout.Left, right})
+        layout.Lines.push_back({{at, ground + kGap * th}, {at, dimensionY + kGap * th}, TElevationRole::Dimension});
+    layout.Polygons.push_back(ArrowHead({layout.Left, dimensionY}, -1, 0, head, TElevationRole::Dimension));
+    layout.Polygons.push_back(ArrowHead({right, dimensionY}, 1, 0, head, TElevationRole::Dimension));
+    const std::string spanText = "L = " + FormatNumberTrimmed(span, 3, format) + " ft";
+    TDrawingRect spanBox = CentredBox((layout.Left + right) / 2, dimensionY + kGap * th * 0.5, measure(spanText));
+    ClampBox(spanBox, low, high);
+    layout.Texts.push_back({spanText, spanBox, TElevationRole::Dimension});
+    return dimensionY;
+}
+
+// Everything drawn, for the tests and the renderer's clipping.
+TDrawingRect BoundsOf(const TElevationLayout &layout)
+{
+    TDrawingRect bounds = layout.Girder;
+    for (const TElevationLine &line : layout.Lines) {
+        IncludePoint(bounds, line.A);
+        IncludePoint(bounds, line.B);
+    }
+    for (const TElevationPolygon &polygon : layout.Polygons) {
+        for (TDrawingPoint p : polygon.Points)
+            IncludePoint(bounds, p);
+    }
+    for (const TElevationCircle &circle : layout.Circles) {
+        Include(bounds, {circle.Centre.X - circle.Radius, circle.Centre.Y - circle.Radius, 2 * circle.Radius,
+                         2 * circle.Radius});
+    }
+    for (const TElevationText &text : layout.Texts)
+        Include(bounds, text.Box);
+    return bounds;
+}
+
+} // namespace
+
 TElevationLayout LayoutElevation(const TElevationInputs &inputs, double width, double height,
                                  const TTextMeasure &measure, const TNumberFormat &format)
 {
@@ -95,42 +198,14 @@ TElevationLayout LayoutElevation(const TElevationInputs &inputs, double width, d
     const double right = std::max(layout.Left + 1, width - margin - supportHalf);
     layout.Scale = (right - layout.Left) / inputs.Span;
 
-    // The load labels, each above its arrow, in the lowest row where it clears the others.
-    struct TPlaced {
-        std::size_t Load;
-        TDrawingRect Box;
-        int Row;
-    };
-    std::vector<std::size_t> order(inputs.Loads.size());
-    for (std::size_t k = 0; k < order.size(); ++k)
-        order[k] = k;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return inputs.Loads[a].X < inputs.Loads[b].X; });
-    std::vector<TPlaced> labels;
-    std::vector<double> rowEnds; // the right edge of each row's last label
-    const double labelGap = th * 0.6;
-    for (std::size_t k : order) {
-        const std::string text = LoadLabel(inputs.Loads[k], format);
-        TDrawingRect box = CentredBox(ElevationX(layout, inputs.Loads[k].X), 0, measure(text));
-        ClampBox(box, low, high);
-        std::size_t row = 0;
-        while (row < rowEnds.size() && rowEnds[row] + labelGap > box.X)
-            ++row;
-        if (row == rowEnds.size())
-            rowEnds.push_back(0);
-        rowEnds[row] = box.Right();
-        labels.push_back({k, box, static_cast<int>(row)});
-    }
-    const int rows = static_cast<int>(rowEnds.size());
-
+    int rows = 0;
+    std::vector<TPlacedLabel> labels = PlaceLoadLabels(inputs, layout, measure, format, low, high, rows);
     const bool braces = !inputs.ContinuousBracing && !inputs.Braces.empty();
     const bool legend = braces || inputs.ContinuousBracing;
     const double loadsHeight = rows > 0 ? rows * th + kGap * th + kArrowLength * th : kGap * th;
     const double girderDepth = kGirderDepth * th;
-    const double supportHeight = kSupportHeight * th;
-    const double dimensionHeight = kDimensionGap * th + th * 1.2;
-    const double legendHeight = legend ? th * 1.3 : 0;
-    const double needed = loadsHeight + girderDepth + supportHeight + dimensionHeight + legendHeight;
+    const double needed =
+        loadsHeight + girderDepth + kSupportHeight * th + kDimensionGap * th + th * 1.2 + (legend ? th * 1.3 : 0);
     // The block centred in the height, never above the top margin.
     const double top = std::max(margin, (height - needed) / 2);
 
@@ -145,18 +220,16 @@ TElevationLayout LayoutElevation(const TElevationInputs &inputs, double width, d
 
     // Loads: labels, then arrows down onto the top flange.
     const double arrowTop = girderTop - kArrowLength * th;
-    for (TPlaced &label : labels) {
+    const double head = kArrowHead * th;
+    for (TPlacedLabel &label : labels) {
         label.Box.Y = arrowTop - kGap * th - (label.Row + 1) * th;
         const double x = ElevationX(layout, inputs.Loads[label.Load].X);
-        const double head = kArrowHead * th;
-        const double from = label.Box.Bottom();
-        layout.Lines.push_back({{x, from}, {x, girderTop - head}, TElevationRole::Load});
+        layout.Lines.push_back({{x, label.Box.Bottom()}, {x, girderTop - head}, TElevationRole::Load});
         layout.Polygons.push_back(ArrowHead({x, girderTop}, 0, 1, head, TElevationRole::Load));
         layout.Texts.push_back({LoadLabel(inputs.Loads[label.Load], format), label.Box, TElevationRole::Load});
     }
 
     // Stiffeners across the web.
-    layout.StiffenerX.clear();
     for (double x : StiffenerPositions(inputs.Span, inputs.StiffenerSpacing)) {
         const double at = ElevationX(layout, x);
         layout.StiffenerX.push_back(at);
@@ -170,36 +243,8 @@ TElevationLayout LayoutElevation(const TElevationInputs &inputs, double width, d
             AddCross(layout, {ElevationX(layout, x), girderTop}, cross);
     }
 
-    // Supports: a pin at the left, a roller at the right, on a common ground line.
-    const double seat = girderTop + girderDepth;
-    const double ground = seat + supportHeight;
-    const double radius = kRollerRadius * th;
-    const double rollerApex = ground - 2 * radius;
-    layout.Polygons.push_back(
-        {{{layout.Left, seat}, {layout.Left - supportHalf * 0.8, ground}, {layout.Left + supportHalf * 0.8, ground}},
-         false,
-         TElevationRole::Support});
-    layout.Polygons.push_back(
-        {{{right, seat}, {right - supportHalf * 0.8, rollerApex}, {right + supportHalf * 0.8, rollerApex}},
-         false,
-         TElevationRole::Support});
-    for (double dx : {-supportHalf * 0.45, supportHalf * 0.45})
-        layout.Circles.push_back({{right + dx, rollerApex + radius}, radius, TElevationRole::Support});
-    for (double at : {layout.Left, right})
-        layout.Lines.push_back({{at - supportHalf, ground}, {at + supportHalf, ground}, TElevationRole::Support});
-
-    // The span, dimensioned below the supports.
-    const double dimensionY = ground + kDimensionGap * th;
-    const double head = kArrowHead * th;
-    layout.Lines.push_back({{layout.Left, dimensionY}, {right, dimensionY}, TElevationRole::Dimension});
-    for (double at : {layout.Left, right})
-        layout.Lines.push_back({{at, ground + kGap * th}, {at, dimensionY + kGap * th}, TElevationRole::Dimension});
-    layout.Polygons.push_back(ArrowHead({layout.Left, dimensionY}, -1, 0, head, TElevationRole::Dimension));
-    layout.Polygons.push_back(ArrowHead({right, dimensionY}, 1, 0, head, TElevationRole::Dimension));
-    const std::string spanText = "L = " + FormatNumberTrimmed(inputs.Span, 3, format) + " ft";
-    TDrawingRect spanBox = CentredBox((layout.Left + right) / 2, dimensionY + kGap * th * 0.5, measure(spanText));
-    ClampBox(spanBox, low, high);
-    layout.Texts.push_back({spanText, spanBox, TElevationRole::Dimension});
+    const double ground = AddSupports(layout, right, girderTop + girderDepth, th);
+    const double dimensionY = AddSpanDimension(layout, right, ground, inputs.Span, low, high, measure, format);
 
     // The legend: what the crosses mean, or that the flange is braced all along.
     if (legend) {
@@ -210,26 +255,9 @@ TElevationLayout LayoutElevation(const TElevationInputs &inputs, double width, d
             x += 2 * cross + th * 0.4;
         }
         const std::string note = braces ? "brace of the top flange" : "top flange braced continuously";
-        TDrawingRect box = measure(note).Width > 0 ? TDrawingRect{x, y, measure(note).Width, th} : TDrawingRect{};
-        layout.Texts.push_back({note, box, TElevationRole::Note});
+        layout.Texts.push_back({note, {x, y, measure(note).Width, th}, TElevationRole::Note});
     }
-
-    // Everything drawn, for the tests and the renderer's clipping.
-    layout.Bounds = layout.Girder;
-    for (const TElevationLine &line : layout.Lines) {
-        IncludePoint(layout.Bounds, line.A);
-        IncludePoint(layout.Bounds, line.B);
-    }
-    for (const TElevationPolygon &polygon : layout.Polygons) {
-        for (TDrawingPoint p : polygon.Points)
-            IncludePoint(layout.Bounds, p);
-    }
-    for (const TElevationCircle &circle : layout.Circles) {
-        Include(layout.Bounds, {circle.Centre.X - circle.Radius, circle.Centre.Y - circle.Radius, 2 * circle.Radius,
-                                2 * circle.Radius});
-    }
-    for (const TElevationText &text : layout.Texts)
-        Include(layout.Bounds, text.Box);
+    layout.Bounds = BoundsOf(layout);
     return layout;
 }
 
