@@ -171,6 +171,24 @@ int RunProbe(int argc, char **argv)
         qFatal("the search found nothing to show");
     Type(Named<QLineEdit>(search, "lbEdit"), "2000.5"); // a message with numbers: Lb out of its range
 
+    // The girder along a span with decimals everywhere: the tables, the diagrams' axes, the sketch.
+    Named<QAction>(&form, "GirderDesign1")->trigger();
+    QWidget *girder = Window("GirderDesignWindow");
+    Type(Named<QLineEdit>(girder, "spanEdit"), "60.5");
+    Type(Named<QLineEdit>(girder, "deadEdit"), "1.25");
+    Type(Named<QLineEdit>(girder, "liveEdit"), "2.5");
+    for (const char *button : {"addPointButton", "addPointButton", "addBraceButton"})
+        QTest::mouseClick(Named<QAbstractButton>(girder, button), Qt::LeftButton);
+    auto *points = Named<QTableWidget>(girder, "pointsTable");
+    const auto typeCell = [](QTableWidget *table, int row, int column, const char *text) {
+        table->item(row, column)
+            ->setText(QString::fromLatin1(text).replace(QLatin1Char('.'), QLocale::system().decimalPoint()));
+    };
+    typeCell(points, 0, 0, "20.25");
+    typeCell(points, 0, 1, "12.5");
+    typeCell(points, 0, 2, "30.75");
+    typeCell(Named<QTableWidget>(girder, "bracesTable"), 0, 0, "20.25");
+
     QList<QWidget *> windows;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible())

@@ -8,6 +8,7 @@
 
 #include "document/inputfile.h"
 #include "ui/tools/designcheck.h"
+#include "ui/tools/girderdesign.h"
 #include "ui/tools/girdersearch.h"
 #include "ui/tools/sectiondrawing.h"
 
@@ -46,8 +47,9 @@ TEST_F(ToolsTest, ToolsMenuStandsBetweenOptionsAndHelp)
     QStringList items;
     for (QAction *item : Find<QMenu>(form.get(), "Tools1")->actions())
         items << item->text();
-    EXPECT_EQ(items, (QStringList{"Section &Drawing", QStringLiteral("Design &Check\u2026"),
-                                  QStringLiteral("&Find Lightest Girder\u2026")}));
+    EXPECT_EQ(items,
+              (QStringList{"Section &Drawing", QStringLiteral("Design &Check\u2026"),
+                           QStringLiteral("&Find Lightest Girder\u2026"), QStringLiteral("&Girder Design\u2026")}));
     QAction *inReport = Action("DesignCheckinReport1");
     EXPECT_TRUE(inReport->isCheckable());
     EXPECT_FALSE(inReport->isChecked());                            // off at every start
@@ -428,11 +430,11 @@ TEST_F(ToolsTest, ReportPaneScrollsSidewaysOnlyForAWideDesignCheckLine)
 TEST_F(ToolsTest, ToolWindowsOpenOnTheScreen)
 {
     const QRect room = form->screen()->availableGeometry();
-    for (const char *tool : {"SectionDrawing1", "DesignCheck1", "FindLightestGirder1"})
+    for (const char *tool : {"SectionDrawing1", "DesignCheck1", "FindLightestGirder1", "GirderDesign1"})
         Action(tool)->trigger();
-    const QList<QWidget *> windows{form->ToolWindow<sp::TSectionDrawingWindow>(),
-                                   form->ToolWindow<sp::TDesignCheckWindow>(),
-                                   form->ToolWindow<sp::TGirderSearchDialog>()};
+    const QList<QWidget *> windows{
+        form->ToolWindow<sp::TSectionDrawingWindow>(), form->ToolWindow<sp::TDesignCheckWindow>(),
+        form->ToolWindow<sp::TGirderSearchDialog>(), form->ToolWindow<sp::TGirderDesignWindow>()};
     for (QWidget *window : windows) {
         SCOPED_TRACE(window->objectName().toStdString());
         ASSERT_TRUE(window->isVisible());

@@ -4,6 +4,7 @@
 
 #include "examplegirder.h"
 #include "fakedialogs.h"
+#include "toolhost.h"
 
 #include "document/document.h"
 #include "ui/tools/designcheck.h"
@@ -24,34 +25,7 @@ namespace {
 
 using namespace sp;
 
-class NoFields : public IDocumentFields {
-public:
-    TInputFileData Inputs() const override { return {}; }
-    void SetInputs(const TInputFileData &) override {}
-    void EmptyFields() override {}
-    QString ReportText() const override { return {}; }
-    void SetStatusText(int, const QString &) override {}
-    bool AnyInputModified() const override { return false; }
-    void ClearInputModifiedMarks() override {}
-};
-
-class Host : public IToolHost {
-public:
-    QWidget window;
-    NoFields fields;
-    FakeDialogs dialogs;
-    TDocument document{fields, dialogs};
-    TToolState state{document};
-    std::vector<TPlates> used;
-    int exports = 0;
-
-    QWidget *HostWindow() override { return &window; }
-    TToolState &ToolState() override { return state; }
-    QList<QRect> FieldsInSight() const override { return {}; }
-    void UsePlates(const TPlates &plates) override { used.push_back(plates); }
-    void ExportDrawing() override { ++exports; }
-    void Print(const QString &, const std::function<void(QPrinter &)> &) override {}
-};
+using Host = test::TToolHost;
 
 TPlateTexts Texts(const char *tfc, bool depth = false)
 {
@@ -155,7 +129,7 @@ TEST(ToolWindows, TheMenuOffersEachToolOnceAndShowsTheSameWindowAgain)
     for (const QAction *item : menu.actions())
         names << item->objectName();
     EXPECT_EQ(names, (QStringList{QStringLiteral("SectionDrawing1"), QStringLiteral("DesignCheck1"),
-                                  QStringLiteral("FindLightestGirder1")}));
+                                  QStringLiteral("FindLightestGirder1"), QStringLiteral("GirderDesign1")}));
 
     EXPECT_EQ(tools.Find<TSectionDrawingWindow>(), nullptr) << "made when first shown";
     menu.actions().at(0)->trigger();

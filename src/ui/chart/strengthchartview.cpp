@@ -1,5 +1,6 @@
-// The chart module: the Design Check window's chart in Qt Charts, made through the one
-// exported factory. Only this module links Qt Charts.
+// The chart module: the Design Check window's strength chart and the Girder Design window's
+// diagrams in Qt Charts, each made through its exported factory. Only this module links Qt
+// Charts.
 #include "ui/tools/strengthchart.h"
 
 #include <QFont>
@@ -32,11 +33,11 @@ void ShowAxis(QCategoryAxis *axis, const TChartAxis &data)
 {
     for (const QString &label : axis->categoriesLabels())
         axis->remove(label);
-    axis->setStartValue(0);
+    axis->setStartValue(data.Min);
     const qsizetype last = data.Labels.size() - 1;
     for (qsizetype k = 0; k <= last; ++k)
-        axis->append(data.Labels[k], last > 0 ? data.Max * double(k) / double(last) : 0);
-    axis->setRange(0, data.Max);
+        axis->append(data.Labels[k], last > 0 ? data.Min + (data.Max - data.Min) * double(k) / double(last) : data.Min);
+    axis->setRange(data.Min, data.Max);
     axis->setTitleText(data.Title);
 }
 
@@ -114,6 +115,80 @@ private:
     QScatterSeries *m_lbPoint = nullptr;
 };
 
+// The diagram of the governing combination, with the available strengths as step lines.
+class TDiagramChartView final : public QChartView, public IDiagramChart {
+public:
+    TDiagramChartView(QWidget *parent, const QFont &font) : QChartView(new QChart, parent), m_font(font)
+    {
+        setObjectName(QStringLiteral("diagramChartView"));
+        setRenderHint(QPainter::Antialiasing);
+        setMinimumHeight(kDiagramMinimumHeight);
+
+        QChart *c = chart();
+        c->setObjectName(QStringLiteral("diagramChart"));
+        c->setBackgroundRoundness(0);
+        c->setMargins(QMargins(2, 2, 2, 2));
+        c->legend()->setAlignment(Qt::AlignBottom);
+        c->legend()->setFont(font);
+        for (QCategoryAxis *axis : {m_axisX, m_axisY}) {
+            axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+            axis->setTitleFont(font);
+            axis->setLabelsFont(font);
+            // Moments run to five digits: the labels take the room they need.
+            axis->setTruncateLabels(false);
+        }
+        c->addAxis(m_axisX, Qt::AlignBottom);
+        c->addAxis(m_axisY, Qt::AlignLeft);
+        m_diagram = NewLine("diagramLine", QPen(QColor(0x1f, 0x4e, 0x9a), 2));
+        Attach(m_diagram);
+    }
+
+    QWidget *Widget() override { return this; }
+
+    void Show(const TDiagramChartData &data) override
+    {
+        ShowAxis(m_axisX, data.X);
+        ShowAxis(m_axisY, data.Y);
+        ShowLine(m_diagram, data.Diagram);
+        // No entry without a name: an empty chart shows none.
+        for (QLegendMarker *marker : chart()->legend()->markers(m_diagram))
+            marker->setVisible(!data.Diagram.Name.isEmpty());
+        // As many strength lines as the data has; the legend names the first only, as
+        // the others are the same strength's other side.
+        while (m_strengths.size() < data.Strengths.size()) {
+            QLineSeries *series = NewLine("strengthLine", QPen(kBadColour, 1.5, Qt::DashLine));
+            Attach(series);
+            m_strengths.append(series);
+        }
+        for (qsizetype k = 0; k < m_strengths.size(); ++k) {
+            QLineSeries *series = m_strengths[k];
+            ShowLine(series, k < data.Strengths.size() ? data.Strengths[k] : TChartLine{});
+            series->setVisible(k < data.Strengths.size());
+            for (QLegendMarker *marker : chart()->legend()->markers(series))
+                marker->setVisible(k == 0 && series->isVisible() && !series->name().isEmpty());
+        }
+        chart()->setOpacity(data.Opacity);
+    }
+
+private:
+    static constexpr int kDiagramMinimumHeight = 160; // px, a readable diagram
+
+    void Attach(QLineSeries *series)
+    {
+        chart()->addSeries(series);
+        series->attachAxis(m_axisX);
+        series->attachAxis(m_axisY);
+        for (QLegendMarker *marker : chart()->legend()->markers(series))
+            marker->setFont(m_font);
+    }
+
+    QFont m_font;
+    QCategoryAxis *m_axisX = new QCategoryAxis;
+    QCategoryAxis *m_axisY = new QCategoryAxis;
+    QLineSeries *m_diagram = nullptr;
+    QList<QLineSeries *> m_strengths;
+};
+
 } // namespace
 
 } // namespace sp
@@ -121,4 +196,9 @@ private:
 extern "C" Q_DECL_EXPORT sp::IStrengthChart *SpNewStrengthChart(QWidget *parent, const QFont &font)
 {
     return new sp::TStrengthChartView(parent, font);
+}
+
+extern "C" Q_DECL_EXPORT sp::IDiagramChart *SpNewDiagramChart(QWidget *parent, const QFont &font)
+{
+    return new sp::TDiagramChartView(parent, font);
 }

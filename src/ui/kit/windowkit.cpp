@@ -188,7 +188,12 @@ QString FieldText(double value, double scale, const TNumberFormat &format)
 std::optional<double> ReadField(const QLineEdit *edit, const QString &name, bool optional, const TNumberFormat &format,
                                 QString &error)
 {
-    const QString text = edit->text();
+    return ReadNumberText(edit->text(), name, optional, format, error);
+}
+
+std::optional<double> ReadNumberText(const QString &text, const QString &name, bool optional,
+                                     const TNumberFormat &format, QString &error)
+{
     if (text.trimmed().isEmpty()) {
         if (!optional && error.isEmpty())
             error = name + QStringLiteral(" is empty");

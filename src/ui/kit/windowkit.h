@@ -75,6 +75,9 @@ inline QString WithUnit(const QString &number, TQuantity q) { return number + QL
 /// still empty): "Lb is empty", "Lb: 'abc' is not a number".
 std::optional<double> ReadField(const QLineEdit *edit, const QString &name, bool optional, const TNumberFormat &format,
                                 QString &error);
+/// The same for a text held elsewhere (a table's cell).
+std::optional<double> ReadNumberText(const QString &text, const QString &name, bool optional,
+                                     const TNumberFormat &format, QString &error);
 
 /// Escape and Ctrl+W (the platform's Close keys) close `window`, from any of its controls.
 void AddCloseKeys(QWidget *window);

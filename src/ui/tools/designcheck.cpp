@@ -181,45 +181,10 @@ const char *RulesText(TFlexureRules rules)
     return "";
 }
 
-QString MomentSymbol(TDesignMethod method)
-{
-    return method == TDesignMethod::Lrfd ? QStringLiteral("φ<sub>b</sub>M<sub>n</sub>")
-                                         : QStringLiteral("M<sub>n</sub>/Ω<sub>b</sub>");
-}
-
-QString ShearSymbol(TDesignMethod method)
-{
-    return method == TDesignMethod::Lrfd ? QStringLiteral("φ<sub>v</sub>V<sub>n</sub>")
-                                         : QStringLiteral("V<sub>n</sub>/Ω<sub>v</sub>");
-}
-
 // The required strengths: Mu, Vu under LRFD; Ma, Va under ASD.
 QString DemandName(char quantity, TDesignMethod method)
 {
     return QString(QChar(quantity)) + (method == TDesignMethod::Lrfd ? u'u' : u'a');
-}
-
-// An axis from 0 to a round number at or beyond `reach`, in about `intervals` round steps
-// (1, 2, 2.5 or 5 times a power of ten), its labels with the decimals the step needs.
-void SetRoundAxis(TChartAxis &axis, double reach, int intervals, const TNumberFormat &format)
-{
-    if (!(reach > 0) || !std::isfinite(reach))
-        reach = 1;
-    const double rough = reach / intervals;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    double step = 10 * power;
-    for (double factor : {1.0, 2.0, 2.5, 5.0}) {
-        if (factor * power >= rough) {
-            step = factor * power;
-            break;
-        }
-    }
-    const int steps = int(std::ceil(reach / step - 1e-9));
-    axis.Max = steps * step;
-    const int decimals = std::max(0, int(std::ceil(-std::log10(step) - 1e-9)) + (step / power == 2.5 ? 1 : 0));
-    axis.Labels.clear();
-    for (int k = 0; k <= steps; ++k)
-        axis.Labels << Number(k * step, decimals, format);
 }
 
 void SetVerticalLine(TChartLine &line, double x, double top, const QString &label)

@@ -1,7 +1,8 @@
 // The design check's inputs as a window's controls hold them: Fy, Lb (ft), Cb, the stiffener
 // spacing, tension field, the method and the flange in compression. The Design Check window
 // and the Find Lightest Girder dialog read and fill them alike, with the same names in their
-// messages.
+// messages. The Girder Design window has no Lb and Cb (its segments give them): those two
+// may be null.
 #pragma once
 
 #include "check/check.h"
@@ -17,9 +18,9 @@ class QRadioButton;
 namespace sp {
 
 struct TDesignFields {
-    QLineEdit *Fy = nullptr; ///< [ksi]
-    QLineEdit *Lb = nullptr; ///< [ft]
-    QLineEdit *Cb = nullptr;
+    QLineEdit *Fy = nullptr;               ///< [ksi]
+    QLineEdit *Lb = nullptr;               ///< [ft]; may be null
+    QLineEdit *Cb = nullptr;               ///< may be null
     QLineEdit *StiffenerSpacing = nullptr; ///< [in.]; empty: none
     QCheckBox *TensionField = nullptr;
     QRadioButton *Asd = nullptr; ///< checked: ASD, else LRFD
@@ -37,5 +38,9 @@ TDesignInputs ReadDesignFields(const TDesignFields &fields, const TNumberFormat 
 
 /// Sets the controls to `inputs` (Lb in in., shown in ft).
 void ShowDesignFields(const TDesignFields &fields, const TDesignInputs &inputs, const TNumberFormat &format);
+
+/// The available strengths' symbols as rich text: φbMn or Mn/Ωb, φvVn or Vn/Ωv.
+QString MomentSymbol(TDesignMethod method);
+QString ShearSymbol(TDesignMethod method);
 
 } // namespace sp

@@ -2,6 +2,7 @@
 
 #include "ui/kit/windowkit.h"
 #include "ui/tools/designcheck.h"
+#include "ui/tools/girderdesign.h"
 #include "ui/tools/girdersearch.h"
 #include "ui/tools/sectiondrawing.h"
 
@@ -20,6 +21,9 @@ const std::array kToolTable{
     TToolInfo{"DesignCheck1", "Design &Check\u2026", "Rate the girder in flexure and shear", &CreateDesignCheckTool},
     TToolInfo{"FindLightestGirder1", "&Find Lightest Girder\u2026",
               "Search stocked plates for the lightest girder that meets your requirements", &CreateGirderSearchTool},
+    TToolInfo{"GirderDesign1", "&Girder Design…",
+              "Rate the girder along its span: loads, braced segments, shear panels and deflection",
+              &CreateGirderDesignTool},
 };
 
 } // namespace
