@@ -36,7 +36,9 @@
 // L  Sections that are not doubly symmetric (the second pass) are rated by F4 or F5, whose
 //    lateral-torsional buckling is bounded over a whole box of tension flanges by
 //    MomentUpperBound (proof in searchbounds.cpp): for a compression flange, for one
-//    tension thickness, then for each section before it runs.
+//    tension thickness, then for each section before it runs. Doubly symmetric sections
+//    (the first pass) are bounded one by one by DoublySymmetricMomentUpperBound: F2 / F3's
+//    lateral-torsional buckling, or F4 / F5's bound above for a web that is not compact.
 // I  Ix = min over y0 of the integral of (y - y0)^2 dA (least at the centroid): any axis,
 //    e.g. the web's mid-height, gives an upper bound.
 // V  Vn = 0.6 Fy (d tw) C with C = Cv1, or with tension field at most the G2-7 bracket (G2-8
@@ -459,11 +461,27 @@ private:
     // the moment asked for.
     bool MomentOutOfReach(const TPlates &plates, const TTensionFlanges &tension) const
     {
-        if (MnDemand > 0 && Short(MomentUpperBound(plates, tension, R.Design, MnDemand), MnDemand))
-            return true;
-        return std::any_of(Demands.begin(), Demands.end(), [&](const TMomentDemand &d) {
-            return Short(MomentUpperBound(plates, tension, d.inputs, d.Mn), d.Mn);
+        return DemandOutOfReach([&](const TDesignInputs &inputs, double enough) {
+            return MomentUpperBound(plates, tension, inputs, enough);
         });
+    }
+
+    // L for the doubly symmetric section of SetPlates.
+    bool SymmetricMomentOutOfReach() const
+    {
+        const TPlates plates = PlatesOf(Scratch);
+        return DemandOutOfReach([&](const TDesignInputs &inputs, double enough) {
+            return DoublySymmetricMomentUpperBound(plates, inputs, enough);
+        });
+    }
+
+    // True when an upper bound of Mn, bound(inputs, enough), falls short of a moment asked for.
+    template <class TBound> bool DemandOutOfReach(const TBound &bound) const
+    {
+        if (MnDemand > 0 && Short(bound(R.Design, MnDemand), MnDemand))
+            return true;
+        return std::any_of(Demands.begin(), Demands.end(),
+                           [&](const TMomentDemand &d) { return Short(bound(d.inputs, d.Mn), d.Mn); });
     }
 
     double LambdaRw() const { return 5.70 * std::sqrt(kSteelE / R.Design.Fy); }
@@ -489,7 +507,7 @@ private:
             SetPlates(p, c.ib, c.it, c.ib, c.it);
             if (Scratch.weight > Cap())
                 break; // W
-            if (CompressionFlangeFits(p, c, true) && Promising(p, true))
+            if (CompressionFlangeFits(p, c, true) && Promising(p, true) && !SymmetricMomentOutOfReach())
                 Evaluate(p, c.ib, c.it, c.ib, c.it);
         }
     }
