@@ -420,7 +420,8 @@ private:
     }
 
     // The tests of P, Z, I, V and the section's own flange ratio on plates whose depth and
-    // weight SetPlates computed; true when the section is worth running (L aside).
+    // weight SetPlates computed; true when the section is worth running (L and, for flanges
+    // that differ, Iyc / Iy aside).
     bool Promising(const TPair &p, bool doublySymmetric) const
     {
         const TSection &S = Scratch;
@@ -440,14 +441,15 @@ private:
             return true;
         // aw <= 10, and a web past F13-3 / F13-4 not slender (hc / tw <= lambda_rw).
         const double hc = 2 * (CentroidDepth(plates) - S.tfc);
-        if (Over(hc * p.tw / (S.bfc * S.tfc), 10) || (p.notSlender && Over(hc / p.tw, LambdaRw())))
-            return false;
-        // 0.1 <= Iyc / Iy <= 0.9
+        return !Over(hc * p.tw / (S.bfc * S.tfc), 10) && !(p.notSlender && Over(hc / p.tw, LambdaRw()));
+    }
+
+    // Iyc / Iy of the plates of SetPlates: it falls as the tension flange widens.
+    double IycOverIy(const TPair &p) const
+    {
+        const TSection &S = Scratch;
         const double Iyc = S.tfc * S.bfc * S.bfc * S.bfc / 12;
-        const double Iy = Iyc + S.tft * S.bft * S.bft * S.bft / 12 + p.hw * p.tw * p.tw * p.tw / 12;
-        if (Short(Iyc / Iy, 0.1) || Over(Iyc / Iy, 0.9))
-            return false;
-        return true;
+        return Iyc / (Iyc + S.tft * S.bft * S.bft * S.bft / 12 + p.hw * p.tw * p.tw * p.tw / 12);
     }
 
     // L for one section that is not doubly symmetric: its own tension flange as the set.
@@ -582,7 +584,12 @@ private:
                     SetPlates(p, c.ib, c.it, ib, it);
                     if (Scratch.weight > Cap())
                         break; // W
-                    if (!Promising(p, false))
+                    // P: 0.1 <= Iyc / Iy <= 0.9. Past 0.1 every wider flange is too (the
+                    // ratio falls by more than rounding from one width to the next).
+                    const double IycRatio = IycOverIy(p);
+                    if (Short(IycRatio, 0.1))
+                        break;
+                    if (Over(IycRatio, 0.9) || !Promising(p, false))
                         continue;
                     if (SectionMomentOutOfReach()) {
                         // L over every wider flange of this thickness (the heavier ones are
