@@ -554,7 +554,14 @@ private:
             if (least > areaLeft || Over(least, B().back() * tHigh))
                 continue;
             const TPlates plates{bfc, tfc, p.hw, p.tw, 0, 0};
-            // Each thickness's narrowest flange that may do (d / 6, Z and I); -1 where none may.
+            // L over every tension flange this compression flange may take, before the work
+            // per thickness: at long unbraced lengths most compression flanges stop here.
+            if (MomentOutOfReach(plates, {B()[p.ib0], T()[p.it0], B().back(), tHigh, areaLeft}))
+                continue;
+            const double Iyc = tfc * bfc * bfc * bfc / 12, Iyw = p.hw * p.tw * p.tw * p.tw / 12;
+            const double IytLeast = Iyc / 9 - Iyw - 1e-6 * Iyc;
+            // Each thickness's narrowest flange that may do (d / 6, Z, I and Iyc / Iy); -1 where
+            // none may.
             std::vector<int> &first = FirstWidths;
             first.assign(itEnd, -1);
             for (int it = p.it0; it < itEnd; ++it) {
@@ -567,6 +574,10 @@ private:
                 if (area > areaLeft)
                     continue;
                 double width = std::max(R.FlangeWidthAtLeastSixthDepth ? d / 6 : 0, area / tft * (1 - kSlack));
+                // P: Iyc / Iy <= 0.9 needs Iyt = tft b^3 / 12 >= Iyc / 9 - Iyw. A flange short
+                // of that by 1e-6 Iyc has Iyc / Iy > 0.9 (1 + 9e-7), far past rounding.
+                if (IytLeast > 0)
+                    width = std::max(width, std::cbrt(12 * IytLeast / tft));
                 const int ib = std::max(int(std::lower_bound(B().begin(), B().end(), width) - B().begin()), p.ib0);
                 if (ib < int(B().size()))
                     first[it] = ib;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 // Monotonicity used below ("grows" = never decreases), each for a plate that grows while the
 // others stay:
@@ -162,16 +163,22 @@ double MomentUpperBound(const TPlates &plates, const TTensionFlanges &tension, c
     low.tft = tension.tLow;
     high.bft = std::min(tension.bHigh, tension.aHigh / tension.tHigh);
     high.tft = tension.tHigh;
-    const double yielding = Fy * PlasticMoment(high, 1, 1);
+    // Fy Zx's bound, worked out when first needed: a bound short of enough needs no cap.
+    std::optional<double> yieldingValue;
+    const auto yielding = [&] {
+        if (!yieldingValue)
+            yieldingValue = Fy * PlasticMoment(high, 1, 1);
+        return *yieldingValue;
+    };
     const double ycLow = CentroidDepth(low), ycHigh = CentroidDepth(high);
     const double awLow = 2 * (ycLow - tfc) * tw / (bfc * tfc);
     if (!(1 + awLow / 6 > 0))
-        return yielding;
+        return yielding();
     const double rt = bfc / std::sqrt(12 * (1 + awLow / 6));
     const double rootEFy = std::sqrt(E / Fy);
     const double Lp = 1.1 * rt * rootEFy;
     if (!(Lb > Lp * (1 + kSlack)))
-        return yielding;
+        return yielding();
 
     // Sxc's bound (proof above).
     const double y0 = ycLow, D = tfc + hw - y0;
@@ -191,11 +198,12 @@ double MomentUpperBound(const TPlates &plates, const TTensionFlanges &tension, c
     };
 
     double bound = 0;
+    const auto result = [&] { return bound < enough && !std::isinf(enough) ? bound : std::min(yielding(), bound); };
     // The largest of the bounds that may hold; once it reaches `enough` (and yielding does
     // too), the rest cannot bring the answer below it.
     const auto take = [&](double value) {
         bound = std::max(bound, value);
-        return bound >= enough && yielding >= enough;
+        return bound >= enough && yielding() >= enough;
     };
     const double lambdaRw = 5.70 * rootEFy;
     if (2 * (ycHigh - tfc) / tw > lambdaRw * (1 - kSlack)) { // F5 may apply
@@ -203,7 +211,7 @@ double MomentUpperBound(const TPlates &plates, const TTensionFlanges &tension, c
         const double Fcr =
             Lb <= Lr ? Cb * (Fy - 0.3 * Fy * (Lb - Lp) / (Lr - Lp)) : Cb * kPi2 * E * rt * rt / (Lb * Lb);
         if (take(elastic(std::min(Fcr, Fy), Fy)))
-            return std::min(yielding, bound);
+            return result();
     }
     if (2 * (ycLow - tfc) / tw <= lambdaRw * (1 + kSlack)) { // F4 may apply
         const double Iyc = tfc * Cube(bfc) / 12, Iyw = hw * Cube(tw) / 12;
@@ -220,7 +228,7 @@ double MomentUpperBound(const TPlates &plates, const TTensionFlanges &tension, c
         // negative, F4-5 then takes the root of a negative number and the check drops the
         // state. Only Fy Zx bounds such sections.
         if (largeIyc && (bfc < 0.63 * tfc * (1 + kSlack) || tension.bLow < 0.63 * tension.tHigh * (1 + kSlack)))
-            return yielding;
+            return yielding();
         double jt = 0;
         if (largeIyc) {
             const double tensionArea = std::min(tension.aHigh, tension.bHigh * tension.tHigh);
@@ -231,21 +239,21 @@ double MomentUpperBound(const TPlates &plates, const TTensionFlanges &tension, c
         const double Lr = 1.95 * rt / f * std::sqrt(jt + std::sqrt(jt * jt + 6.76 * f * f));
         const double Fcr = Cb * kPi2 * E / (Lb * Lb) * rt * std::sqrt(rt * rt + 0.078 * jt * Lb * Lb);
         if (take(elastic(Fcr, 1.6 * Fy)))
-            return std::min(yielding, bound);
+            return result();
         if (Lb <= Lr * (1 + kSlack)) {
             const double x = Lr > Lp ? std::clamp((Lb - Lp) / (Lr - Lp), 0.0, 1.0) : 0;
             if (largeIyc) {
                 const bool weakTension = SxtOverSxc < 0.5 * (1 + kSlack);
                 const double elastic =
                     weakTension ? PlasticMoment(high, 0.8 * Fy, 1.6 * Fy) : PlasticMoment(high, 0.7 * Fy, Fy);
-                if (take(Cb * ((1 - x) * yielding + x * elastic)))
-                    return std::min(yielding, bound);
+                if (take(Cb * ((1 - x) * yielding() + x * elastic)))
+                    return result();
             }
             if (smallIyc)
                 take(PlasticMoment(high, Cb * Fy * (1 - 0.3 * x), Fy));
         }
     }
-    return std::min(yielding, bound);
+    return result();
 }
 
 // A doubly symmetric section with a compact web is rated by F2 or F3, whose lateral-torsional
