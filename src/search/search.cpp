@@ -325,6 +325,9 @@ private:
         S.Calc_weight(S);
     }
 
+    // d as the engine adds it up (SetPlates without the rest).
+    static double Depth(const TPair &p, double tfc, double tft) { return p.hw + tft + tfc; }
+
     double ShearRate(double hw, double tw, const TDesignInputs &in) const
     {
         const double E = kSteelE, Fy = in.Fy;
@@ -529,9 +532,8 @@ private:
             // P: the tension flange thicknesses [it0, itEnd) keep d and d / 6 within bounds
             // (d grows with the thickness).
             auto fits = [&](int it) {
-                SetPlates(p, c.ib, c.it, p.ib0, it);
-                return (!R.MaxDepth || Scratch.d <= *R.MaxDepth)
-                       && (!R.FlangeWidthAtLeastSixthDepth || bfc >= Scratch.d / 6);
+                const double d = Depth(p, tfc, T()[it]);
+                return (!R.MaxDepth || d <= *R.MaxDepth) && (!R.FlangeWidthAtLeastSixthDepth || bfc >= d / 6);
             };
             int itEnd = p.it0;
             for (int step = nt; step > 0; step /= 2)
@@ -566,19 +568,19 @@ private:
             first.assign(itEnd, -1);
             for (int it = p.it0; it < itEnd; ++it) {
                 const double tft = T()[it];
-                SetPlates(p, c.ib, c.it, p.ib0, it);
-                const double d = Scratch.d;
+                const double d = Depth(p, tfc, tft);
                 if (VnDemand > 0 && Short(0.6 * R.Design.Fy * d * p.tw * p.shearRate, VnDemand))
                     continue; // deeper may do
                 const double area = areaNeeded(tft);
                 if (area > areaLeft)
                     continue;
-                double width = std::max(R.FlangeWidthAtLeastSixthDepth ? d / 6 : 0, area / tft * (1 - kSlack));
+                const double width = std::max(R.FlangeWidthAtLeastSixthDepth ? d / 6 : 0, area / tft * (1 - kSlack));
                 // P: Iyc / Iy <= 0.9 needs Iyt = tft b^3 / 12 >= Iyc / 9 - Iyw. A flange short
                 // of that by 1e-6 Iyc has Iyc / Iy > 0.9 (1 + 9e-7), far past rounding.
-                if (IytLeast > 0)
-                    width = std::max(width, std::cbrt(12 * IytLeast / tft));
-                const int ib = std::max(int(std::lower_bound(B().begin(), B().end(), width) - B().begin()), p.ib0);
+                const auto narrow = [&](double b, double least) { return tft * b * b * b / 12 < least; };
+                const int ib =
+                    std::max({int(std::lower_bound(B().begin(), B().end(), width) - B().begin()),
+                              int(std::lower_bound(B().begin(), B().end(), IytLeast, narrow) - B().begin()), p.ib0});
                 if (ib < int(B().size()))
                     first[it] = ib;
             }
