@@ -141,7 +141,7 @@ double PlasticMoment(const TPlates &p, double sigmaC, double sigmaT)
 // FL, and J / (Sxc ho) <= J bound / ((Ix(low) / yc(high)) (hw + (tfc + tLow) / 2)).
 // - Beyond Lr: Mn <= Fcr Sxc with Fcr = Cb pi^2 E / Lb^2 rt sqrt(rt^2 + 0.078 jt Lb^2),
 //   growing with rt and jt; with Mn <= 1.6 Fy Sxt: Mn <= PlasticMoment(Fcr bound, 1.6 Fy).
-//   Also Mn <= Fcr bound times Sxc's bound (below), the tighter where the box is small.
+//   Also Mn <= Fcr bound times Sxc's bound (with F5 above), the tighter for small sets.
 // - Between Lp and Lr: Mn <= Cb ((1 - x) Rpc Myc + x FL Sxc), x = (Lb - Lp) / (Lr - Lp) >= x
 //   at the bounds of Lp and Lr (x falls as either rises while Lb <= Lr).
 //   With Iyc / Iy > 0.23: Rpc Myc <= Mp <= Fy Zx. If Sxt >= 0.5 Sxc, FL Sxc = min(0.7 Fy Sxc,
@@ -190,7 +190,7 @@ double MomentUpperBound(const TPlates &plates, const TTensionFlanges &tension, c
     const double SxcHigh = Ix0 / y0;
     // The lesser of Fcr Sxc's bound and the field bound; the latter is only worked out where
     // it can decide whether the bound reaches enough.
-    const auto elastic = [&](double Fcr, double sigmaT) {
+    const auto buckling = [&](double Fcr, double sigmaT) {
         const double value = Fcr * SxcHigh;
         if (value < enough && !std::isinf(enough))
             return value;
@@ -210,7 +210,7 @@ double MomentUpperBound(const TPlates &plates, const TTensionFlanges &tension, c
         const double Lr = std::numbers::pi * rt * std::sqrt(E / (0.7 * Fy));
         const double Fcr =
             Lb <= Lr ? Cb * (Fy - 0.3 * Fy * (Lb - Lp) / (Lr - Lp)) : Cb * kPi2 * E * rt * rt / (Lb * Lb);
-        if (take(elastic(std::min(Fcr, Fy), Fy)))
+        if (take(buckling(std::min(Fcr, Fy), Fy)))
             return result();
     }
     if (2 * (ycLow - tfc) / tw <= lambdaRw * (1 + kSlack)) { // F4 may apply
@@ -238,7 +238,7 @@ double MomentUpperBound(const TPlates &plates, const TTensionFlanges &tension, c
         const double f = FL / E;
         const double Lr = 1.95 * rt / f * std::sqrt(jt + std::sqrt(jt * jt + 6.76 * f * f));
         const double Fcr = Cb * kPi2 * E / (Lb * Lb) * rt * std::sqrt(rt * rt + 0.078 * jt * Lb * Lb);
-        if (take(elastic(Fcr, 1.6 * Fy)))
+        if (take(buckling(Fcr, 1.6 * Fy)))
             return result();
         if (Lb <= Lr * (1 + kSlack)) {
             const double x = Lr > Lp ? std::clamp((Lb - Lp) / (Lr - Lp), 0.0, 1.0) : 0;
