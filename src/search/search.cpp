@@ -36,7 +36,9 @@
 // L  Sections that are not doubly symmetric (the second pass) are rated by F4 or F5, whose
 //    lateral-torsional buckling is bounded over a whole box of tension flanges by
 //    MomentUpperBound (proof in searchbounds.cpp): for a compression flange, for one
-//    tension thickness, then for each section before it runs.
+//    tension thickness, then for each section before it runs. Doubly symmetric sections
+//    (the first pass) are bounded one by one by DoublySymmetricMomentUpperBound: F2 / F3's
+//    lateral-torsional buckling, or F4 / F5's bound above for a web that is not compact.
 // I  Ix = min over y0 of the integral of (y - y0)^2 dA (least at the centroid): any axis,
 //    e.g. the web's mid-height, gives an upper bound.
 // V  Vn = 0.6 Fy (d tw) C with C = Cv1, or with tension field at most the G2-7 bracket (G2-8
@@ -323,6 +325,9 @@ private:
         S.Calc_weight(S);
     }
 
+    // d as the engine adds it up (SetPlates without the rest).
+    static double Depth(const TPair &p, double tfc, double tft) { return p.hw + tft + tfc; }
+
     double ShearRate(double hw, double tw, const TDesignInputs &in) const
     {
         const double E = kSteelE, Fy = in.Fy;
@@ -418,7 +423,8 @@ private:
     }
 
     // The tests of P, Z, I, V and the section's own flange ratio on plates whose depth and
-    // weight SetPlates computed; true when the section is worth running (L aside).
+    // weight SetPlates computed; true when the section is worth running (L and, for flanges
+    // that differ, Iyc / Iy aside).
     bool Promising(const TPair &p, bool doublySymmetric) const
     {
         const TSection &S = Scratch;
@@ -438,14 +444,15 @@ private:
             return true;
         // aw <= 10, and a web past F13-3 / F13-4 not slender (hc / tw <= lambda_rw).
         const double hc = 2 * (CentroidDepth(plates) - S.tfc);
-        if (Over(hc * p.tw / (S.bfc * S.tfc), 10) || (p.notSlender && Over(hc / p.tw, LambdaRw())))
-            return false;
-        // 0.1 <= Iyc / Iy <= 0.9
+        return !Over(hc * p.tw / (S.bfc * S.tfc), 10) && !(p.notSlender && Over(hc / p.tw, LambdaRw()));
+    }
+
+    // Iyc / Iy of the plates of SetPlates: it falls as the tension flange widens.
+    double IycOverIy(const TPair &p) const
+    {
+        const TSection &S = Scratch;
         const double Iyc = S.tfc * S.bfc * S.bfc * S.bfc / 12;
-        const double Iy = Iyc + S.tft * S.bft * S.bft * S.bft / 12 + p.hw * p.tw * p.tw * p.tw / 12;
-        if (Short(Iyc / Iy, 0.1) || Over(Iyc / Iy, 0.9))
-            return false;
-        return true;
+        return Iyc / (Iyc + S.tft * S.bft * S.bft * S.bft / 12 + p.hw * p.tw * p.tw * p.tw / 12);
     }
 
     // L for one section that is not doubly symmetric: its own tension flange as the set.
@@ -459,11 +466,27 @@ private:
     // the moment asked for.
     bool MomentOutOfReach(const TPlates &plates, const TTensionFlanges &tension) const
     {
-        if (MnDemand > 0 && Short(MomentUpperBound(plates, tension, R.Design, MnDemand), MnDemand))
-            return true;
-        return std::any_of(Demands.begin(), Demands.end(), [&](const TMomentDemand &d) {
-            return Short(MomentUpperBound(plates, tension, d.inputs, d.Mn), d.Mn);
+        return DemandOutOfReach([&](const TDesignInputs &inputs, double enough) {
+            return MomentUpperBound(plates, tension, inputs, enough);
         });
+    }
+
+    // L for the doubly symmetric section of SetPlates.
+    bool SymmetricMomentOutOfReach() const
+    {
+        const TPlates plates = PlatesOf(Scratch);
+        return DemandOutOfReach([&](const TDesignInputs &inputs, double enough) {
+            return DoublySymmetricMomentUpperBound(plates, inputs, enough);
+        });
+    }
+
+    // True when an upper bound of Mn, bound(inputs, enough), falls short of a moment asked for.
+    template <class TBound> bool DemandOutOfReach(const TBound &bound) const
+    {
+        if (MnDemand > 0 && Short(bound(R.Design, MnDemand), MnDemand))
+            return true;
+        return std::any_of(Demands.begin(), Demands.end(),
+                           [&](const TMomentDemand &d) { return Short(bound(d.inputs, d.Mn), d.Mn); });
     }
 
     double LambdaRw() const { return 5.70 * std::sqrt(kSteelE / R.Design.Fy); }
@@ -489,7 +512,7 @@ private:
             SetPlates(p, c.ib, c.it, c.ib, c.it);
             if (Scratch.weight > Cap())
                 break; // W
-            if (CompressionFlangeFits(p, c, true) && Promising(p, true))
+            if (CompressionFlangeFits(p, c, true) && Promising(p, true) && !SymmetricMomentOutOfReach())
                 Evaluate(p, c.ib, c.it, c.ib, c.it);
         }
     }
@@ -509,9 +532,8 @@ private:
             // P: the tension flange thicknesses [it0, itEnd) keep d and d / 6 within bounds
             // (d grows with the thickness).
             auto fits = [&](int it) {
-                SetPlates(p, c.ib, c.it, p.ib0, it);
-                return (!R.MaxDepth || Scratch.d <= *R.MaxDepth)
-                       && (!R.FlangeWidthAtLeastSixthDepth || bfc >= Scratch.d / 6);
+                const double d = Depth(p, tfc, T()[it]);
+                return (!R.MaxDepth || d <= *R.MaxDepth) && (!R.FlangeWidthAtLeastSixthDepth || bfc >= d / 6);
             };
             int itEnd = p.it0;
             for (int step = nt; step > 0; step /= 2)
@@ -534,20 +556,31 @@ private:
             if (least > areaLeft || Over(least, B().back() * tHigh))
                 continue;
             const TPlates plates{bfc, tfc, p.hw, p.tw, 0, 0};
-            // Each thickness's narrowest flange that may do (d / 6, Z and I); -1 where none may.
+            // L over every tension flange this compression flange may take, before the work
+            // per thickness: at long unbraced lengths most compression flanges stop here.
+            if (MomentOutOfReach(plates, {B()[p.ib0], T()[p.it0], B().back(), tHigh, areaLeft}))
+                continue;
+            const double Iyc = tfc * bfc * bfc * bfc / 12, Iyw = p.hw * p.tw * p.tw * p.tw / 12;
+            const double IytLeast = Iyc / 9 - Iyw - 1e-6 * Iyc;
+            // Each thickness's narrowest flange that may do (d / 6, Z, I and Iyc / Iy); -1 where
+            // none may.
             std::vector<int> &first = FirstWidths;
             first.assign(itEnd, -1);
             for (int it = p.it0; it < itEnd; ++it) {
                 const double tft = T()[it];
-                SetPlates(p, c.ib, c.it, p.ib0, it);
-                const double d = Scratch.d;
+                const double d = Depth(p, tfc, tft);
                 if (VnDemand > 0 && Short(0.6 * R.Design.Fy * d * p.tw * p.shearRate, VnDemand))
                     continue; // deeper may do
                 const double area = areaNeeded(tft);
                 if (area > areaLeft)
                     continue;
-                double width = std::max(R.FlangeWidthAtLeastSixthDepth ? d / 6 : 0, area / tft * (1 - kSlack));
-                const int ib = std::max(int(std::lower_bound(B().begin(), B().end(), width) - B().begin()), p.ib0);
+                const double width = std::max(R.FlangeWidthAtLeastSixthDepth ? d / 6 : 0, area / tft * (1 - kSlack));
+                // P: Iyc / Iy <= 0.9 needs Iyt = tft b^3 / 12 >= Iyc / 9 - Iyw. A flange short
+                // of that by 1e-6 Iyc has Iyc / Iy > 0.9 (1 + 9e-7), far past rounding.
+                const auto narrow = [&](double b, double least) { return tft * b * b * b / 12 < least; };
+                const int ib =
+                    std::max({int(std::lower_bound(B().begin(), B().end(), width) - B().begin()),
+                              int(std::lower_bound(B().begin(), B().end(), IytLeast, narrow) - B().begin()), p.ib0});
                 if (ib < int(B().size()))
                     first[it] = ib;
             }
@@ -564,7 +597,12 @@ private:
                     SetPlates(p, c.ib, c.it, ib, it);
                     if (Scratch.weight > Cap())
                         break; // W
-                    if (!Promising(p, false))
+                    // P: 0.1 <= Iyc / Iy <= 0.9. Past 0.1 every wider flange is too (the
+                    // ratio falls by more than rounding from one width to the next).
+                    const double IycRatio = IycOverIy(p);
+                    if (Short(IycRatio, 0.1))
+                        break;
+                    if (Over(IycRatio, 0.9) || !Promising(p, false))
                         continue;
                     if (SectionMomentOutOfReach()) {
                         // L over every wider flange of this thickness (the heavier ones are

@@ -29,9 +29,17 @@ struct TTensionFlanges {
 /// An upper bound of the check's Mn [kip-in] for every section that is not doubly symmetric
 /// with the web and compression flange of `plates` (its tension flange is not used) and a
 /// tension flange of the set. Sections rated by F4 or F5 (all that are not doubly
-/// symmetric); inputs as CheckDesign takes them. Stops once the bound is known to reach
+/// symmetric, and doubly symmetric ones whose web is not compact); inputs as CheckDesign
+/// takes them. Stops once the bound is known to reach
 /// `enough`, returning a value >= enough.
 double MomentUpperBound(const TPlates &plates, const TTensionFlanges &tension, const TDesignInputs &inputs,
                         double enough = std::numeric_limits<double>::infinity());
+
+/// An upper bound of the check's Mn [kip-in] for the doubly symmetric section of `plates`
+/// (its tension flange is taken equal to the compression flange), under F2 to F5 as they
+/// apply. Infinite when Lb is too short for lateral-torsional buckling to lower Mn under F2
+/// or F3. Stops once the bound is known to reach `enough`, returning a value >= enough.
+double DoublySymmetricMomentUpperBound(const TPlates &plates, const TDesignInputs &inputs,
+                                       double enough = std::numeric_limits<double>::infinity());
 
 } // namespace sp

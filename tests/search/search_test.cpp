@@ -226,6 +226,44 @@ TEST(FindLightestGirders, EqualsBruteForceSymmetric)
     }
 }
 
+// Where lateral-torsional buckling decides: webs compact, noncompact and slender, flanges
+// compact to slender, so that equal flanges are rated by each of F2 to F5, at unbraced
+// lengths from the inelastic range to far beyond Lr, Cb 1 and above, LRFD and ASD. The
+// demands run from what most sections carry to what few do.
+TEST(FindLightestGirders, EqualsBruteForceWhereBucklingDecides)
+{
+    TSearchGrid g;
+    g.WebHeights = {20, 30, 40, 60};
+    g.WebThicknesses = {0.25, 0.375, 0.5};
+    g.FlangeWidths = {6, 9, 12, 16, 20};
+    g.FlangeThicknesses = {0.375, 0.5, 0.75, 1, 1.5};
+    std::array<int, 4> symmetricHits{}; // by the rules that rate them
+    for (const double Lb : {60.0, 150.0, 400.0, 1200.0, 2400.0}) {
+        for (const double Cb : {1.0, 1.67}) {
+            for (const double moment : {150.0, 600.0, 2000.0, 6000.0}) {
+                for (const bool symmetric : {true, false}) {
+                    TSearchRequirements r;
+                    r.Design.Lb = Lb;
+                    r.Design.Cb = Cb;
+                    r.Design.Method = moment == 600 ? TDesignMethod::Asd : TDesignMethod::Lrfd;
+                    r.MinMoment = moment;
+                    r.Symmetric = symmetric;
+                    r.FlangeWidthAtLeastSixthDepth = false;
+                    r.Count = 8;
+                    SCOPED_TRACE("Lb " + std::to_string(Lb) + ", Cb " + std::to_string(Cb) + ", moment "
+                                 + std::to_string(moment) + (symmetric ? ", symmetric" : ""));
+                    ExpectSameAsBruteForce(g, r);
+                    for (const TSearchHit &h : BruteForce(g, r))
+                        if (h.bfc == h.bft && h.tfc == h.tft)
+                            ++symmetricHits[std::size_t(CheckDesign(ComputeSection(h), r.Design).section)];
+                }
+            }
+        }
+    }
+    for (int count : symmetricHits)
+        EXPECT_GT(count, 0);
+}
+
 // Deep, thin webs with flanges from small to very large: sections where aw counts hc rather
 // than hw (a small tension flange lowers the centroid), and singly symmetric webs that are
 // not slender (hc / tw <= lambda_rw) while h / tw passes 0.40 E / Fy.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <random>
 
@@ -105,6 +106,43 @@ TEST(SearchBounds, MomentUpperBoundHoldsAndBites)
         below += bound < 0.9 * in.Fy * ComputeSection(member).Zx;
     }
     EXPECT_GT(below, 20000);
+}
+
+// Doubly symmetric sections, over all four rules (webs compact to slender, flanges compact to
+// slender) and the switches between them: the bound holds against the check, stops early
+// consistently, and bites well below Fy Zx once buckling governs.
+TEST(SearchBounds, DoublySymmetricMomentUpperBoundHoldsAndBites)
+{
+    TRandomPlates random(14);
+    int below = 0;
+    std::array<int, 4> rules{};
+    for (int n = 0; n < 50000; ++n) {
+        TPlates p = random.Next();
+        p.bft = p.bfc;
+        p.tft = p.tfc;
+        TDesignInputs in = random.Inputs();
+        const double lambdaPw = 3.76 * std::sqrt(kSteelE / in.Fy);
+        if (n % 10 == 0) // on the compact web's limit
+            p.hw = lambdaPw * p.tw;
+        const TSection S = ComputeSection(p);
+        if (n % 10 == 1) { // at Lr, and at Lp
+            TLengthRating rating(S, in);
+            in.Lb = n % 20 == 1 ? rating.Check().Lr : rating.Check().Lp * (1 + 1e-13);
+        }
+        const double bound = DoublySymmetricMomentUpperBound(p, in);
+        SCOPED_TRACE(n);
+        const TDesignCheck c = CheckDesign(S, in);
+        if (!std::isnan(c.Mn)) {
+            EXPECT_GE(bound * (1 + kRelTol), c.Mn);
+            ++rules[std::size_t(c.section)];
+        }
+        const double demand = random.Uniform(0.5, 1.5) * std::min(bound, 2 * in.Fy * S.Zx);
+        EXPECT_EQ(DoublySymmetricMomentUpperBound(p, in, demand) >= demand, bound >= demand);
+        below += bound < 0.9 * in.Fy * S.Zx;
+    }
+    EXPECT_GT(below, 20000);
+    for (int count : rules)
+        EXPECT_GT(count, 1000);
 }
 
 // A compression flange narrower than 0.63 tfc makes J negative: the check's elastic
