@@ -85,7 +85,12 @@ TEST_F(SearchFixture, TableGivesTheMomentInKipFeet)
 TEST_F(SearchFixture, AGirderAddsItsRatioAndWhatGovernsIt)
 {
     requirements = {};
-    requirements.Girder = TGirderInputs{};
+    TGirderInputs girder;
+    girder.Span = 60;
+    girder.Live = 2;
+    girder.Points = {{20, 20, 30}};
+    girder.Braces = {40, 20};
+    requirements.Girder = girder;
     result.Hits[0].GirderRatio = 0.9876;
     result.Hits[0].GirderGoverns = "deflection";
     EXPECT_EQ(SearchCsv(result, requirements), "bfc,tfc,hw,tw,bft,tft,d,weight,ratio,governs\n"
@@ -97,6 +102,18 @@ TEST_F(SearchFixture, AGirderAddsItsRatioAndWhatGovernsIt)
         "\"deflection\"}\n  ]\n}\n");
     EXPECT_EQ(SearchTable(result, requirements),
               "Lightest girders (1 of 2,500,000 combinations, 1,500 evaluated)\n\n"
+              "For the girder:\n"
+              "  Span L (ft) = 60.00\n"
+              "  Uniform dead load wD (kip/ft) = 0.000\n"
+              "  Uniform live load wL (kip/ft) = 2.000\n"
+              "  Point loads (x ft: PD, PL kips):\n"
+              "    1. x = 20.00: PD = 20.00, PL = 30.00\n"
+              "  Compression flange braced at (ft) = supports; 20.00; 40.00\n"
+              "  Deflection limits = L/360 (live load), L/240 (dead plus live load)\n"
+              "  Fy (ksi) = 50.00\n"
+              "  Stiffener spacing a (in.) = none\n"
+              "  Tension field action = not chosen\n"
+              "  Method = LRFD\n\n"
               " 1. 103.8 lb/ft  flange 12.0000 x 0.7500, web 40.0000 x 0.3125, flange 12.0000 x 0.7500, d = 41.5000 "
               "in.\n"
               "    girder ratio = 0.99 (deflection)\n");
