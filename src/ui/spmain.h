@@ -142,6 +142,7 @@ private:
     QList<QRect> FieldsInSight() const override;
     void UsePlates(const TPlates &plates) override;
     void ExportDrawing() override { ExportDrawing1Click(nullptr); }
+    QWidget *ShowTool(const TToolInfo &tool) override { return FTools->ShowTool(tool); }
     void Print(const QString &jobName, const std::function<void(QPrinter &)> &print) override;
 
     void CreateTrayIcon();

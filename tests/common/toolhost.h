@@ -34,6 +34,7 @@ public:
     TToolState state{document};
     std::vector<TPlates> used;
     int exports = 0;
+    std::vector<const TToolInfo *> shownTools;
 
     QWidget *HostWindow() override { return &window; }
     TToolState &ToolState() override { return state; }
@@ -41,6 +42,11 @@ public:
     void UsePlates(const TPlates &plates) override { used.push_back(plates); }
     void ExportDrawing() override { ++exports; }
     void Print(const QString &, const std::function<void(QPrinter &)> &) override {}
+    QWidget *ShowTool(const TToolInfo &tool) override
+    {
+        shownTools.push_back(&tool);
+        return nullptr;
+    }
 };
 
 } // namespace sp::test

@@ -1,6 +1,7 @@
 #include "ui/tools/girdersearch.h"
 
 #include "ui/tools/tools.h"
+#include "ui/tools/girderdesign.h"
 #include "ui/tools/toolstate.h"
 
 #include "document/calculationrun.h"
@@ -49,6 +50,7 @@ constexpr int kDefaultWidth = 940;
 constexpr int kDefaultHeight = 560; // ten rows of results without a scroll bar
 const QColor kBad(0xc0, 0x00, 0x00);
 constexpr int kFieldPadding = 8; // a line edit's frame and text margins
+constexpr int kRatioDecimals = 3;
 const QString kStaleNote = QStringLiteral("The requirements have changed: Find to update the results.");
 
 // The optional requirements: a field each, empty asking nothing; the Section box's first,
@@ -85,7 +87,10 @@ QStringList Headers(const TSearchRequirements &r, const QString &pattern)
     for (const TSearchColumnInfo *c : ShownColumns(r))
         headers << pattern.arg(QString::fromUtf8(asd && c->AsdHeader ? c->AsdHeader : c->Header),
                                ShownUnit(c->Quantity));
-    headers << QStringLiteral("Governs");
+    if (r.Girder)
+        headers << QStringLiteral("Ratio") << QStringLiteral("Governs");
+    else
+        headers << QStringLiteral("Governs");
     return headers;
 }
 
@@ -138,6 +143,66 @@ QString AxisText(const char *name, const std::vector<double> &values, const TNum
              QString::number(values.size()));
 }
 
+// The demands a girder replaces: its own moment and shear along the span.
+bool GirderDemand(std::optional<double> TSearchRequirements::*member)
+{
+    return member == &TSearchRequirements::MinMoment || member == &TSearchRequirements::MinShear;
+}
+
+std::size_t RequirementIndex(std::optional<double> TSearchRequirements::*member)
+{
+    return std::size_t(std::ranges::find(kSearchRequirements, member, &TSearchRequirementInfo::Member)
+                       - kSearchRequirements.begin());
+}
+
+// "1", "1 and 2", "1, 2 and 3".
+QString Enumeration(const QStringList &items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return QStringList(items.begin(), items.end() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ")
+           + items.back();
+}
+
+// The girder in a line: "60 ft span, wD 1 and wL 2 kip/ft, 2 point loads, braced at 20 and 40 ft".
+QString GirderSummary(const TGirderInputs &g, const TNumberFormat &format)
+{
+    auto number = [&](double value) { return FieldText(value, 1, format); };
+    QStringList parts{QStringLiteral("%1 ft span").arg(number(g.Span))};
+    QStringList uniform;
+    if (g.Dead > 0)
+        uniform << QStringLiteral("wD ") + number(g.Dead);
+    if (g.Live > 0)
+        uniform << QStringLiteral("wL ") + number(g.Live);
+    if (!uniform.isEmpty())
+        parts << Enumeration(uniform) + QStringLiteral(" kip/ft");
+    if (!g.Points.empty())
+        parts << (g.Points.size() == 1 ? QStringLiteral("1 point load")
+                                       : QStringLiteral("%1 point loads").arg(g.Points.size()));
+    if (g.ContinuousBracing) {
+        parts << QStringLiteral("braced continuously");
+    } else if (g.Braces.empty()) {
+        parts << QStringLiteral("braced at the ends only");
+    } else {
+        std::vector<double> braces = g.Braces;
+        std::sort(braces.begin(), braces.end());
+        QStringList at;
+        for (const double x : braces)
+            at << number(x);
+        parts << QStringLiteral("braced at %1 ft").arg(Enumeration(at));
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+// The girder's reason, as the search gives it, for no section found.
+QString NoGirderOutcome(const std::string &reason)
+{
+    QString text = QString::fromStdString(reason);
+    if (!text.isEmpty() && !text.endsWith(u'.'))
+        text += u'.';
+    return text;
+}
+
 } // namespace
 
 TGirderSearchDialog::TGirderSearchDialog(QWidget *parent) : QDialog(parent), m_grid(DefaultSearchGrid())
@@ -157,6 +222,8 @@ TGirderSearchDialog::TGirderSearchDialog(QWidget *parent) : QDialog(parent), m_g
     boxesPolicy.setHorizontalPolicy(QSizePolicy::Ignored);
     m_boxesArea->setSizePolicy(boxesPolicy);
     m_boxesArea->installEventFilter(this);
+
+    QLayout *girderRow = BuildGirderRow();
 
     m_gridLabel = new QLabel(this);
     m_gridLabel->setObjectName(QStringLiteral("gridLabel"));
@@ -230,6 +297,7 @@ TGirderSearchDialog::TGirderSearchDialog(QWidget *parent) : QDialog(parent), m_g
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_boxesArea);
+    layout->addLayout(girderRow);
     layout->addWidget(m_gridLabel);
     layout->addWidget(m_message);
     layout->addLayout(run);
@@ -373,6 +441,52 @@ QWidget *TGirderSearchDialog::BuildRulesBox()
     return box;
 }
 
+QLayout *TGirderSearchDialog::BuildGirderRow()
+{
+    m_fromGirderCheck = NewCheck(this, "fromGirderCheck", QStringLiteral("From the gird&er:"),
+                                 QStringLiteral("Find the lightest sections that carry the girder of the Girder Design "
+                                                "window along its span, in place of a moment and a shear"));
+    m_girderSummary = new QLabel(this);
+    m_girderSummary->setObjectName(QStringLiteral("girderSummaryLabel"));
+    m_girderSummary->setTextFormat(Qt::PlainText);
+    m_girderDesignButton = NewButton(this, "girderDesignButton", QStringLiteral("Girder Design…"),
+                                     QStringLiteral("Open the Girder Design window to enter the span and its loads"));
+    connect(m_girderDesignButton, &QPushButton::clicked, this, &TGirderSearchDialog::girderDesignRequested);
+    connect(m_fromGirderCheck, &QCheckBox::toggled, this, &TGirderSearchDialog::ShowGirder);
+    auto *row = new QHBoxLayout;
+    row->addWidget(m_fromGirderCheck);
+    row->addWidget(m_girderSummary, 1);
+    row->addWidget(m_girderDesignButton);
+    ShowGirder();
+    return row;
+}
+
+void TGirderSearchDialog::SetGirderTexts(const TGirderTexts &texts)
+{
+    m_girderTexts = texts;
+    ShowGirder();
+    CheckInputs();
+}
+
+void TGirderSearchDialog::SetFromGirder(bool fromGirder) { m_fromGirderCheck->setChecked(fromGirder); }
+
+bool TGirderSearchDialog::FromGirder() const { return m_fromGirderCheck->isChecked(); }
+
+void TGirderSearchDialog::ShowGirder()
+{
+    const bool fromGirder = FromGirder();
+    // The girder's braces and loads give each segment its Lb, Cb and demands.
+    for (QLineEdit *edit :
+         {m_requirementEdits[RequirementIndex(&TSearchRequirements::MinMoment)],
+          m_requirementEdits[RequirementIndex(&TSearchRequirements::MinShear)], m_design.Lb, m_design.Cb})
+        edit->setEnabled(!fromGirder);
+    TGirderInputs girder;
+    const bool good = ReadGirderTexts(m_girderTexts, girder).empty();
+    m_girderSummary->setText(good ? GirderSummary(girder, NumberFormatOf(QLocale::system()))
+                                  : QStringLiteral("Not a complete girder yet: see Girder Design."));
+    m_girderSummary->setEnabled(fromGirder);
+}
+
 void TGirderSearchDialog::SetGrid(const TSearchGrid &grid)
 {
     m_grid = grid;
@@ -409,6 +523,7 @@ void TGirderSearchDialog::SetRequirements(const TSearchRequirements &r)
     m_thicknessRuleCheck->setChecked(r.FlangeThickerThanWeb);
     m_widthRuleCheck->setChecked(r.FlangeWidthAtLeastSixthDepth);
     m_countSpin->setValue(r.Count);
+    SetFromGirder(r.Girder.has_value());
     CheckInputs();
 }
 
@@ -422,8 +537,11 @@ std::optional<TSearchRequirements> TGirderSearchDialog::ReadRequirements(QString
 {
     const TNumberFormat format = NumberFormatOf(QLocale::system());
     TSearchRequirements r;
+    const bool fromGirder = FromGirder();
     for (const std::size_t k : RequirementFieldOrder()) {
         const TSearchRequirementInfo &f = kSearchRequirements[k];
+        if (fromGirder && GirderDemand(f.Member))
+            continue; // disabled: the girder's own demands stand for them
         const QString name = QString::fromUtf8(f.Caption).remove(QLatin1Char('&'));
         std::optional<double> value = ReadField(m_requirementEdits[k], name, true, format, error);
         // Named here as the field shows it: the search's own message would give kip-in.
@@ -432,7 +550,20 @@ std::optional<TSearchRequirements> TGirderSearchDialog::ReadRequirements(QString
         if (value)
             r.*f.Member = InHeldUnit(f.Quantity, *value);
     }
-    r.Design = ReadDesignFields(m_design, format, error);
+    if (fromGirder) {
+        // Each braced segment has its own Lb and Cb: the fields' are not read.
+        TDesignFields design = m_design;
+        design.Lb = nullptr;
+        design.Cb = nullptr;
+        r.Design = ReadDesignFields(design, format, error);
+        TGirderInputs girder;
+        const std::string girderError = ReadGirderTexts(m_girderTexts, girder);
+        if (!girderError.empty() && error.isEmpty())
+            error = QStringLiteral("Girder Design: ") + QString::fromStdString(girderError);
+        r.Girder = girder;
+    } else {
+        r.Design = ReadDesignFields(m_design, format, error);
+    }
     r.Symmetric = m_symmetricCheck->isChecked();
     r.CompactFlange = m_compactCheck->isChecked();
     r.FlangeThickerThanWeb = m_thicknessRuleCheck->isChecked();
@@ -506,6 +637,9 @@ void TGirderSearchDialog::StartSearch()
         };
         try {
             m_result = FindLightestGirders(grid, r, progress);
+            m_noGirder.clear();
+            if (r.Girder && m_result.Hits.empty() && !m_result.Cancelled)
+                m_noGirder = NoGirderReason(grid, r, NumberFormatOf(QLocale::system()));
         } catch (const std::exception &e) {
             m_result = {};
             m_workerError = e.what();
@@ -557,6 +691,8 @@ void TGirderSearchDialog::ShowResult(const TSearchResult &result, double seconds
     if (result.Cancelled)
         outcome = m_hits.empty() ? QStringLiteral("Cancelled before any section was found.")
                                  : QStringLiteral("Cancelled: the sections found so far are shown.");
+    else if (m_hits.empty() && !m_noGirder.empty())
+        outcome = NoGirderOutcome(m_noGirder);
     else if (m_hits.empty())
         outcome = QStringLiteral("No section meets every requirement.");
     m_outcome = outcome.isEmpty() ? counts : outcome + QLatin1Char(' ') + counts;
@@ -573,9 +709,14 @@ void TGirderSearchDialog::ShowHits()
     m_table->clear();
     m_table->setColumnCount(int(headers.size()));
     m_table->setHorizontalHeaderLabels(headers);
+    const bool girder = m_searched.Girder.has_value();
     QTableWidgetItem *governs = m_table->horizontalHeaderItem(int(headers.size()) - 1);
-    governs->setToolTip(QStringLiteral("The flexural limit state that gives the nominal strength Mn"));
+    governs->setToolTip(girder ? QStringLiteral("What gives the girder's ratio: flexure, shear or deflection")
+                               : QStringLiteral("The flexural limit state that gives the nominal strength Mn"));
     governs->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter); // over words
+    if (girder)
+        m_table->horizontalHeaderItem(int(headers.size()) - 2)
+            ->setToolTip(QStringLiteral("The girder's greatest ratio of demand to strength along its span"));
     m_table->setRowCount(int(m_hits.size()));
     auto cell = [&](int row, int column, const QString &text, Qt::Alignment alignment = Qt::AlignRight) {
         auto *item = new QTableWidgetItem(text);
@@ -589,9 +730,15 @@ void TGirderSearchDialog::ShowHits()
         for (std::size_t k = 0; k < columns.size(); ++k)
             cell(row, int(k) + 1,
                  Number(InShownUnit(columns[k]->Quantity, hit.*columns[k]->Value), columns[k]->WindowDecimals, format));
-        const TLimitStateInfo &governs = LimitStateInfo(hit.Governs);
-        cell(row, int(columns.size()) + 1, QString::fromLatin1(governs.ShortWords), Qt::AlignLeft)
-            ->setToolTip(QString::fromLatin1(governs.WindowWords));
+        const int last = int(columns.size()) + 1;
+        if (girder) {
+            cell(row, last, Number(hit.GirderRatio.value_or(0), kRatioDecimals, format));
+            cell(row, last + 1, QString::fromLatin1(hit.GirderGoverns ? hit.GirderGoverns : ""), Qt::AlignLeft);
+        } else {
+            const TLimitStateInfo &governs = LimitStateInfo(hit.Governs);
+            cell(row, last, QString::fromLatin1(governs.ShortWords), Qt::AlignLeft)
+                ->setToolTip(QString::fromLatin1(governs.WindowWords));
+        }
     }
     SizeColumns();
     UpdateButtons();
@@ -625,7 +772,11 @@ QString TGirderSearchDialog::SelectedRowsCsv() const
         QStringList line{QString::number(row + 1)};
         for (const TSearchColumnInfo *c : columns)
             line << QString::fromStdString(ShortestText(InShownUnit(c->Quantity, hit.*c->Value)));
-        line << QString::fromLatin1(LimitStateInfo(hit.Governs).WindowWords);
+        if (m_searched.Girder)
+            line << QString::fromStdString(ShortestText(hit.GirderRatio.value_or(0)))
+                 << QString::fromLatin1(hit.GirderGoverns ? hit.GirderGoverns : "");
+        else
+            line << QString::fromLatin1(LimitStateInfo(hit.Governs).WindowWords);
         csv += line.join(u',') + u'\n';
     }
     return csv;
@@ -716,15 +867,27 @@ void TGirderSearchDialog::hideEvent(QHideEvent *event)
 QWidget *CreateGirderSearchTool(IToolHost &host)
 {
     auto *dialog = new TGirderSearchDialog(host.HostWindow());
-    QObject::connect(dialog, &TGirderSearchDialog::sectionChosen, dialog, [&host, dialog](const TSearchHit &hit) {
-        // The check then rates the section with what the search asked of it; the demands stay.
-        TToolState &state = host.ToolState();
-        TDesignTexts texts = DesignTextsOf(dialog->Searched().Design);
-        for (const TDesignKey demand : {TDesignKey::Mu, TDesignKey::Vu})
-            texts[demand] = state.DesignTexts()[demand];
-        state.SetDesignTexts(texts, dialog);
-        host.UsePlates(hit);
-    });
+    TToolState &state = host.ToolState();
+    dialog->SetGirderTexts(state.GirderTexts());
+    QObject::connect(&state, &TToolState::girderTextsChanged, dialog,
+                     [dialog, &state] { dialog->SetGirderTexts(state.GirderTexts()); });
+    const TToolInfo &girderDesign = ToolMadeBy(&CreateGirderDesignTool);
+    QObject::connect(dialog, &TGirderSearchDialog::girderDesignRequested, dialog,
+                     [&host, &girderDesign] { host.ShowTool(girderDesign); });
+    QObject::connect(dialog, &TGirderSearchDialog::sectionChosen, dialog,
+                     [&host, &state, dialog, &girderDesign](const TSearchHit &hit) {
+                         // The check then rates the section with what the search asked of it; the
+                         // demands stay, and Lb and Cb too where the girder's braces gave them.
+                         const bool girder = dialog->Searched().Girder.has_value();
+                         TDesignTexts texts = DesignTextsOf(dialog->Searched().Design);
+                         for (const TDesignKey kept : {TDesignKey::Mu, TDesignKey::Vu, TDesignKey::Lb, TDesignKey::Cb})
+                             if (girder || kept == TDesignKey::Mu || kept == TDesignKey::Vu)
+                                 texts[kept] = state.DesignTexts()[kept];
+                         state.SetDesignTexts(texts, dialog);
+                         host.UsePlates(hit);
+                         if (girder)
+                             host.ShowTool(girderDesign); // the girder it was found for, rated
+                     });
     return dialog;
 }
 

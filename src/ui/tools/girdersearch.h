@@ -3,13 +3,16 @@
 // rules), the search runs on a worker thread with a progress bar and Cancel, and the
 // lightest sections come back in a table. Choosing a row hands its plates to the main
 // window, which puts them into its fields, and the search's design inputs to the Design
-// Check. Results of requirements that have since changed stay greyed, with a note, and
+// Check. With "From the girder" the requirements are the girder's along its span, as the
+// Girder Design window holds it, in place of a moment and a shear at one Lb and Cb; a row
+// chosen then also shows in that window. Results of requirements that have since changed stay greyed, with a note, and
 // cannot be chosen. Selected rows copy as CSV (Ctrl+C, the Copy button or the table's menu).
 //
 // The worker touches no widget: it reports progress and its end through queued calls
 // on the dialog, and the dialog joins it before it is hidden or destroyed.
 #pragma once
 
+#include "document/girdertexts.h"
 #include "search/requirements.h"
 #include "search/search.h"
 #include "ui/tools/designfields.h"
@@ -51,8 +54,18 @@ public:
     void SetGrid(const TSearchGrid &grid);
     const TSearchGrid &Grid() const { return m_grid; }
 
+    /// The girder's inputs "From the girder" searches for, as the Girder Design window edits
+    /// them; shown in a line of their own.
+    void SetGirderTexts(const TGirderTexts &texts);
+    const TGirderTexts &GirderTexts() const { return m_girderTexts; }
+    /// Searches for the girder of GirderTexts (the moment, shear, Lb and Cb fields then
+    /// disabled) or for the fields' moment and shear.
+    void SetFromGirder(bool fromGirder);
+    bool FromGirder() const;
+
     /// Fills the fields from `requirements` (MinMoment in kip-in shown in kip-ft, Lb in in.
-    /// shown in ft) and clears the message.
+    /// shown in ft), "From the girder" set when they have a girder (whose inputs stay
+    /// GirderTexts), and clears the message.
     void SetRequirements(const TSearchRequirements &requirements);
     /// The requirements the fields hold (MinMoment in kip-in, Lb in in.); nothing when a
     /// field is not a number, a requirement is not > 0, or the search would refuse them.
@@ -85,6 +98,8 @@ signals:
     void sectionChosen(const sp::TSearchHit &hit);
     /// A search ended, completed or cancelled, and its result is shown.
     void searchFinished();
+    /// The user asked for the Girder Design window.
+    void girderDesignRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -96,6 +111,9 @@ private:
     QWidget *BuildStrengthBox();
     QWidget *BuildDesignBox();
     QWidget *BuildRulesBox();
+    QLayout *BuildGirderRow();
+    /// The girder's line: its summary, or that its inputs are not complete.
+    void ShowGirder();
     /// The requirement boxes in one row, or two by two.
     void ArrangeBoxes(bool oneRow);
     /// The requirement fields of one box; returns how many rows they take.
@@ -128,6 +146,7 @@ private:
     std::atomic<bool> m_cancel{false};
     TSearchResult m_result;    // written by the worker, read once it is joined
     std::string m_workerError; // what the worker caught, likewise
+    std::string m_noGirder;    // why a girder search found nothing, likewise
     int m_generation = 0;      // queued calls of an earlier search are dropped
     QElapsedTimer m_clock;
 
@@ -138,6 +157,10 @@ private:
     bool m_oneRow = true;
     std::array<QLineEdit *, kSearchRequirements.size()> m_requirementEdits{}; // in the order of kSearchRequirements
     TDesignFields m_design;
+    TGirderTexts m_girderTexts;
+    QCheckBox *m_fromGirderCheck = nullptr;
+    QLabel *m_girderSummary = nullptr;
+    QPushButton *m_girderDesignButton = nullptr;
     QCheckBox *m_symmetricCheck = nullptr;
     QCheckBox *m_compactCheck = nullptr;
     QCheckBox *m_thicknessRuleCheck = nullptr;

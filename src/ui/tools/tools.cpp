@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include <algorithm>
 #include <array>
 
 namespace sp {
@@ -29,6 +30,11 @@ const std::array kToolTable{
 } // namespace
 
 std::span<const TToolInfo> Tools() { return kToolTable; }
+
+const TToolInfo &ToolMadeBy(QWidget *(*create)(IToolHost &host))
+{
+    return *std::ranges::find(kToolTable, create, &TToolInfo::Create);
+}
 
 TToolWindows::TToolWindows(IToolHost &host) : FHost(host), FWindows(Tools().size()) {}
 

@@ -23,6 +23,7 @@ class QPrinter;
 namespace sp {
 
 class TToolState;
+struct TToolInfo;
 
 /// What a tool window may ask of the main window.
 class IToolHost {
@@ -40,6 +41,8 @@ public:
     virtual void ExportDrawing() = 0;
     /// The print dialog, then `print` on the printer chosen, in a job named `jobName`.
     virtual void Print(const QString &jobName, const std::function<void(QPrinter &)> &print) = 0;
+    /// Another tool's window shown, as its menu item shows it.
+    virtual QWidget *ShowTool(const TToolInfo &tool) = 0;
 };
 
 /// One tool window, as the Tools menu offers it.
@@ -53,6 +56,9 @@ struct TToolInfo {
 
 /// The Tools menu's items, in order.
 std::span<const TToolInfo> Tools();
+
+/// The tool whose windows `create` makes.
+const TToolInfo &ToolMadeBy(QWidget *(*create)(IToolHost &host));
 
 /// The tool windows of one main window, each made when first shown.
 class TToolWindows {
