@@ -1,11 +1,15 @@
 // The Find Lightest Girder dialog: its fields against the requirements, messages for bad
 // inputs, a search on the worker thread matching the search run directly, progress and
-// Cancel, choosing a row, closing and destroying it mid-search, and its look.
+// Cancel, choosing a row, searching for the Girder Design window's girder, closing and destroying it mid-search, and
+// its look.
 #include "ui/tools/girdersearch.h"
 
 #include "search/search.h"
 #include "ui/tools/designcheck.h"
 #include "formprobe.h"
+#include "toolhost.h"
+#include "ui/tools/girderdesign.h"
+#include "ui/tools/toolstate.h"
 #include "run/number.h"
 
 #include <QAction>
@@ -708,6 +712,170 @@ TEST_F(GirderSearchTest, EveryColumnFitsTheDefaultWidth)
     QCoreApplication::processEvents();
     EXPECT_FALSE(Table()->horizontalScrollBar()->isVisible());
     EXPECT_EQ(Table()->columnViewportPosition(0), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A girder every section of the small grid can be tried on: 20 ft, braced at mid-span.
+sp::TGirderTexts SmallGirderTexts()
+{
+    sp::TGirderTexts texts;
+    texts.Span = QStringLiteral("20");
+    texts.Dead = QStringLiteral("0.5");
+    texts.Live = QStringLiteral("1.5");
+    texts.Points = {{QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("3")}};
+    texts.Braces = {QStringLiteral("10")};
+    return texts;
+}
+
+// The dialog as the Tools menu makes it: its girder is the document's.
+class GirderSearchFromGirderTest : public GirderSearchTest {
+protected:
+    void SetUp() override
+    {
+        GirderSearchTest::SetUp();
+        host.state.SetGirderTexts(SmallGirderTexts(), nullptr);
+        dialog.reset(qobject_cast<TGirderSearchDialog *>(sp::CreateGirderSearchTool(host)));
+        ASSERT_NE(dialog, nullptr);
+        dialog->SetGrid(SmallGrid());
+    }
+    void TearDown() override { dialog.reset(); } // before the host it hangs on
+
+    sp::TGirderInputs Girder(const sp::TGirderTexts &texts = SmallGirderTexts()) const
+    {
+        sp::TGirderInputs girder;
+        EXPECT_EQ(sp::ReadGirderTexts(texts, girder), "");
+        return girder;
+    }
+
+    sp::test::TToolHost host;
+};
+
+TEST_F(GirderSearchFromGirderTest, ReadsTheDocumentsGirderAndDisablesTheDemands)
+{
+    EXPECT_FALSE(dialog->FromGirder());
+    EXPECT_FALSE(dialog->Requirements()->Girder);
+    EXPECT_EQ(Text("girderSummaryLabel"),
+              QStringLiteral("20 ft span, wD 0.5 and wL 1.5 kip/ft, 1 point load, braced at 10 ft"));
+
+    Type("minMomentEdit", QStringLiteral("x")); // a bad demand no longer counts
+    dialog->SetFromGirder(true);
+    for (const char *name : {"minMomentEdit", "minShearEdit", "lbEdit", "cbEdit"})
+        EXPECT_FALSE(Find<QLineEdit>(name)->isEnabled()) << name;
+    EXPECT_TRUE(Find<QLineEdit>("fyEdit")->isEnabled());
+    std::optional<TSearchRequirements> r = dialog->Requirements();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Girder, Girder());
+    EXPECT_FALSE(r->MinMoment);
+    EXPECT_EQ(Text("messageLabel"), QString());
+
+    // The Girder Design window's edits reach the dialog through the document.
+    sp::TGirderTexts texts = SmallGirderTexts();
+    texts.Span = QStringLiteral("24");
+    texts.Braces.push_back(QStringLiteral("16"));
+    texts.Braces.front() = QStringLiteral("8");
+    host.state.SetGirderTexts(texts, nullptr);
+    EXPECT_EQ(dialog->Requirements()->Girder, Girder(texts));
+    EXPECT_EQ(Text("girderSummaryLabel"),
+              QStringLiteral("24 ft span, wD 0.5 and wL 1.5 kip/ft, 1 point load, braced at 8 and 16 ft"));
+
+    // A bad girder input: its message, and no search.
+    texts.Span.clear();
+    host.state.SetGirderTexts(texts, nullptr);
+    EXPECT_FALSE(dialog->Requirements());
+    EXPECT_EQ(Text("messageLabel"), QStringLiteral("Girder Design: Span is empty"));
+    EXPECT_EQ(Text("girderSummaryLabel"), QStringLiteral("Not a complete girder yet: see Girder Design."));
+    QTest::mouseClick(Find<QPushButton>("findButton"), Qt::LeftButton);
+    EXPECT_FALSE(dialog->IsRunning());
+
+    // Back to the moment and shear: the fields count again.
+    dialog->SetFromGirder(false);
+    EXPECT_TRUE(Find<QLineEdit>("minMomentEdit")->isEnabled());
+    EXPECT_FALSE(dialog->Requirements());
+    EXPECT_TRUE(Text("messageLabel").contains(QStringLiteral("moment"))) << Text("messageLabel").toStdString();
+}
+
+TEST_F(GirderSearchFromGirderTest, TableShowsTheGirdersRatioAndWhatGoverns)
+{
+    dialog->SetFromGirder(true);
+    FindAndWait();
+    TSearchRequirements r;
+    r.Girder = Girder();
+    const sp::TSearchResult direct = sp::FindLightestGirders(SmallGrid(), r);
+    ASSERT_EQ(direct.Hits.size(), 10u);
+    EXPECT_EQ(dialog->Hits(), direct.Hits);
+
+    const QStringList headers{"Rank", "Weight", "bfc", "tfc", "hw",    "tw",     "bft",
+                              "tft",  "d",      "Zx",  "Sx",  "Ratio", "Governs"};
+    EXPECT_EQ(Headers(), headers);
+    for (int row = 0; row < Table()->rowCount(); ++row) {
+        SCOPED_TRACE(row);
+        const TSearchHit &hit = direct.Hits[std::size_t(row)];
+        ASSERT_TRUE(hit.GirderRatio && hit.GirderGoverns);
+        EXPECT_LE(*hit.GirderRatio, 1);
+        EXPECT_EQ(Cell(row, 11), Number(*hit.GirderRatio, 3));
+        EXPECT_EQ(Cell(row, 12), QString::fromLatin1(hit.GirderGoverns));
+    }
+    const QStringList governs{"flexure", "shear", "deflection"};
+    EXPECT_TRUE(governs.contains(Cell(0, 12))) << Cell(0, 12).toStdString();
+
+    Table()->selectRow(0);
+    const QStringList csv = dialog->SelectedRowsCsv().split(u'\n');
+    EXPECT_TRUE(csv[0].endsWith(QStringLiteral(",Ratio,Governs"))) << csv[0].toStdString();
+    EXPECT_TRUE(csv[1].endsWith(QLatin1Char(',') + Cell(0, 12))) << csv[1].toStdString();
+
+    // A change of the girder greys the results.
+    sp::TGirderTexts texts = SmallGirderTexts();
+    texts.Live = QStringLiteral("2");
+    host.state.SetGirderTexts(texts, nullptr);
+    EXPECT_FALSE(dialog->HitsCurrent());
+}
+
+TEST_F(GirderSearchFromGirderTest, NoSectionSaysWhichCheckStopsTheHeaviest)
+{
+    sp::TGirderTexts texts = SmallGirderTexts();
+    texts.Span = QStringLiteral("60");
+    texts.Braces.clear();
+    host.state.SetGirderTexts(texts, nullptr);
+    dialog->SetFromGirder(true);
+    FindAndWait();
+    EXPECT_TRUE(dialog->Hits().empty());
+    EXPECT_EQ(Table()->rowCount(), 0);
+
+    const std::optional<TSearchRequirements> r = dialog->Requirements();
+    ASSERT_TRUE(r);
+    const QString reason = QString::fromStdString(sp::NoGirderReason(SmallGrid(), *r, sp::TNumberFormat{".", ","}));
+    ASSERT_FALSE(reason.isEmpty());
+    EXPECT_TRUE(Text("statusLabel").startsWith(reason)) << Text("statusLabel").toStdString();
+}
+
+TEST_F(GirderSearchFromGirderTest, UsingASectionShowsItInTheGirderDesignWindow)
+{
+    sp::TDesignTexts design = host.state.DesignTexts();
+    design[sp::TDesignKey::Lb] = QStringLiteral("7");
+    design[sp::TDesignKey::Mu] = QStringLiteral("123");
+    host.state.SetDesignTexts(design, nullptr);
+    dialog->SetFromGirder(true);
+    Type("fyEdit", QStringLiteral("36"));
+    FindAndWait();
+    ASSERT_FALSE(dialog->Hits().empty());
+    Table()->selectRow(0);
+    QTest::mouseClick(Find<QPushButton>("useButton"), Qt::LeftButton);
+
+    ASSERT_EQ(host.used.size(), 1u);
+    EXPECT_EQ(host.used[0], static_cast<const sp::TPlates &>(dialog->Hits()[0]));
+    ASSERT_EQ(host.shownTools.size(), 1u);
+    EXPECT_EQ(host.shownTools[0]->Create, &sp::CreateGirderDesignTool);
+    // The search's steel; the braced length and the demand as they were.
+    EXPECT_EQ(host.state.DesignTexts()[sp::TDesignKey::Fy], QStringLiteral("36"));
+    EXPECT_EQ(host.state.DesignTexts()[sp::TDesignKey::Lb], QStringLiteral("7"));
+    EXPECT_EQ(host.state.DesignTexts()[sp::TDesignKey::Mu], QStringLiteral("123"));
+
+    // The button opens the window too.
+    QTest::mouseClick(Find<QPushButton>("girderDesignButton"), Qt::LeftButton);
+    EXPECT_EQ(host.shownTools.size(), 2u);
 }
 
 } // namespace
