@@ -319,7 +319,8 @@ TGirderSearchDialog::TGirderSearchDialog(QWidget *parent) : QDialog(parent), m_g
     ShowGrid();
     ShowHits();
     UpdateButtons();
-    resize(kDefaultWidth, kDefaultHeight);
+    // The girder's line comes on top of the room the rest takes.
+    resize(kDefaultWidth, kDefaultHeight + girderRow->sizeHint().height() + layout->spacing());
 }
 
 TGirderSearchDialog::~TGirderSearchDialog()
