@@ -173,9 +173,11 @@ void PlaceToolWindow(QWidget *window, const QWidget *main, const QList<QRect> &f
     }
     // A window not sized yet takes its layout's size when first shown.
     const QSize size = window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
-    placement.Wanted = size + decorations;
     const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
     placement.Least = (least.isValid() ? least : size) + decorations;
+    // A window never wants less than it needs to show everything (a layout that rearranges
+    // itself when narrow may need more height than its size at its usual width).
+    placement.Wanted = (least.isValid() ? size.expandedTo(least) : size) + decorations;
     // The client area, so the window lands where it should whether or not it is framed yet.
     window->setGeometry(ToolWindowFrame(placement).marginsRemoved(margins));
 }

@@ -47,7 +47,8 @@ constexpr int kProgressSteps = 100; // the worker reports each whole percent onc
 constexpr int kDefaultCount = 10;
 constexpr int kSecondsDecimals = 2;
 constexpr int kDefaultWidth = 940;
-constexpr int kDefaultHeight = 560; // ten rows of results without a scroll bar
+constexpr int kDefaultHeight = 560;  // ten rows of results without a scroll bar
+constexpr int kLeastVisibleRows = 4; // results the window shows at its least height
 const QColor kBad(0xc0, 0x00, 0x00);
 constexpr int kFieldPadding = 8; // a line edit's frame and text margins
 constexpr int kRatioDecimals = 3;
@@ -262,6 +263,9 @@ TGirderSearchDialog::TGirderSearchDialog(QWidget *parent) : QDialog(parent), m_g
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter); // over the numbers
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    // At its least the window still shows a few results under their two-line headers.
+    m_table->setMinimumHeight(2 * m_table->frameWidth() + 2 * m_table->fontMetrics().height() + 8
+                              + kLeastVisibleRows * m_table->verticalHeader()->defaultSectionSize());
     m_table->setToolTip(QStringLiteral("Double-click a row to put its plates into the main window"));
     connect(m_table, &QTableWidget::cellDoubleClicked, this, [this](int row) { ChooseRow(row); });
     connect(m_table, &QTableWidget::itemSelectionChanged, this, &TGirderSearchDialog::UpdateButtons);
@@ -297,6 +301,7 @@ TGirderSearchDialog::TGirderSearchDialog(QWidget *parent) : QDialog(parent), m_g
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_boxesArea);
+    layout->addSpacing(layout->spacing()); // the boxes' frames are drawn a little below their area
     layout->addLayout(girderRow);
     layout->addWidget(m_gridLabel);
     layout->addWidget(m_message);
