@@ -783,32 +783,43 @@ std::string NoGirderReason(const TSearchGrid &grid, const TSearchRequirements &r
 {
     if (!r.Girder)
         return {};
-    // The deepest web whose section fits the depth with the thinnest flanges, then the
-    // thickest flanges that still fit, all at their widest.
-    const std::vector<double> &H = grid.WebHeights, &T = grid.FlangeThicknesses;
-    const double tMin = T.front();
-    int ih = int(H.size()) - 1;
-    while (ih > 0 && r.MaxDepth && H[ih] + 2 * tMin > *r.MaxDepth)
-        --ih;
-    int it = int(T.size()) - 1;
-    while (it > 0 && r.MaxDepth && H[ih] + 2 * T[it] > *r.MaxDepth)
-        --it;
-    const double b = grid.FlangeWidths.back();
-    const TSection S = ComputeSection({b, T[it], H[ih], grid.WebThicknesses.back(), b, T[it]});
-    const std::string plates = FormatNumberTrimmed(b, 4, format) + " x " + FormatNumberTrimmed(T[it], 4, format)
-                               + " flanges on a " + FormatNumberTrimmed(H[ih], 4, format) + " x "
-                               + FormatNumberTrimmed(grid.WebThicknesses.back(), 4, format) + " web";
+    // For each web height, its heaviest section the depth allows: the thickest web, the
+    // widest flanges, the thickest that fit. The one with the least ratio speaks for all.
+    const std::vector<double> &T = grid.FlangeThicknesses;
+    const double b = grid.FlangeWidths.back(), tw = grid.WebThicknesses.back();
     TDesignInputs inputs = r.Design;
     inputs.Lb = 0;
     inputs.Cb = 1;
-    if (inputs.TensionField && !ValidateDesignInputs(S, inputs).empty())
-        inputs.TensionField = false;
-    const TGirderOutcome outcome = RunGirder(S, *r.Girder, inputs, format);
-    if (!outcome.Result)
-        return "Even the heaviest section allowed (" + plates + ") cannot be rated: " + outcome.Error;
-    if (outcome.Result->Ratio > 1)
-        return "Even the heaviest section allowed (" + plates + ") fails " + GirderGoverns(*outcome.Result) + " (ratio "
-               + FormatNumber(outcome.Result->Ratio, 2, format) + ")";
+    std::optional<TGirderResult> best;
+    std::string error;
+    TPlates plates;
+    for (double hw : grid.WebHeights) {
+        int it = int(T.size()) - 1;
+        while (it >= 0 && r.MaxDepth && hw + 2 * T[it] > *r.MaxDepth)
+            --it;
+        if (it < 0)
+            break; // deeper webs fit no better
+        const TSection S = ComputeSection({b, T[it], hw, tw, b, T[it]});
+        TDesignInputs in = inputs;
+        if (in.TensionField && !ValidateDesignInputs(S, in).empty())
+            in.TensionField = false;
+        const TGirderOutcome outcome = RunGirder(S, *r.Girder, in, format);
+        if (!outcome.Result) {
+            if (error.empty())
+                error = outcome.Error;
+        } else if (!best || outcome.Result->Ratio < best->Ratio) {
+            best = outcome.Result;
+            plates = PlatesOf(S);
+        }
+    }
+    if (!best)
+        return error.empty() ? "No section of the grid fits the greatest depth" : "No section can be rated: " + error;
+    if (best->Ratio > 1) {
+        const auto number = [&](double v) { return FormatNumberTrimmed(v, 4, format); };
+        return "Even the best of the heaviest sections allowed (" + number(plates.bfc) + " x " + number(plates.tfc)
+               + " flanges on a " + number(plates.hw) + " x " + number(plates.tw) + " web) fails "
+               + GirderGoverns(*best) + " (ratio " + FormatNumber(best->Ratio, 2, format) + ")";
+    }
     return "No section of the grid carries the girder and meets the other requirements (the proportion limits, the "
            "depth, the practical rules)";
 }

@@ -112,10 +112,11 @@ struct TSearchResult {
 std::string ValidateSearchRequirements(const TSearchGrid &grid, const TSearchRequirements &requirements,
                                        const TNumberFormat &format = TNumberFormat());
 
-/// Why a girder search found nothing: the check that stops the heaviest section the
-/// requirements allow (its deepest web, thickest web, widest and thickest flanges within the
-/// greatest depth), e.g. "Even the heaviest section allowed (...) fails deflection (ratio
-/// 1.37)"; or that no section meets the other requirements. Empty without a girder.
+/// Why a girder search found nothing: of the heaviest section the requirements allow on each
+/// web height (the thickest web, the widest flanges, the thickest that fit the greatest
+/// depth), the one with the least ratio and the check that stops it, e.g. "Even the best of
+/// the heaviest sections allowed (36 x 4 flanges on a 52 x 1 web) fails deflection (ratio
+/// 1.37)"; or that the rest of the requirements leave no section. Empty without a girder.
 std::string NoGirderReason(const TSearchGrid &grid, const TSearchRequirements &requirements,
                            const TNumberFormat &format = TNumberFormat());
 
