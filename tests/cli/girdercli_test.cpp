@@ -168,8 +168,10 @@ TEST(GirderCli, SearchWithoutASolutionSaysWhatStopsTheHeaviestSection)
     const CliRun r = Cli(GirderSearch({"--span", "60", "--live", "5", "--max-depth", "30"}));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find("Even the best of the heaviest sections allowed (18 x 1.5 flanges on a 26 x 0.5 web) fails deflection"),
-              std::string::npos)
+    EXPECT_NE(
+        r.err.find(
+            "Even the best of the heaviest sections allowed (18 x 1.5 flanges on a 26 x 0.5 web) fails deflection"),
+        std::string::npos)
         << r.err;
     const CliRun bad = Cli(GirderSearch({"--span", "60", "--point", "70,1,1"}));
     EXPECT_EQ(bad.status, 1);

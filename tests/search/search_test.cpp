@@ -488,11 +488,12 @@ TEST(NoGirderReason, NamesTheCheckThatStopsTheHeaviestSection)
     r.MaxDepth = 30;
     r.Girder = Girder(60, [](TGirderInputs &g) { g.Live = 5; });
     EXPECT_EQ(FindLightestGirders(SmallGrid(), r).Hits.size(), 0u);
-    EXPECT_EQ(NoGirderReason(SmallGrid(), r),
-              "Even the best of the heaviest sections allowed (18 x 1.5 flanges on a 27 x 0.5 web) fails deflection (ratio 2.13)");
+    EXPECT_EQ(NoGirderReason(SmallGrid(), r), "Even the best of the heaviest sections allowed (18 x 1.5 flanges on a "
+                                              "27 x 0.5 web) fails deflection (ratio 2.13)");
     r.Girder = Girder(12, [](TGirderInputs &g) { g.Live = 80; });
-    EXPECT_EQ(NoGirderReason(SmallGrid(), r, {",", "."}),
-              "Even the best of the heaviest sections allowed (18 x 1,5 flanges on a 27 x 0,5 web) fails shear (ratio 1,90)");
+    EXPECT_EQ(
+        NoGirderReason(SmallGrid(), r, {",", "."}),
+        "Even the best of the heaviest sections allowed (18 x 1,5 flanges on a 27 x 0,5 web) fails shear (ratio 1,90)");
     // The heaviest section carries it; the proportion limits stop every lighter one.
     r.Girder = Girder(12, [](TGirderInputs &g) { g.Live = 20; });
     EXPECT_EQ(NoGirderReason(SmallGrid(), r), "No section of the grid carries the girder and meets the other "
