@@ -5,6 +5,8 @@
 // taskset -c 1 build/bench/search_bench (the median of the five runs is the figure).
 #include "search/search.h"
 
+#include "examplespan.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -90,13 +92,7 @@ void BM_LightestGirderForSpan(benchmark::State &state)
 {
     sp::TSearchRequirements r;
     r.MaxDepth = 60;
-    sp::TGirderInputs g;
-    g.Span = 60;
-    g.Dead = 1;
-    g.Live = 2;
-    g.Points = {{20, 20, 30}, {40, 20, 30}};
-    g.Braces = {20, 40};
-    r.Girder = g;
+    r.Girder = sp::test::ExampleSpan();
     RunSearch(state, r);
 }
 BENCHMARK(BM_LightestGirderForSpan)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);

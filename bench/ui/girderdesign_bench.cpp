@@ -6,6 +6,8 @@
 #include "ui/tools/toolstate.h"
 #include "widgets_bench_main.h"
 
+#include "examplespan.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -14,25 +16,13 @@
 
 namespace {
 
-// 60 ft, braced at thirds, a point load at each brace.
-sp::TGirderInputs ExampleGirder()
-{
-    sp::TGirderInputs girder;
-    girder.Span = 60;
-    girder.Dead = 1;
-    girder.Live = 2;
-    girder.Points = {{20, 20, 30}, {40, 20, 30}};
-    girder.Braces = {20, 40};
-    return girder;
-}
-
 void BM_KeystrokeToRedraw(benchmark::State &state)
 {
     sp::TGirderDesignWindow window(nullptr, QStringLiteral(SP_CHART_MODULE_PATH));
     sp::TTypedSection typed;
-    typed.Section = sp::ComputeSection({16, 1.25, 48, 0.5, 16, 1.25});
+    typed.Section = sp::ComputeSection(sp::test::kSpanGirder);
     window.SetSection(typed);
-    window.SetGirderInputs(ExampleGirder());
+    window.SetGirderInputs(sp::test::ExampleSpan());
     window.resize(1180, 760);
     window.show();
     QApplication::processEvents();

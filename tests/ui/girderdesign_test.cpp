@@ -6,6 +6,7 @@
 
 #include "check/check.h"
 #include "document/calculationrun.h"
+#include "examplespan.h"
 #include "mainwindowtest.h"
 #include "toolhost.h"
 #include "run/calculation.h"
@@ -33,21 +34,6 @@ using sp::TGirderDesignWindow;
 
 constexpr double kChartTol = 1e-9; // the chart's points are the engine's own values
 
-// A plate girder that makes a sensible 60 ft span.
-const sp::TPlates kPlateGirder{16, 1.25, 48, 0.5, 16, 1.25};
-
-// 60 ft, braced at thirds, a point load at each brace.
-sp::TGirderInputs ExampleGirder()
-{
-    sp::TGirderInputs girder;
-    girder.Span = 60;
-    girder.Dead = 1;
-    girder.Live = 2;
-    girder.Points = {{20, 20, 30}, {40, 20, 30}};
-    girder.Braces = {20, 40};
-    return girder;
-}
-
 sp::TTypedSection Typed(const sp::TPlates &plates)
 {
     sp::TTypedSection typed;
@@ -66,8 +52,8 @@ protected:
     {
         ASSERT_EQ(QLocale::system().decimalPoint(), QStringLiteral("."))
             << "run under ctest, which sets LC_ALL=C.UTF-8";
-        window.SetSection(Typed(kPlateGirder));
-        window.SetGirderInputs(ExampleGirder());
+        window.SetSection(Typed(sp::test::kSpanGirder));
+        window.SetGirderInputs(sp::test::ExampleSpan());
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
@@ -94,10 +80,10 @@ protected:
         QTest::keyClicks(edit, text);
     }
     // What the engine makes of the example, as the window should show it.
-    sp::TGirderResult Expected(const sp::TGirderInputs &girder = ExampleGirder()) const
+    sp::TGirderResult Expected(const sp::TGirderInputs &girder = sp::test::ExampleSpan()) const
     {
         sp::TDesignInputs design;
-        return *sp::RunGirder(sp::ComputeSection(kPlateGirder), girder, design).Result;
+        return *sp::RunGirder(sp::ComputeSection(sp::test::kSpanGirder), girder, design).Result;
     }
     QChart *Chart(const char *name) const { return Find<QChartView>(name)->chart(); }
     QLineSeries *Series(const char *chart, const char *name, int index = 0) const
@@ -250,7 +236,7 @@ TEST_F(GirderDesignTest, BadInputShowsWhyInPlaceOfResults)
         EXPECT_EQ(Find<QLabel>("verdictLabel")->text(), QString());
         EXPECT_TRUE(Series("momentChart", "diagramLine")->points().isEmpty());
         // Good again: the results come back.
-        window.SetGirderInputs(ExampleGirder());
+        window.SetGirderInputs(sp::test::ExampleSpan());
         window.SetDesignTexts(sp::TDesignTexts());
         ASSERT_TRUE(window.Result());
         EXPECT_EQ(Table("segmentsTable")->rowCount(), 3);
@@ -259,7 +245,7 @@ TEST_F(GirderDesignTest, BadInputShowsWhyInPlaceOfResults)
     Table("pointsTable")->item(1, 0)->setText(QStringLiteral("forty"));
     EXPECT_FALSE(window.Result());
     EXPECT_EQ(window.Message(), QStringLiteral("Point load 2, x: 'forty' is not a number"));
-    window.SetGirderInputs(ExampleGirder());
+    window.SetGirderInputs(sp::test::ExampleSpan());
     Table("bracesTable")->item(0, 0)->setText(QStringLiteral("75"));
     EXPECT_FALSE(window.Result());
     EXPECT_TRUE(window.Message().contains(QStringLiteral("Brace"))) << window.Message().toStdString();
@@ -283,7 +269,7 @@ TEST_F(GirderDesignTest, NoSectionSaysWhichField)
     EXPECT_EQ(Table("segmentsTable")->rowCount(), 0);
     // The sketch needs only the girder: it stays live.
     EXPECT_FALSE(Find<sp::TElevationCanvas>("elevationCanvas")->IsGreyed());
-    window.SetSection(Typed(kPlateGirder));
+    window.SetSection(Typed(sp::test::kSpanGirder));
     EXPECT_TRUE(window.Result());
 }
 
@@ -370,7 +356,7 @@ TEST_F(GirderDesignToolTest, FollowsThePlatesAsTyped)
     TGirderDesignWindow *window = Open();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Girder Design"));
-    window->SetGirderInputs(ExampleGirder());
+    window->SetGirderInputs(sp::test::ExampleSpan());
     ASSERT_TRUE(window->Result());
     const double before = window->Result()->SelfWeight;
 
