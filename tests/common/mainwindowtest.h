@@ -7,6 +7,8 @@
 #include "examplegirder.h"
 #include "fakedialogs.h"
 
+#include <QFile>
+
 #include "ui/about.h"
 #include "ui/nomenclature.h"
 #include "ui/spmain.h"
@@ -85,6 +87,17 @@ protected:
     {
         for (const auto &[field, text] : ExampleFieldTexts())
             Type(field, QString::fromLatin1(text));
+    }
+    /// File > Save As `report` (a name chosen in the fake dialog); the bytes it wrote there and
+    /// to the input file `inputFile` beside it.
+    std::pair<QByteArray, QByteArray> SaveAsAndRead(const QString &report, const QString &inputFile)
+    {
+        dialogs.saveChoices = {report};
+        Action("FileSaveAs")->trigger();
+        QFile text(report), input(inputFile);
+        EXPECT_TRUE(text.open(QIODevice::ReadOnly)) << report.toStdString();
+        EXPECT_TRUE(input.open(QIODevice::ReadOnly)) << inputFile.toStdString();
+        return {text.readAll(), input.readAll()};
     }
     void ClickCalculate() { QTest::mouseClick(Find<QToolButton>("UpdateButton"), Qt::LeftButton); }
     QString Pane() const { return Find<QTextEdit>("outputRE")->toPlainText(); }

@@ -69,16 +69,11 @@ TEST_F(GirderInReportTest, TheBlockFollowsTheInputsUntilSaved)
         << Pane().toStdString();
     state->SetGirderTexts(girder, nullptr);
 
-    const QString report = dir.filePath(QStringLiteral("girder.txt"));
-    dialogs.saveChoices = {report};
-    Action("FileSaveAs")->trigger();
-    QFile text(report), input(dir.filePath(QStringLiteral("girder.input")));
-    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(input.open(QIODevice::ReadOnly));
-    const QByteArray saved = text.readAll();
+    const auto [saved, input] =
+        SaveAsAndRead(dir.filePath(QStringLiteral("girder.txt")), dir.filePath(QStringLiteral("girder.input")));
     EXPECT_TRUE(saved.contains("\r\nSpan L (ft) = 40.00\r\n"));
     EXPECT_TRUE(saved.contains("\r\nFy (ksi) = 36.00\r\n"));
-    EXPECT_TRUE(input.readAll().contains("[Girder]\r\nSpan=40\r\nDead=\r\nLive=1\r\nBrace1=20\r\n"));
+    EXPECT_TRUE(input.contains("[Girder]\r\nSpan=40\r\nDead=\r\nLive=1\r\nBrace1=20\r\n"));
 
     // With the check's block too, the girder's follows it; without either (Calculate with the
     // options off), a change adds none.

@@ -144,17 +144,12 @@ TEST_F(ToolsTest, TheReportBlockFollowsTheCheckInputsUntilSaved)
     EXPECT_NE(rebuilt.indexOf(QStringLiteral("\nMu/phi_b Mn = 0.69  OK\n")), -1);
     EXPECT_EQ(form->StatusPanelText(1), QStringLiteral("Modified"));
 
-    const QString report = dir.filePath(QStringLiteral("girder.txt"));
-    dialogs.saveChoices = {report};
-    Action("FileSaveAs")->trigger();
-    QFile text(report), input(dir.filePath(QStringLiteral("girder.input")));
-    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(input.open(QIODevice::ReadOnly));
-    const QByteArray saved = text.readAll();
+    const auto [saved, input] =
+        SaveAsAndRead(dir.filePath(QStringLiteral("girder.txt")), dir.filePath(QStringLiteral("girder.input")));
     EXPECT_TRUE(saved.contains("\r\nLb (ft) = 20.00\r\n"));
     EXPECT_TRUE(saved.contains("\r\nMu (kip-ft) = 500.00\r\n"));
-    EXPECT_TRUE(input.readAll().contains("[Design]\r\nFy=50\r\nLb=20\r\nCb=1\r\nStiffenerSpacing=\r\nTensionField=0\r\n"
-                                         "Method=LRFD\r\nMu=500\r\n"));
+    EXPECT_TRUE(input.contains("[Design]\r\nFy=50\r\nLb=20\r\nCb=1\r\nStiffenerSpacing=\r\nTensionField=0\r\n"
+                               "Method=LRFD\r\nMu=500\r\n"));
 
     // A text that is no number: the block says so, as the window does.
     Retype(Find<QLineEdit>(check, "fyEdit"), QStringLiteral("abc"));
